@@ -1,0 +1,67 @@
+# Building fixed-form Fortran 77 programs two ways: translated by f2c and
+# compiled as C against Debian's libf2c (whose main() calls MAIN__), or
+# compiled by gfortran with -ff2c so both share one calling convention.
+
+find_program(F2C_EXECUTABLE f2c REQUIRED)
+find_program(GFORTRAN_EXECUTABLE gfortran)
+find_library(F2C_LIBRARY f2c REQUIRED)
+
+# f77_f2c_executable(target SOURCES a.f b.f [C_SOURCES x.c] [INCLUDE_DIRS d] [LIBS l])
+function(f77_f2c_executable target)
+  cmake_parse_arguments(A "" "" "SOURCES;C_SOURCES;INCLUDE_DIRS;LIBS" ${ARGN})
+  set(out_dir ${CMAKE_CURRENT_BINARY_DIR}/${target}.f2c)
+  file(MAKE_DIRECTORY ${out_dir})
+  set(c_files)
+  set(inc_flags)
+  foreach(d ${A_INCLUDE_DIRS})
+    list(APPEND inc_flags -I${d})
+  endforeach()
+  foreach(src ${A_SOURCES})
+    get_filename_component(abs ${src} ABSOLUTE)
+    get_filename_component(stem ${src} NAME_WE)
+    set(c_file ${out_dir}/${stem}.c)
+    # f2c writes the C file beside its -d folder; -A: ANSI C, -a: automatic locals.
+    add_custom_command(OUTPUT ${c_file}
+      COMMAND ${F2C_EXECUTABLE} -A -a -w ${inc_flags} -d${out_dir} ${abs}
+      DEPENDS ${abs}
+      COMMENT "f2c ${src}" VERBATIM)
+    list(APPEND c_files ${c_file})
+  endforeach()
+  add_executable(${target} ${c_files} ${A_C_SOURCES})
+  # Generated C: silence the warnings f2c's output always raises.
+  set_source_files_properties(${c_files} PROPERTIES COMPILE_OPTIONS "-w")
+  target_link_libraries(${target} PRIVATE ${A_LIBS} ${F2C_LIBRARY} m)
+  set_target_properties(${target} PROPERTIES LINKER_LANGUAGE CXX)
+endfunction()
+
+# f77_gfortran_executable(target SOURCES a.f [C_SOURCES x.c] [INCLUDE_DIRS d] [LIBS l])
+function(f77_gfortran_executable target)
+  cmake_parse_arguments(A "" "" "SOURCES;C_SOURCES;INCLUDE_DIRS;LIBS" ${ARGN})
+  if(NOT GFORTRAN_EXECUTABLE)
+    message(FATAL_ERROR "gfortran is needed to build ${target}")
+  endif()
+  set(objs)
+  set(inc_flags)
+  foreach(d ${A_INCLUDE_DIRS})
+    list(APPEND inc_flags -I${d})
+  endforeach()
+  set(san_flags)
+  if(APPWRAP_SANITIZE)
+    set(san_flags -fsanitize=address,undefined)
+  endif()
+  foreach(src ${A_SOURCES})
+    get_filename_component(abs ${src} ABSOLUTE)
+    get_filename_component(stem ${src} NAME_WE)
+    set(obj ${CMAKE_CURRENT_BINARY_DIR}/${target}.gf/${stem}.o)
+    add_custom_command(OUTPUT ${obj}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/${target}.gf
+      COMMAND ${GFORTRAN_EXECUTABLE} -c -ff2c -ffixed-form -std=legacy -g ${san_flags} ${inc_flags} -o ${obj} ${abs}
+      DEPENDS ${abs}
+      COMMENT "gfortran ${src}" VERBATIM)
+    list(APPEND objs ${obj})
+  endforeach()
+  set_source_files_properties(${objs} PROPERTIES EXTERNAL_OBJECT TRUE GENERATED TRUE)
+  add_executable(${target} ${objs} ${A_C_SOURCES})
+  target_link_libraries(${target} PRIVATE ${A_LIBS} gfortran m)
+  set_target_properties(${target} PROPERTIES LINKER_LANGUAGE CXX)
+endfunction()

@@ -1,0 +1,152 @@
+/* app.h: the windowing toolkit's one public interface (C11 and C++).
+ *
+ * Every record an operation returns lives at an address below 2^31 that is
+ * never 0 or 1, so a signed 32-bit integer can carry it as a handle.
+ * Texts passed in are NUL-terminated and copied unless an operation says
+ * otherwise. Texts handed out come from malloc where the caller owns them. */
+#ifndef APP_H
+#define APP_H
+
+#include <stdint.h>
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+typedef struct App App;
+typedef struct AppFont AppFont; /* not Font: X11's headers define a Font type */
+typedef struct Control Control; /* windows, menu bars, menus, menu items and controls */
+typedef Control Menu;
+typedef struct {
+  int32_t x, y, width, height;
+} Rect;
+typedef void (*MenuAction)(Control *activated);
+
+/* Answer codes of the question dialogs; each fits a signed 16-bit value. */
+enum { APP_NO = 0, APP_YES = 1, APP_CANCEL = -1 };
+
+/* Window style flags (bits 4 to 9 make the standard window, 0x3F0 = 1008). */
+enum {
+  APP_CENTERED = 0x001,  /* centre on the screen; x and y are ignored */
+  APP_TITLEBAR = 0x010,  /* a title bar showing the title */
+  APP_CLOSEBOX = 0x020,  /* the window manager may close it */
+  APP_MINIMIZE = 0x040,  /* may be iconified */
+  APP_MAXIMIZE = 0x080,  /* may be maximised (needs APP_RESIZABLE) */
+  APP_RESIZABLE = 0x100, /* the user may change its size */
+  APP_BORDER = 0x200,    /* a window-manager frame; without it and the title bar: borderless */
+  APP_STANDARD_WINDOW = 0x3F0
+};
+
+/* Private record of a list box, reached through its Control's data.
+ * Vertical quantities count lines (one per item), horizontal ones pixels.
+ * The list area draws from this record, so edits show after a redraw. */
+typedef struct ListBoxState {
+  int32_t count;        /* number of items in items */
+  char **items;         /* null-terminated vector of item texts, or null; the list box keeps it */
+  int32_t h_pos;        /* horizontal scroll position, pixels */
+  int32_t v_pos;        /* vertical scroll position, lines */
+  int32_t toolkit_word; /* the toolkit's own */
+  int32_t v_max;        /* vertical scroll maximum, lines */
+  int32_t v_page;       /* vertical page, lines */
+  int32_t h_max;        /* horizontal scroll maximum, pixels */
+  int32_t h_page;       /* horizontal page, pixels */
+  Control *owner;       /* its font is the items' font, its value the selection */
+  Control *v_bar;       /* vertical scroll bar, a child of the list box */
+  Control *h_bar;       /* horizontal scroll bar, a child of the list box */
+  Control *list_area;   /* the child in which the items are drawn */
+} ListBoxState;
+
+/* A window, menu bar, menu, menu item or control. Code above the toolkit
+ * uses data, value and font only; the rest is the toolkit's. */
+struct Control {
+  int32_t kind;         /* what the record is: the toolkit's own numbering */
+  int32_t flags;        /* style flags of a window */
+  Rect area;            /* position and size, relative to the parent's client area */
+  char *text;           /* title, name, label or initial text: the toolkit's copy */
+  App *app;             /* the application that owns it */
+  Control *parent;      /* the window, menu bar, menu or list box it belongs to */
+  Control *first_child; /* children in creation order */
+  Control *last_child;
+  Control *next;        /* next sibling */
+  MenuAction action;    /* run on activation, or null */
+  int32_t key;          /* shortcut code of a menu item */
+  void *widget;         /* the widget behind the record */
+  int32_t magic;        /* tells a live record from a deleted or foreign one */
+  Rect client;          /* a window's client area, grown to hold its controls */
+  int32_t fg, bg;       /* colours, 0xRRGGBB */
+  Control *menu_bar;    /* a window's menu bar, or null */
+  int32_t state;        /* the toolkit's own */
+  void *data;           /* private record; for a list box its ListBoxState */
+  int32_t value;        /* for a list box's owner: the selected index from 0, -1 for none */
+  int32_t extra;        /* the toolkit's own */
+  AppFont *font;        /* the control's font; for a list box's owner the items' font */
+};
+
+/* In a 32-bit build the records have exactly the historical byte layout. */
+#if defined(UINTPTR_MAX) && UINTPTR_MAX == 0xffffffffu
+#ifdef __cplusplus
+#define APP_LAYOUT_CHECK(c, m) static_assert(c, m)
+#else
+#define APP_LAYOUT_CHECK(c, m) _Static_assert(c, m)
+#endif
+#include <stddef.h>
+APP_LAYOUT_CHECK(offsetof(ListBoxState, count) == 0 && offsetof(ListBoxState, items) == 4 &&
+                     offsetof(ListBoxState, h_pos) == 8 && offsetof(ListBoxState, v_pos) == 12 &&
+                     offsetof(ListBoxState, toolkit_word) == 16 && offsetof(ListBoxState, v_max) == 20 &&
+                     offsetof(ListBoxState, v_page) == 24 && offsetof(ListBoxState, h_max) == 28 &&
+                     offsetof(ListBoxState, h_page) == 32 && offsetof(ListBoxState, owner) == 36 &&
+                     offsetof(ListBoxState, v_bar) == 40 && offsetof(ListBoxState, h_bar) == 44 &&
+                     offsetof(ListBoxState, list_area) == 48 && sizeof(ListBoxState) == 52,
+                 "ListBoxState layout");
+APP_LAYOUT_CHECK(offsetof(Control, data) == 96 && offsetof(Control, value) == 100 &&
+                     offsetof(Control, font) == 108,
+                 "Control layout");
+#undef APP_LAYOUT_CHECK
+#endif
+
+/* Application and event loop. app_new_app returns NULL, after one line on
+ * standard error, when no X display can be opened. */
+App *app_new_app(int argc, char **argv);
+void app_del_app(App *app); /* destroys every window and record; safe inside an action */
+void app_main_loop(App *app); /* runs actions until the last window is closed */
+int app_wait_event(App *app); /* handles at least one event; 0 once the application has ended */
+
+/* Windows, menus and controls. Rectangles are relative to the client area. */
+Control *app_new_window(App *app, Rect r, const char *title, long flags);
+void app_show_window(Control *window);
+Menu *app_new_menu_bar(Control *window);
+Menu *app_new_menu(Menu *bar, const char *name);
+/* key 1 to 127: Ctrl plus that key (letters either case); other codes: no shortcut */
+Menu *app_new_menu_item(Menu *menu, const char *name, int key, MenuAction action);
+Control *app_new_text_box(Control *window, Rect r, const char *text);
+Control *app_new_button(Control *window, Rect r, const char *label, MenuAction action);
+/* items: null-terminated malloc'd vector of malloc'd texts, or NULL; kept, not copied */
+Control *app_new_list_box(Control *window, Rect r, char **items, MenuAction action);
+int app_get_list_box_item(Control *list); /* selected index from 0, -1 for none */
+/* The returned text stays the toolkit's, valid until the control changes. */
+char *app_get_control_text(Control *c);
+Rect app_get_control_area(Control *c);
+void app_set_control_area(Control *c, Rect r);
+Rect app_new_rect(int x, int y, int width, int height);
+void app_change_scroll_bar(Control *bar, int pos, int max, int page);
+void app_redraw_control(Control *c);
+
+/* Fonts, in pixels. */
+int app_font_height(AppFont *f);
+int app_font_width(AppFont *f, const char *text, int len);
+
+/* Modal dialogs. Return answers the default button, Escape cancels. */
+void app_ask_ok(App *app, const char *title, const char *message);
+int app_ask_ok_cancel(App *app, const char *title, const char *message); /* APP_YES or APP_CANCEL */
+int app_ask_yes_no(App *app, const char *title, const char *message);    /* APP_YES or APP_NO */
+int app_ask_yes_no_cancel(App *app, const char *title, const char *message);
+/* The text dialogs return a malloc'd text that the caller frees, or NULL when cancelled. */
+char *app_ask_string(App *app, const char *title, const char *question, const char *deflt);
+char *app_ask_file_open(App *app, const char *title, const char *question, const char *deflt);
+char *app_ask_file_save(App *app, const char *title, const char *question, const char *deflt);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif /* APP_H */
