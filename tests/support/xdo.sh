@@ -1,0 +1,58 @@
+# Shell functions for driving a program under Xvfb as a user would.
+# Source it from a test script that runs inside with-xvfb.sh.
+# Every wait is bounded: a test fails with a message instead of hanging.
+
+# xdo_fail MESSAGE: report and stop the test.
+xdo_fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+# xdo_wait_window NAME [SECONDS]: prints the id of the newest visible window
+# whose name matches NAME exactly.
+xdo_wait_window() {
+  local name=$1 secs=${2:-10} id
+  id=$(timeout "$secs" xdotool search --sync --onlyvisible --name "^${name}\$" 2>/dev/null | tail -n 1)
+  [ -n "$id" ] || xdo_fail "no window named '$name' within ${secs}s"
+  echo "$id"
+}
+
+# xdo_wait_gone ID [SECONDS]: waits until window ID is no longer viewable.
+xdo_wait_gone() {
+  local id=$1 secs=${2:-10} i
+  for ((i = 0; i < secs * 20; i++)); do
+    xwininfo -id "$id" 2>/dev/null | grep -q "IsViewable" || return 0
+    sleep 0.05
+  done
+  xdo_fail "window $id still shown after ${secs}s"
+}
+
+# xdo_wait_file_line FILE PATTERN [SECONDS]: waits until FILE has a line matching PATTERN (grep -E).
+xdo_wait_file_line() {
+  local file=$1 pattern=$2 secs=${3:-10} i
+  for ((i = 0; i < secs * 20; i++)); do
+    grep -qE -- "$pattern" "$file" 2>/dev/null && return 0
+    sleep 0.05
+  done
+  xdo_fail "no line matching '$pattern' in $file within ${secs}s"
+}
+
+# xdo_click ID X Y: clicks at (X, Y) relative to window ID's top-left corner.
+xdo_click() {
+  xdotool mousemove --sync --window "$1" "$2" "$3" click 1
+}
+
+# xdo_key ID KEY...: moves the pointer onto window ID (keys go to the window
+# under the pointer when no window manager runs) and presses the keys.
+xdo_key() {
+  local id=$1
+  shift
+  xdotool mousemove --sync --window "$id" 5 5
+  xdotool key --clearmodifiers "$@"
+}
+
+# xdo_screenshot ID FILE: saves what window ID shows as a PNG.
+xdo_screenshot() {
+  mkdir -p "$(dirname "$2")"
+  import -window "$1" "$2" 2>/dev/null || xdo_fail "screenshot of $1 failed"
+}
