@@ -1,0 +1,50 @@
+#include "application.h"
+
+#include "appwrap.h"
+#include "list_layout.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace appwrap {
+
+App *gapp = nullptr;
+fint CallBackId = 0;
+
+void callback(Control *activated) {
+  CallBackId = handle_of(activated);
+}
+
+} // namespace appwrap
+
+using namespace appwrap;
+
+void FORTRAN_ENTRY(new_app)(void) {
+  gapp = app_new_app(0, nullptr);
+  if (gapp == nullptr) {
+    // Every later entry point would pass the null application on: stop here.
+    std::fprintf(stderr, "appwrap: new_app: the toolkit could not create the application "
+                         "(is DISPLAY set to a running X server?)\n");
+    std::exit(1);
+  }
+}
+
+void FORTRAN_ENTRY(del_app)(void) {
+  app_del_app(gapp);
+  forget_list_boxes(); // their records are gone; an address may come back
+}
+
+void FORTRAN_ENTRY(main_loop)(void) {
+  app_main_loop(gapp);
+}
+
+fint FORTRAN_ENTRY(wait_event)(void) {
+  if (app_wait_event(gapp) == 0)
+    return 0; // ended: a recorded handle stays recorded
+  if (CallBackId != 0) {
+    fint id = CallBackId;
+    CallBackId = 0;
+    return id;
+  }
+  return 1;
+}

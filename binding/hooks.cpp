@@ -1,0 +1,59 @@
+#include "application.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace appwrap {
+namespace {
+
+// True when address lies in executable memory, so it can be a procedure's
+// entry; integers live in data, read-only data or the stack. Where the
+// process's memory map cannot be read the hook is trusted, as it always was.
+bool is_code_address(const void *address) {
+#ifdef __linux__
+  std::FILE *maps = std::fopen("/proc/self/maps", "r");
+  if (maps == nullptr)
+    return true;
+  const auto at = reinterpret_cast<std::uintptr_t>(address);
+  bool code = false, found = false;
+  char line[512];
+  while (!found && std::fgets(line, sizeof line, maps) != nullptr) {
+    unsigned long lo = 0, hi = 0;
+    char perms[5] = {0};
+    if (std::sscanf(line, "%lx-%lx %4s", &lo, &hi, perms) == 3 && lo <= at && at < hi) {
+      found = true;
+      code = perms[2] == 'x';
+    }
+    // A line longer than the buffer: skip the rest of it.
+    while (std::strchr(line, '\n') == nullptr && std::fgets(line, sizeof line, maps) != nullptr) {
+    }
+  }
+  std::fclose(maps);
+  return code;
+#else
+  (void)address;
+  return true;
+#endif
+}
+
+} // namespace
+
+MenuAction get_hook(const void *hook, const char *entry) {
+  fint word;
+  std::memcpy(&word, hook, sizeof word); // a procedure's first code word, or the integer
+  if (word == 0)
+    return callback;
+  if (word == -1)
+    return nullptr;
+  if (!is_code_address(hook)) {
+    std::fprintf(stderr,
+                 "appwrap: %s: the hook holds the integer %d; give 0 (record the handle for "
+                 "wait_event), -1 (no action) or an EXTERNAL procedure\n",
+                 entry, static_cast<int>(word));
+    std::exit(1);
+  }
+  return reinterpret_cast<MenuAction>(const_cast<void *>(hook));
+}
+
+} // namespace appwrap
