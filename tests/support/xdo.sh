@@ -56,3 +56,22 @@ xdo_screenshot() {
   mkdir -p "$(dirname "$2")"
   import -window "$1" "$2" 2>/dev/null || xdo_fail "screenshot of $1 failed"
 }
+
+# xdo_wait_popup [SECONDS]: prints the id of an open menu: the tallest
+# viewable override-redirect window (a menu bar's drop-down comes with a
+# small title window of its own; neither has a name).
+xdo_wait_popup() {
+  local secs=${1:-10} i id info best height best_h
+  for ((i = 0; i < secs * 20; i++)); do
+    best="" best_h=0
+    for id in $(xwininfo -root -children 2>/dev/null | awk '/^ +0x/ {print $1}'); do
+      info=$(xwininfo -id "$id" 2>/dev/null) || continue
+      [[ $info == *"IsViewable"* && $info == *"Override Redirect State: yes"* ]] || continue
+      height=$(awk '/^  Height:/ {print $2}' <<<"$info")
+      [ "$height" -gt "$best_h" ] && best=$id best_h=$height
+    done
+    [ -n "$best" ] && { echo "$best"; return 0; }
+    sleep 0.05
+  done
+  xdo_fail "no menu opened within ${secs}s"
+}

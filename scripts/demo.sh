@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Runs a demonstration program: hookdemo, or the one named (polldemo).
+# With a display that answers it opens the window; without one it tours
+# the program under a private Xvfb, prints its trace and saves screenshots
+# into build/screenshots/. Usage: scripts/demo.sh [hookdemo|polldemo]
+set -eu
+root=$(cd "$(dirname "$0")/.." && pwd)
+demo=${1:-hookdemo}
+case $demo in
+hookdemo | polldemo) ;;
+*)
+  echo "usage: scripts/demo.sh [hookdemo|polldemo]" >&2
+  exit 2
+  ;;
+esac
+bash "$root/scripts/setup.sh"
+cmake -S "$root" -B "$root/build" >/dev/null
+cmake --build "$root/build" -j "$(nproc)" --target "$demo" wm_close
+exe="$root/build/demos/$demo"
+
+if [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1; then
+  exec "$exe"
+fi
+shots="$root/build/screenshots"
+echo "No display answers: touring $demo under Xvfb; its trace follows."
+WM_CLOSE="$root/build/tests/wm_close" "$root/tests/support/with-xvfb.sh" \
+  bash "$root/tests/demos/tour.sh" --print --shots "$shots" "$exe" menus listbox button close
+echo "Screenshots: $shots/$demo-*.png"

@@ -1,0 +1,319 @@
+#!/usr/bin/env bash
+# A scripted tour of hookdemo or polldemo, worked with the mouse and the
+# keyboard through xdotool as a user would, every step checked against the
+# program's console trace, line by line, and each dialog by its title.
+#
+# Usage: tour.sh [options] PROGRAM STEP... END
+#   PROGRAM  path of hookdemo or polldemo (the name decides which trace to expect)
+#   STEP     menus | listbox | button
+#   END      quit-key | quit-menu | close
+# Options:
+#   --shots DIR     save screenshots of the window and of each dialog there
+#   --trace FILE    keep the trace there (default: a temporary file)
+#   --runner CMD    run the program under CMD (split on blanks), e.g. valgrind
+#   --wait SECONDS  bound of every wait (default 10)
+#   --print         print the trace when the tour is over
+# Needs DISPLAY (run it inside with-xvfb.sh); wm_close is looked for beside
+# the program, in ../tests, or given as WM_CLOSE.
+set -u
+here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=../support/xdo.sh
+source "$here/../support/xdo.sh"
+
+shots="" trace="" runner="" wait=10 print=0
+while [ $# -gt 0 ]; do
+  case $1 in
+  --shots) shots=$2; shift 2 ;;
+  --trace) trace=$2; shift 2 ;;
+  --runner) runner=$2; shift 2 ;;
+  --wait) wait=$2; shift 2 ;;
+  --print) print=1; shift ;;
+  *) break ;;
+  esac
+done
+[ $# -ge 2 ] || xdo_fail "usage: tour.sh [options] PROGRAM STEP... END"
+program=$1
+shift
+name=$(basename "$program")
+case $name in
+hookdemo | polldemo) ;;
+*) xdo_fail "unknown program '$name'" ;;
+esac
+scratch=$(mktemp -d)
+[ -n "$trace" ] || trace=$scratch/trace.txt
+errors=$scratch/stderr.txt
+wm_close=${WM_CLOSE:-}
+for candidate in "$(dirname "$program")/../tests/wm_close" "$(dirname "$program")/wm_close"; do
+  [ -n "$wm_close" ] || { [ -x "$candidate" ] && wm_close=$candidate; }
+done
+
+# Where things are, in pixels from the window's top-left corner. The menu
+# bar runs above the client area, to which the program's rectangles refer.
+menu_bar_h=25
+file_title_x=20 help_title_x=60 title_y=12
+client_y=$menu_bar_h
+list_x=5 list_y=30 line_h=${TOUR_LINE_H:-15}
+text_box_x=$((5 + 150)) text_box_y=$((client_y + 110 + 12))
+button_x=$((215 + 45)) button_y=$((client_y + 110 + 10))
+
+pid=""
+cleanup() {
+  [ -n "$pid" ] && kill "$pid" 2>/dev/null
+  rm -rf "$scratch"
+}
+trap cleanup EXIT
+
+# --- the trace --------------------------------------------------------------
+
+consumed=0 # lines of the trace already checked
+
+# expect LINE...: the next lines of the trace are exactly these, once they
+# have been written (bounded wait); a line too many shows at the next check.
+expect() {
+  local want=$# i got
+  for ((i = 0; i < wait * 20; i++)); do
+    got=$(wc -l <"$trace")
+    [ "$got" -ge $((consumed + want)) ] && break
+    sleep 0.05
+  done
+  local n=$consumed line
+  for line in "$@"; do
+    n=$((n + 1))
+    got=$(sed -n "${n}p" "$trace")
+    if [ "$got" != "$line" ]; then
+      echo "trace so far:" >&2
+      cat -A "$trace" >&2
+      xdo_fail "trace line $n: expected '$line', got '$got'"
+    fi
+  done
+  consumed=$n
+}
+
+# The lines that tell an activation of handle $1 in this program: polldemo's
+# loop traces each identifier it receives before dispatching.
+activation() {
+  if [ "$name" = polldemo ]; then
+    expect "  callback =  $1"
+  fi
+}
+
+# Checks the construction trace and sets the handles it shows. A handle is
+# a positive number; ten objects give ten distinct numbers.
+check_construction() {
+  xdo_wait_file_line "$trace" '^ Show window$' "$wait"
+  local patterns=(
+    '^ Get start Call-Back system$'
+    '^ Is started$'
+    '^ Has window [1-9][0-9]*$'
+    '^ Has bar [1-9][0-9]*$'
+    '^ Has file [1-9][0-9]*$'
+    '^ Has help [1-9][0-9]*$'
+    '^ Has menu quit [1-9][0-9]*$'
+    '^ Has menu about [1-9][0-9]*$'
+    '^ Has menu help [1-9][0-9]*$'
+    '^listbox text 1e regel$'
+    '^ Has list box [1-9][0-9]*$'
+    '^ Has text box [1-9][0-9]*$'
+    '^ Has buttom [1-9][0-9]*$'
+    '^ Show window$')
+  local i line
+  for i in "${!patterns[@]}"; do
+    line=$(sed -n "$((i + 1))p" "$trace")
+    [[ "$line" =~ ${patterns[$i]} ]] || {
+      cat -A "$trace" >&2
+      xdo_fail "construction line $((i + 1)): '$line' does not match '${patterns[$i]}'"
+    }
+  done
+  consumed=${#patterns[@]}
+  handle() { sed -n "$1p" "$trace" | awk '{print $NF}'; }
+  H_WINDOW=$(handle 3) H_BAR=$(handle 4) H_FILE=$(handle 5) H_HELP_MENU=$(handle 6)
+  H_QUIT=$(handle 7) H_ABOUT=$(handle 8) H_HELP=$(handle 9)
+  H_LIST=$(handle 11) H_TEXT=$(handle 12) H_BUTTON=$(handle 13)
+  local all="$H_WINDOW $H_BAR $H_FILE $H_HELP_MENU $H_QUIT $H_ABOUT $H_HELP $H_LIST $H_TEXT $H_BUTTON"
+  [ "$(echo "$all" | tr ' ' '\n' | sort -u | wc -l)" -eq 10 ] || xdo_fail "handles not distinct: $all"
+  for h in $all; do
+    [ "$h" -lt 2147483648 ] || xdo_fail "handle $h does not fit a signed 32-bit integer"
+  done
+}
+
+# --- the screen -------------------------------------------------------------
+
+# shot ID FILE-STEM: saves what window ID shows, once it has been drawn
+# (more than one colour), as DIR/PROGRAM-STEM.png.
+shot() {
+  [ -n "$shots" ] || return 0
+  local file="$shots/$name-$2.png" i
+  for ((i = 0; i < wait * 10; i++)); do
+    xdo_screenshot "$1" "$file"
+    [ "$(convert "$file" -format %k info: 2>/dev/null || echo 0)" -gt 2 ] && return 0
+    sleep 0.1
+  done
+}
+
+# dialog TITLE STEM KEY: the dialog titled TITLE is open; screenshot it and
+# dismiss it with KEY, then wait until it has gone.
+dialog() {
+  local id
+  id=$(xdo_wait_window "$1" "$wait")
+  shot "$id" "$2"
+  xdo_key "$id" "$3"
+  xdo_wait_gone "$id" "$wait"
+}
+
+# open_menu X: clicks the menu title at X in the menu bar and prints the id
+# of the menu that drops down.
+open_menu() {
+  xdo_click "$window" "$1" "$title_y"
+  xdo_wait_popup "$wait"
+}
+
+# choose_item MENU-TITLE-X ROW ROWS: opens the menu and clicks the middle
+# of its ROW-th item (from 1) of ROWS.
+choose_item() {
+  local popup height
+  popup=$(open_menu "$1")
+  height=$(xwininfo -id "$popup" | awk '/^  Height:/ {print $2}')
+  xdo_click "$popup" 20 $(((2 * $2 - 1) * height / (2 * $3)))
+}
+
+click_text_box() { xdo_click "$window" "$text_box_x" "$text_box_y"; }
+click_button() { xdo_click "$window" "$button_x" "$button_y"; }
+# Below the last of the three lines, inside the list area.
+click_list_empty() {
+  xdo_click "$window" $((list_x + 30)) $((client_y + list_y + 2 + 3 * line_h + 6))
+}
+# The middle of the ROW-th line (from 1) of the list box.
+click_list_row() {
+  xdo_click "$window" $((list_x + 30)) $((client_y + list_y + 2 + (2 * $1 - 1) * line_h / 2))
+}
+
+# --- the steps --------------------------------------------------------------
+
+about_lines() { activation "$H_ABOUT"; expect " $H_ABOUT"; }
+help_lines() { activation "$H_HELP"; expect " $H_HELP"; }
+button_lines() { # the 25-character field as the trace shows it
+  activation "$H_BUTTON"
+  expect " text = $(printf '%-25.25s' "$1")"
+}
+
+# About and Help by their menus, then by their shortcuts, first with no
+# widget focused and then with the text box focused; the text box's text
+# must come through the shortcuts unchanged.
+step_menus() {
+  shot "$window" window
+  choose_item "$help_title_x" 1 2
+  about_lines
+  dialog About about Return
+  choose_item "$help_title_x" 2 2
+  help_lines
+  dialog help help Escape
+  local focus
+  for focus in none text-box; do
+    [ "$focus" = text-box ] && click_text_box
+    xdo_key "$window" ctrl+a
+    about_lines
+    dialog About "about-ctrl-a-focus-$focus" Escape
+    xdo_key "$window" ctrl+h
+    help_lines
+    dialog help "help-ctrl-h-focus-$focus" Return
+  done
+  click_button
+  button_lines "edit regel"
+  dialog "Text box" text-after-shortcuts Return
+}
+
+# The list box with nothing selected, then with each item selected.
+step_listbox() {
+  click_list_empty
+  activation "$H_LIST"
+  expect " Control =  $H_LIST selected item =  -1"
+  dialog "List Box" list-none Return
+  local row
+  for row in 1 2 3; do
+    click_list_row "$row"
+    activation "$H_LIST"
+    expect " Control =  $H_LIST selected item =  $((row - 1))"
+    dialog "List Box" "list-item$row" Escape
+  done
+  shot "$window" window-item3-selected
+}
+
+# The button with the text as built, with 30 characters typed (the field
+# keeps 25) and with the text box emptied.
+step_button() {
+  click_button
+  button_lines "edit regel"
+  dialog "Text box" text-unchanged Return
+  local thirty=abcdefghijklmnopqrstuvwxyz0123
+  click_text_box
+  xdotool key End shift+Home
+  xdotool type "$thirty"
+  click_button
+  button_lines "${thirty:0:25}"
+  dialog "Text box" text-cut Escape
+  click_text_box
+  xdotool key End shift+Home BackSpace
+  click_button
+  button_lines ""
+  dialog "Text box" text-empty Return
+}
+
+# The program's end: waits for the process (bounded) and checks status 0.
+finish() {
+  local i
+  for ((i = 0; i < wait * 20; i++)); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.05
+  done
+  kill -0 "$pid" 2>/dev/null && xdo_fail "$name still running after its end"
+  wait "$pid"
+  local status=$?
+  pid=""
+  [ "$status" -eq 0 ] || xdo_fail "$name exited with status $status"
+  local total
+  total=$(wc -l <"$trace")
+  [ "$total" -eq "$consumed" ] || {
+    cat -A "$trace" >&2
+    xdo_fail "trace has $total lines, $consumed expected"
+  }
+}
+
+quit_lines() {
+  activation "$H_QUIT"
+  expect " $H_QUIT" " end mainloop" " Stopped"
+}
+end_quit_key() { xdo_key "$window" ctrl+q; quit_lines; finish; }
+end_quit_menu() { choose_item "$file_title_x" 1 1; quit_lines; finish; }
+end_close() {
+  "$wm_close" "$window" || xdo_fail "wm_close failed"
+  expect " end mainloop" " Stopped main program"
+  finish
+}
+
+# --- the tour ---------------------------------------------------------------
+
+[ -n "$shots" ] && mkdir -p "$shots"
+# shellcheck disable=SC2086 # the runner is a command line
+stdbuf -oL $runner "$program" >"$trace" 2>"$errors" &
+pid=$!
+window=$(xdo_wait_window "List window" "$wait")
+check_construction
+for step in "$@"; do
+  case $step in
+  menus | listbox | button) "step_$step" ;;
+  quit-key) end_quit_key ;;
+  quit-menu) end_quit_menu ;;
+  close)
+    [ -x "$wm_close" ] || xdo_fail "wm_close not found: set WM_CLOSE"
+    end_close
+    ;;
+  *) xdo_fail "unknown step '$step'" ;;
+  esac
+done
+[ -z "$pid" ] || xdo_fail "the tour must end with quit-key, quit-menu or close"
+if [ -s "$errors" ] && [ -z "$runner" ]; then
+  cat "$errors" >&2
+  xdo_fail "$name wrote to standard error"
+fi
+[ "$print" -eq 1 ] && cat "$trace"
+echo "$name: tour '$*' passed"
