@@ -1,0 +1,496 @@
+#include "recording_toolkit.h"
+
+#include <sys/mman.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <deque>
+#include <map>
+#include <sstream>
+
+namespace appwrap {
+void callback(Control *activated); // the binding's scanner action, for naming it
+}
+
+struct App {
+  int number;
+};
+struct AppFont {
+  int height;
+};
+
+namespace recording {
+namespace {
+
+// Records live in one arena below 2^31, as the real toolkit's do.
+char *arena_base = nullptr;
+std::size_t arena_used = 0;
+constexpr std::size_t arena_size = 64u << 20;
+
+void *arena_alloc(std::size_t size) {
+  if (arena_base == nullptr) {
+    void *p = mmap(nullptr, arena_size, PROT_READ | PROT_WRITE,
+                   MAP_PRIVATE | MAP_ANONYMOUS | MAP_32BIT | MAP_NORESERVE, -1, 0);
+    if (p == MAP_FAILED) {
+      std::perror("recording toolkit: low arena");
+      std::abort();
+    }
+    arena_base = static_cast<char *>(p);
+  }
+  size = (size + 15) & ~std::size_t{15};
+  if (arena_used + size > arena_size) {
+    std::fprintf(stderr, "recording toolkit: arena full\n");
+    std::abort();
+  }
+  void *p = arena_base + arena_used;
+  arena_used += size;
+  std::memset(p, 0, size);
+  return p;
+}
+
+char *arena_copy(const char *text) {
+  char *copy = static_cast<char *>(arena_alloc(std::strlen(text) + 1));
+  std::strcpy(copy, text);
+  return copy;
+}
+
+struct State {
+  std::vector<std::string> calls;
+  std::vector<const void *> texts;
+  std::map<const void *, std::string> names;
+  std::map<std::string, int> numbers;
+  std::map<MenuAction, std::string> actions;
+  std::vector<Control *> controls;
+  std::deque<std::pair<std::vector<Control *>, int>> events;
+  std::vector<Control *> loop;
+  std::optional<int> code;
+  bool answer_set = false;
+  std::optional<std::string> answer;
+  std::map<int, AppFont *> fonts;
+  std::map<std::string, int> widths;
+  const void *answer_block = nullptr;
+  bool fail_app = false;
+  bool script_read = false;
+  std::FILE *trace = nullptr;
+};
+
+State &state() {
+  static State s;
+  return s;
+}
+
+std::string quoted(const char *text) {
+  if (text == nullptr)
+    return "null";
+  std::string out = "\"";
+  for (const unsigned char *p = reinterpret_cast<const unsigned char *>(text); *p; ++p) {
+    char buf[8];
+    switch (*p) {
+    case '\t':
+      out += "\\t";
+      break;
+    case '\n':
+      out += "\\n";
+      break;
+    case '"':
+      out += "\\\"";
+      break;
+    case '\\':
+      out += "\\\\";
+      break;
+    default:
+      if (*p < 32 || *p > 126) {
+        std::snprintf(buf, sizeof buf, "\\x%02x", *p);
+        out += buf;
+      } else {
+        out += static_cast<char>(*p);
+      }
+    }
+  }
+  return out + "\"";
+}
+
+std::string rect(Rect r) {
+  std::ostringstream s;
+  s << "{" << r.x << "," << r.y << "," << r.width << "," << r.height << "}";
+  return s.str();
+}
+
+std::string action_name(MenuAction a) {
+  if (a == nullptr)
+    return "none";
+  if (a == appwrap::callback)
+    return "callback";
+  auto it = state().actions.find(a);
+  return it != state().actions.end() ? it->second : "procedure";
+}
+
+void record(const std::string &line) {
+  State &s = state();
+  s.calls.push_back(line);
+  if (s.trace != nullptr) {
+    std::fprintf(s.trace, "%s\n", line.c_str());
+    std::fflush(s.trace);
+  }
+}
+
+const char *received(const char *text) {
+  state().texts.push_back(text);
+  return text;
+}
+
+Control *new_control(const std::string &kind, Control *parent, Rect area, const char *text) {
+  State &s = state();
+  auto *c = static_cast<Control *>(arena_alloc(sizeof(Control)));
+  c->parent = parent;
+  c->area = area;
+  c->text = text != nullptr ? arena_copy(text) : nullptr;
+  c->value = -1;
+  c->font = font(13);
+  s.names[c] = kind + std::to_string(++s.numbers[kind]);
+  s.controls.push_back(c);
+  return c;
+}
+
+Control *child(Control *parent, const char *suffix) {
+  State &s = state();
+  auto *c = static_cast<Control *>(arena_alloc(sizeof(Control)));
+  c->parent = parent;
+  s.names[c] = s.names[parent] + "." + suffix;
+  return c;
+}
+
+// Scripts given by a Fortran test through the environment, naming controls
+// by their text: APPWRAP_DOUBLE_EVENTS="About;;Quit,Help;end" (events for
+// app_wait_event, "end" returning 0) and APPWRAP_DOUBLE_LOOP="About,Help".
+Control *by_text(const std::string &text) {
+  for (Control *c : state().controls)
+    if (c->text != nullptr && text == c->text)
+      return c;
+  std::fprintf(stderr, "recording toolkit: no control with the text '%s'\n", text.c_str());
+  std::exit(3);
+}
+
+std::vector<Control *> controls_named(const std::string &list) {
+  std::vector<Control *> out;
+  std::stringstream in(list);
+  std::string name;
+  while (std::getline(in, name, ','))
+    if (!name.empty())
+      out.push_back(by_text(name));
+  return out;
+}
+
+void read_script() {
+  State &s = state();
+  if (s.script_read)
+    return;
+  s.script_read = true;
+  if (const char *events = std::getenv("APPWRAP_DOUBLE_EVENTS")) {
+    std::stringstream in(events);
+    std::string event;
+    while (std::getline(in, event, ';')) {
+      if (event == "end")
+        s.events.push_back({{}, 0});
+      else
+        s.events.push_back({controls_named(event), 1});
+    }
+  }
+  if (const char *loop = std::getenv("APPWRAP_DOUBLE_LOOP"))
+    s.loop = controls_named(loop);
+}
+
+void run(const std::vector<Control *> &activated) {
+  for (Control *c : activated)
+    if (c->action != nullptr)
+      c->action(c);
+}
+
+} // namespace
+
+const std::vector<std::string> &calls() {
+  return state().calls;
+}
+const std::vector<const void *> &received_texts() {
+  return state().texts;
+}
+const void *last_answer_block() {
+  return state().answer_block;
+}
+
+void clear_calls() {
+  state().calls.clear();
+  state().texts.clear();
+}
+
+void reset() {
+  State &s = state();
+  s.calls.clear();
+  s.texts.clear();
+  s.events.clear();
+  s.loop.clear();
+  s.code.reset();
+  s.answer.reset();
+  s.answer_set = false;
+  s.widths.clear();
+  s.numbers.clear();
+  s.answer_block = nullptr;
+  s.fail_app = false;
+}
+
+std::string name_of(const void *record) {
+  if (record == nullptr)
+    return "null";
+  auto it = state().names.find(record);
+  if (it != state().names.end())
+    return it->second;
+  std::ostringstream s;
+  s << record;
+  return s.str();
+}
+
+void name_action(MenuAction action, const std::string &name) {
+  state().actions[action] = name;
+}
+void add_event(const std::vector<Control *> &activated, int result) {
+  state().events.push_back({activated, result});
+}
+void set_loop(const std::vector<Control *> &activated) {
+  state().loop = activated;
+}
+void set_answer_code(std::optional<int> code) {
+  state().code = code;
+}
+void set_answer_text(std::optional<std::string> text) {
+  state().answer_set = true;
+  state().answer = std::move(text);
+}
+void set_width(const std::string &text, int width) {
+  state().widths[text] = width;
+}
+void set_control_text(Control *c, const char *text) {
+  c->text = text != nullptr ? arena_copy(text) : nullptr;
+}
+void fail_new_app(bool fail) {
+  state().fail_app = fail;
+}
+
+int width_of(const AppFont *f, const std::string &text) {
+  auto it = state().widths.find(text);
+  return it != state().widths.end() ? it->second
+                                    : static_cast<int>(text.size()) * (f->height / 2 + 1);
+}
+
+AppFont *font(int height) {
+  State &s = state();
+  AppFont *&f = s.fonts[height];
+  if (f == nullptr) {
+    f = static_cast<AppFont *>(arena_alloc(sizeof(AppFont)));
+    f->height = height;
+    s.names[f] = "font" + std::to_string(height);
+  }
+  return f;
+}
+
+} // namespace recording
+
+using namespace recording;
+
+extern "C" {
+
+App *app_new_app(int argc, char **argv) {
+  State &s = state();
+  if (s.trace == nullptr)
+    if (const char *path = std::getenv("APPWRAP_DOUBLE_TRACE"))
+      s.trace = std::fopen(path, "w");
+  std::ostringstream line;
+  line << "app_new_app(" << argc << ", " << (argv == nullptr ? "null" : "argv") << ")";
+  record(line.str());
+  if (s.fail_app) {
+    std::fprintf(stderr, "recording toolkit: no display\n");
+    return nullptr;
+  }
+  auto *app = static_cast<App *>(arena_alloc(sizeof(App)));
+  app->number = ++s.numbers["app"];
+  s.names[app] = "app" + std::to_string(app->number);
+  return app;
+}
+
+void app_del_app(App *app) {
+  record("app_del_app(" + name_of(app) + ")");
+}
+
+void app_main_loop(App *app) {
+  record("app_main_loop(" + name_of(app) + ")");
+  read_script();
+  run(state().loop);
+}
+
+int app_wait_event(App *app) {
+  record("app_wait_event(" + name_of(app) + ")");
+  read_script();
+  State &s = state();
+  if (s.events.empty())
+    return 0;
+  auto event = s.events.front();
+  s.events.pop_front();
+  run(event.first);
+  return event.second;
+}
+
+Control *app_new_window(App *app, Rect r, const char *title, long flags) {
+  record("app_new_window(" + name_of(app) + ", " + rect(r) + ", " + quoted(received(title)) + ", " +
+         std::to_string(flags) + ")");
+  return new_control("window", nullptr, r, title);
+}
+
+void app_show_window(Control *window) {
+  record("app_show_window(" + name_of(window) + ")");
+}
+
+Menu *app_new_menu_bar(Control *window) {
+  record("app_new_menu_bar(" + name_of(window) + ")");
+  return new_control("bar", window, Rect{0, 0, 0, 0}, nullptr);
+}
+
+Menu *app_new_menu(Menu *bar, const char *name) {
+  record("app_new_menu(" + name_of(bar) + ", " + quoted(received(name)) + ")");
+  return new_control("menu", bar, Rect{0, 0, 0, 0}, name);
+}
+
+Menu *app_new_menu_item(Menu *menu, const char *name, int key, MenuAction action) {
+  record("app_new_menu_item(" + name_of(menu) + ", " + quoted(received(name)) + ", " +
+         std::to_string(key) + ", " + action_name(action) + ")");
+  Control *item = new_control("item", menu, Rect{0, 0, 0, 0}, name);
+  item->action = action;
+  item->key = key;
+  return item;
+}
+
+Control *app_new_text_box(Control *window, Rect r, const char *text) {
+  record("app_new_text_box(" + name_of(window) + ", " + rect(r) + ", " + quoted(received(text)) +
+         ")");
+  return new_control("textbox", window, r, text);
+}
+
+Control *app_new_button(Control *window, Rect r, const char *label, MenuAction action) {
+  record("app_new_button(" + name_of(window) + ", " + rect(r) + ", " + quoted(received(label)) +
+         ", " + action_name(action) + ")");
+  Control *button = new_control("button", window, r, label);
+  button->action = action;
+  return button;
+}
+
+Control *app_new_list_box(Control *window, Rect r, char **items, MenuAction action) {
+  std::string shown = "null";
+  int count = 0;
+  if (items != nullptr) {
+    shown = "{";
+    for (; items[count] != nullptr; ++count)
+      shown += quoted(items[count]) + ",";
+    shown += "null}";
+  }
+  record("app_new_list_box(" + name_of(window) + ", " + rect(r) + ", " + shown + ", " +
+         action_name(action) + ")");
+  Control *list = new_control("list", window, r, nullptr);
+  list->action = action;
+  auto *s = static_cast<ListBoxState *>(arena_alloc(sizeof(ListBoxState)));
+  s->count = count;
+  s->items = items;
+  s->owner = list;
+  s->v_bar = child(list, "vbar");
+  s->h_bar = child(list, "hbar");
+  s->list_area = child(list, "area");
+  list->data = s;
+  return list;
+}
+
+int app_get_list_box_item(Control *list) {
+  record("app_get_list_box_item(" + name_of(list) + ")");
+  return list->value;
+}
+
+char *app_get_control_text(Control *c) {
+  record("app_get_control_text(" + name_of(c) + ")");
+  return c->text;
+}
+
+Rect app_get_control_area(Control *c) {
+  record("app_get_control_area(" + name_of(c) + ")");
+  return c->area;
+}
+
+void app_set_control_area(Control *c, Rect r) {
+  record("app_set_control_area(" + name_of(c) + ", " + rect(r) + ")");
+  c->area = r;
+}
+
+Rect app_new_rect(int x, int y, int width, int height) {
+  return Rect{x, y, width, height};
+}
+
+void app_change_scroll_bar(Control *bar, int pos, int max, int page) {
+  record("app_change_scroll_bar(" + name_of(bar) + ", " + std::to_string(pos) + ", " +
+         std::to_string(max) + ", " + std::to_string(page) + ")");
+}
+
+void app_redraw_control(Control *c) {
+  record("app_redraw_control(" + name_of(c) + ")");
+}
+
+int app_font_height(AppFont *f) {
+  record("app_font_height(" + name_of(f) + ")");
+  return f->height;
+}
+
+int app_font_width(AppFont *f, const char *text, int len) {
+  record("app_font_width(" + name_of(f) + ", " + quoted(text) + ", " + std::to_string(len) + ")");
+  return width_of(f, std::string(text, static_cast<std::size_t>(len)));
+}
+
+namespace {
+int question(const char *op, App *app, const char *title, const char *message) {
+  record(std::string(op) + "(" + name_of(app) + ", " + quoted(received(title)) + ", " +
+         quoted(received(message)) + ")");
+  return state().code ? *state().code : std::atoi(message);
+}
+
+char *text_dialog(const char *op, App *app, const char *title, const char *q, const char *d) {
+  record(std::string(op) + "(" + name_of(app) + ", " + quoted(received(title)) + ", " +
+         quoted(received(q)) + ", " + quoted(received(d)) + ")");
+  std::optional<std::string> answer = state().answer;
+  if (!state().answer_set)
+    answer = std::strcmp(q, "cancel") == 0 ? std::nullopt : std::optional<std::string>(q);
+  if (!answer)
+    return nullptr;
+  char *reply = static_cast<char *>(std::malloc(answer->size() + 1)); // the caller frees it
+  std::memcpy(reply, answer->c_str(), answer->size() + 1);
+  state().answer_block = reply;
+  return reply;
+}
+} // namespace
+
+void app_ask_ok(App *app, const char *title, const char *message) {
+  question("app_ask_ok", app, title, message);
+}
+int app_ask_ok_cancel(App *app, const char *title, const char *message) {
+  return question("app_ask_ok_cancel", app, title, message);
+}
+int app_ask_yes_no(App *app, const char *title, const char *message) {
+  return question("app_ask_yes_no", app, title, message);
+}
+int app_ask_yes_no_cancel(App *app, const char *title, const char *message) {
+  return question("app_ask_yes_no_cancel", app, title, message);
+}
+char *app_ask_string(App *app, const char *title, const char *question, const char *deflt) {
+  return text_dialog("app_ask_string", app, title, question, deflt);
+}
+char *app_ask_file_open(App *app, const char *title, const char *question, const char *deflt) {
+  return text_dialog("app_ask_file_open", app, title, question, deflt);
+}
+char *app_ask_file_save(App *app, const char *title, const char *question, const char *deflt) {
+  return text_dialog("app_ask_file_save", app, title, question, deflt);
+}
+
+} // extern "C"
