@@ -162,7 +162,7 @@ Control *child(Control *parent, const char *suffix) {
 }
 
 // Scripts given by a Fortran test through the environment, naming controls
-// by their text: APPWRAP_DOUBLE_EVENTS="About;;Quit,Help;end" (events for
+// by their text: APPWRAP_DOUBLE_EVENTS="About||Quit,Help|end" (events for
 // app_wait_event, "end" returning 0) and APPWRAP_DOUBLE_LOOP="About,Help".
 Control *by_text(const std::string &text) {
   for (Control *c : state().controls)
@@ -190,7 +190,7 @@ void read_script() {
   if (const char *events = std::getenv("APPWRAP_DOUBLE_EVENTS")) {
     std::stringstream in(events);
     std::string event;
-    while (std::getline(in, event, ';')) {
+    while (std::getline(in, event, '|')) {
       if (event == "end")
         s.events.push_back({{}, 0});
       else
