@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Installs the build tree into a fresh prefix, builds a user's Fortran
+# program against it both ways (gfortran -ff2c; f2c then cc) with nothing
+# but pkg-config's flags, and runs both.
+# Usage: install_and_build.sh BUILD_DIR PROGRAM.f [EXTRA_FLAGS...]
+set -eu
+build=$1 source=$2
+shift 2
+extra=("$@") # e.g. the sanitizer flags the installed library was built with
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+prefix=$work/prefix
+cmake --install "$build" --prefix "$prefix" >"$work/install.log"
+for f in include/appwrap/app.h include/appwrap/appwrap.h include/appwrap/appwrap.inc \
+  lib/libappwrap.a lib/pkgconfig/appwrap.pc; do
+  [ -e "$prefix/$f" ] || { echo "FAIL: $f not installed" >&2; exit 1; }
+done
+export PKG_CONFIG_PATH=$prefix/lib/pkgconfig
+cd "$work"
+cp "$source" prog.f
+# shellcheck disable=SC2046
+gfortran -ff2c prog.f $(pkg-config --cflags --libs appwrap) "${extra[@]}" -o prog_gfortran
+# shellcheck disable=SC2046
+f2c -A $(pkg-config --cflags appwrap) prog.f 2>f2c.log
+# shellcheck disable=SC2046
+cc prog.c $(pkg-config --cflags --libs appwrap) -lf2c -lm "${extra[@]}" -o prog_f2c
+printf 'hello\nlistbox text first item\nselected-1\nbye\n' >expected
+for route in gfortran f2c; do
+  LD_LIBRARY_PATH=$prefix/lib ./prog_$route >out_$route
+  diff -u expected out_$route || { echo "FAIL: output of the $route build" >&2; exit 1; }
+done
+echo "both builds ran"
