@@ -1,0 +1,140 @@
+// The application: creation after a display check, deletion of every
+// window and record, and the record helpers shared by the other files.
+#include "internal.h"
+
+#include <FL/Fl.H>
+#include <FL/Fl_Widget.H>
+#include <FL/Fl_Window.H>
+#include <FL/x.H>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace apptk {
+
+namespace {
+int depth = 0; // actions running now, nested
+}
+
+bool live_app(const App *app) {
+  return app && app->magic == APP_MAGIC;
+}
+
+bool live_control(const Control *c, int kind) {
+  return c && c->magic == CONTROL_MAGIC && live_app(c->app) && (kind == 0 || c->kind == kind);
+}
+
+Control *new_control(App *app, Control *parent, int kind, const char *text) {
+  Control *c = static_cast<Control *>(arena_alloc(sizeof(Control)));
+  if (!c)
+    return nullptr;
+  c->magic = CONTROL_MAGIC;
+  c->kind = kind;
+  c->app = app;
+  c->parent = parent;
+  c->value = -1;
+  c->font = app->font;
+  c->text = strdup(text ? text : "");
+  Control **first = parent ? &parent->first_child : &app->first_window;
+  Control **last = parent ? &parent->last_child : &app->last_window;
+  if (*last)
+    (*last)->next = c;
+  else
+    *first = c;
+  *last = c;
+  return c;
+}
+
+Control *control_of(const Fl_Widget *w) {
+  Control *c = w ? static_cast<Control *>(w->user_data()) : nullptr;
+  return live_control(c) ? c : nullptr;
+}
+
+void run_action(Control *c) {
+  if (!live_control(c) || !c->action)
+    return;
+  ++depth;
+  c->action(c);
+  --depth;
+}
+
+int action_depth() {
+  return depth;
+}
+
+std::string plain_label(const char *text) {
+  std::string s;
+  if (text[0] == '@')
+    s += '@';
+  for (const char *p = text; *p; ++p) {
+    if (*p == '&')
+      s += '&';
+    s += *p;
+  }
+  return s;
+}
+
+} // namespace apptk
+
+using namespace apptk;
+
+namespace {
+
+// Records a subtree's texts and records, children first.
+void release_records(Control *c) {
+  while (c) {
+    Control *next = c->next;
+    release_records(c->first_child);
+    if (c->kind == KIND_LIST_BOX)
+      release_list_box(c);
+    std::free(c->text);
+    arena_release(c, sizeof(Control));
+    c = next;
+  }
+}
+
+} // namespace
+
+App *app_new_app(int argc, char **argv) {
+  (void)argc;
+  (void)argv;
+  // FLTK ends the process from inside its display and font code when no
+  // display opens: open it here first and hand it over.
+  Display *display = XOpenDisplay(nullptr);
+  if (!display) {
+    std::fprintf(stderr, "app_new_app: no X display could be opened: DISPLAY must name one, "
+                         "or run the program under xvfb-run\n");
+    return nullptr;
+  }
+  fl_open_display(display);
+  App *app = static_cast<App *>(arena_alloc(sizeof(App)));
+  if (!app)
+    return nullptr;
+  app->magic = APP_MAGIC;
+  app->font = new_font(FL_HELVETICA, 12);
+  Fl::option(Fl::OPTION_FNFC_USES_GTK, false);
+  install_event_filter();
+  return app;
+}
+
+void app_del_app(App *app) {
+  if (!live_app(app))
+    return;
+  for (Control *w = app->first_window; w; w = w->next) {
+    Fl_Window *win = static_cast<Fl_Window *>(w->widget);
+    if (!win)
+      continue;
+    win->hide();
+    win->user_data(nullptr);
+    // Inside an action FLTK may still touch the widget that called it:
+    // deletion waits until the event has been handled.
+    if (action_depth() > 0)
+      Fl::delete_widget(win);
+    else
+      delete win;
+  }
+  release_records(app->first_window);
+  arena_release(app->font, sizeof(AppFont));
+  arena_release(app, sizeof(App));
+}

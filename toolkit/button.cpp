@@ -1,0 +1,49 @@
+// Buttons: a click, or Space or Return while focused, runs the action.
+#include "internal.h"
+
+#include <FL/Fl.H>
+#include <FL/Fl_Button.H>
+#include <FL/Fl_Window.H>
+
+using namespace apptk;
+
+namespace {
+
+// Fl_Button takes Space when focused; Return is added here.
+class Button : public Fl_Button {
+public:
+  Button(const char *label) : Fl_Button(0, 0, 1, 1, label) {}
+  int handle(int event) override {
+    if (event == FL_KEYBOARD && Fl::focus() == this &&
+        (Fl::event_key() == FL_Enter || Fl::event_key() == FL_KP_Enter) &&
+        !(Fl::event_state() & (FL_SHIFT | FL_CTRL | FL_ALT | FL_META))) {
+      do_callback();
+      return 1;
+    }
+    return Fl_Button::handle(event);
+  }
+};
+
+void button_callback(Fl_Widget *w, void *) {
+  run_action(control_of(w));
+}
+
+} // namespace
+
+Control *app_new_button(Control *window, Rect r, const char *label, MenuAction action) {
+  if (!live_control(window, KIND_WINDOW))
+    return nullptr;
+  Control *c = new_control(window->app, window, KIND_BUTTON, label);
+  if (!c)
+    return nullptr;
+  c->area = r;
+  c->action = action;
+  Button *b = new Button(nullptr);
+  b->copy_label(plain_label(c->text).c_str());
+  b->user_data(c);
+  b->callback(button_callback);
+  c->widget = b;
+  static_cast<Fl_Window *>(window->widget)->add(b);
+  layout_window(window);
+  return c;
+}

@@ -1,0 +1,75 @@
+// Operations on any control: text, area, scroll bar settings, redraw.
+#include "internal.h"
+
+#include <FL/Fl_Input.H>
+#include <FL/Fl_Scrollbar.H>
+#include <FL/Fl_Window.H>
+
+#include <algorithm>
+
+using namespace apptk;
+
+char *app_get_control_text(Control *c) {
+  if (!live_control(c))
+    return nullptr;
+  if (c->kind == KIND_TEXT_BOX)
+    // FLTK's buffer: valid until the text box changes.
+    return const_cast<char *>(static_cast<Fl_Input *>(c->widget)->value());
+  return c->text;
+}
+
+Rect app_get_control_area(Control *c) {
+  if (!live_control(c))
+    return app_new_rect(0, 0, 0, 0);
+  if (c->kind == KIND_WINDOW)
+    return app_new_rect(c->area.x, c->area.y, c->client.width, c->client.height);
+  return c->area;
+}
+
+void app_set_control_area(Control *c, Rect r) {
+  if (!live_control(c))
+    return;
+  c->area = r;
+  Fl_Widget *w = static_cast<Fl_Widget *>(c->widget);
+  switch (c->kind) {
+  case KIND_WINDOW:
+    w->position(r.x, r.y);
+    layout_window(c);
+    return;
+  case KIND_SCROLL_BAR:
+  case KIND_LIST_AREA: {
+    // Relative to the list box's top-left corner.
+    Fl_Widget *list = static_cast<Fl_Widget *>(c->parent->widget);
+    w->resize(list->x() + r.x, list->y() + r.y, std::max(r.width, 0), std::max(r.height, 0));
+    list->redraw();
+    return;
+  }
+  default:
+    if (Control *window = window_of(c))
+      layout_window(window);
+  }
+}
+
+Rect app_new_rect(int x, int y, int width, int height) {
+  Rect r;
+  r.x = x;
+  r.y = y;
+  r.width = width;
+  r.height = height;
+  return r;
+}
+
+void app_change_scroll_bar(Control *bar, int pos, int max, int page) {
+  if (!live_control(bar, KIND_SCROLL_BAR))
+    return;
+  // FLTK's range is first..total-window: 0..max. A page of 0 or less
+  // still shows a slider of one unit.
+  int window = std::max(page, 1);
+  max = std::max(max, 0);
+  static_cast<Fl_Scrollbar *>(bar->widget)->value(std::clamp(pos, 0, max), window, 0, max + window);
+}
+
+void app_redraw_control(Control *c) {
+  if (live_control(c) && c->widget)
+    static_cast<Fl_Widget *>(c->widget)->redraw();
+}

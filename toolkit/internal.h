@@ -1,0 +1,103 @@
+// Shared by the toolkit's own files only: the records' kinds, the
+// application record and the helpers that every operation uses.
+#ifndef APPTK_INTERNAL_H
+#define APPTK_INTERNAL_H
+
+#include "app.h"
+
+#include <cstddef>
+#include <string>
+
+class Fl_Widget;
+class Fl_Window;
+
+// What struct App holds (app.h leaves it opaque).
+struct App {
+  int32_t magic;
+  int32_t ended;         // the last window was closed by the user
+  Control *first_window; // windows in creation order, linked through next
+  Control *last_window;
+  AppFont *font; // the one font every control uses
+};
+
+// Printable single-byte characters measured once per font (space to '~').
+enum { APPTK_FIRST_MEASURED = 32, APPTK_LAST_MEASURED = 126 };
+
+struct AppFont {
+  int32_t magic;
+  int face; // Fl_Font
+  int size; // Fl_Fontsize, pixels
+  int height;
+  int widths[APPTK_LAST_MEASURED - APPTK_FIRST_MEASURED + 1];
+};
+
+namespace apptk {
+
+// Control::kind
+enum Kind {
+  KIND_WINDOW = 1,
+  KIND_MENU_BAR,
+  KIND_MENU,
+  KIND_MENU_ITEM,
+  KIND_TEXT_BOX,
+  KIND_BUTTON,
+  KIND_LIST_BOX,
+  KIND_SCROLL_BAR,
+  KIND_LIST_AREA
+};
+
+// Live records carry these; a deleted record is zeroed.
+constexpr int32_t APP_MAGIC = 0x41505021;     // "APP!"
+constexpr int32_t CONTROL_MAGIC = 0x4354524c; // "CTRL"
+constexpr int32_t FONT_MAGIC = 0x464f4e54;    // "FONT"
+
+constexpr int MENU_BAR_HEIGHT = 25;
+constexpr int SCROLL_BAR_SIZE = 16;
+
+// arena.cpp: zeroed, 16-byte aligned records at addresses in (1, 2^31).
+// Returns null (after one line on stderr) when no low region can be had.
+void *arena_alloc(std::size_t size);
+// Zeroes a record; its space is not reused, so a stale handle stays harmless.
+void arena_release(void *record, std::size_t size);
+
+// True for a record of a live application (of the given kind, when kind > 0).
+bool live_app(const App *app);
+bool live_control(const Control *c, int kind = 0);
+
+// A new record of the given kind, linked as the last child of parent
+// (or as the app's last window when parent is null). Copies text.
+Control *new_control(App *app, Control *parent, int kind, const char *text);
+
+// The record behind an FLTK widget (its user_data), or null.
+Control *control_of(const Fl_Widget *w);
+
+// Runs c's action, counting the nesting so that deletion waits for it.
+void run_action(Control *c);
+int action_depth();
+
+// window.cpp: places the window's children and grows its client area.
+void layout_window(Control *window);
+// The window record a control belongs to, or null.
+Control *window_of(Control *c);
+
+// menu.cpp: the menu bar's FLTK menu, rebuilt from the records.
+void rebuild_menu(Control *bar);
+// Runs the item of window w's menu bar whose shortcut the current key
+// event is; returns true when one was run.
+bool run_shortcut(Control *window);
+
+// list_box.cpp: frees the list box's items at deletion.
+void release_list_box(Control *list);
+
+// A label FLTK shows as written: '&' (underline mark) doubled, a leading
+// '@' (symbol mark) doubled.
+std::string plain_label(const char *text);
+
+// fonts.cpp
+AppFont *new_font(int face, int size);
+
+// loop.cpp: installs the event filter (shortcuts first, menu key guard).
+void install_event_filter();
+} // namespace apptk
+
+#endif

@@ -1,0 +1,62 @@
+// The event loop and the event filter that every event passes first.
+#include "internal.h"
+
+#include <FL/Fl.H>
+#include <FL/Fl_Window.H>
+
+namespace apptk {
+namespace {
+
+bool any_shown(App *app) {
+  for (Control *w = app->first_window; w; w = w->next)
+    if (w->widget && static_cast<Fl_Window *>(w->widget)->shown())
+      return true;
+  return false;
+}
+
+// FLTK 1.3.8 crashes on BackSpace or Shift+Tab in an open menu when the
+// pointer is off it; an open menu holds FLTK's grab, and has no use for
+// either key.
+bool menu_crash_key() {
+  int key = Fl::event_key();
+  return key == FL_BackSpace || key == 0xfe20 /* ISO_Left_Tab */ ||
+         (key == FL_Tab && (Fl::event_state() & FL_SHIFT));
+}
+
+// Menu shortcuts come before the focused widget: a focused text input would
+// otherwise take Ctrl+A (select all) and Ctrl+H (backspace) for itself.
+int filter(int event, Fl_Window *window) {
+  if (event == FL_KEYBOARD) {
+    if (Fl::grab()) {
+      if (menu_crash_key())
+        return 1;
+    } else if (!Fl::modal()) {
+      Control *c = control_of(window);
+      if (c && c->kind == KIND_WINDOW && run_shortcut(c))
+        return 1;
+    }
+  }
+  return Fl::handle_(event, window);
+}
+
+} // namespace
+
+void install_event_filter() {
+  Fl::event_dispatch(filter);
+}
+
+} // namespace apptk
+
+using namespace apptk;
+
+void app_main_loop(App *app) {
+  while (live_app(app) && !app->ended && any_shown(app))
+    Fl::wait();
+}
+
+int app_wait_event(App *app) {
+  if (!live_app(app) || app->ended || !any_shown(app))
+    return 0;
+  Fl::wait();
+  return live_app(app) && !app->ended;
+}

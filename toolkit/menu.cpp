@@ -1,0 +1,152 @@
+// Menu bars, menus and menu items. The FLTK menu array is rebuilt from the
+// records whenever a menu or item is added; shortcuts are run by the event
+// filter before the focused widget sees the key (see loop.cpp).
+#include "internal.h"
+
+#include <FL/Fl.H>
+#include <FL/Fl_Menu_Bar.H>
+#include <FL/Fl_Window.H>
+
+#include <cctype>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace apptk {
+namespace {
+
+// The menu bar keeps the array FLTK reads and the labels it points into.
+class MenuBar : public Fl_Menu_Bar {
+public:
+  MenuBar(int w) : Fl_Menu_Bar(0, 0, w, MENU_BAR_HEIGHT) {}
+  std::vector<Fl_Menu_Item> items;
+  std::vector<std::string> labels;
+};
+
+// Shortcut code 1..127 to an FLTK key: a printable character is that key,
+// letters in lower case (FLTK's key codes); 8, 9, 13, 27 and 127 are the
+// keys that send those codes; other control codes the key Ctrl turns into them.
+int key_of_code(int code) {
+  if (code < 1 || code > 127)
+    return 0;
+  switch (code) {
+  case 8:
+    return FL_BackSpace;
+  case 9:
+    return FL_Tab;
+  case 13:
+    return FL_Enter;
+  case 27:
+    return FL_Escape;
+  case 127:
+    return FL_Delete;
+  }
+  if (code <= 26)
+    return code + 'a' - 1; // the codes Ctrl+A to Ctrl+Z send
+  if (code < 32)
+    return code + '@'; // 28..31: the codes Ctrl+\ ] ^ _ send
+  return std::tolower(code);
+}
+
+void item_callback(Fl_Widget *, void *data) {
+  run_action(static_cast<Control *>(data));
+}
+
+Fl_Menu_Item menu_entry(const char *label, int shortcut, Control *item, int flags) {
+  Fl_Menu_Item m;
+  std::memset(&m, 0, sizeof m);
+  m.text = label;
+  m.shortcut_ = shortcut;
+  m.callback_ = item ? item_callback : nullptr;
+  m.user_data_ = item;
+  m.flags = flags;
+  return m;
+}
+
+} // namespace
+
+void rebuild_menu(Control *bar) {
+  MenuBar *mb = static_cast<MenuBar *>(bar->widget);
+  mb->labels.clear();
+  for (Control *menu = bar->first_child; menu; menu = menu->next) {
+    mb->labels.push_back(plain_label(menu->text));
+    for (Control *item = menu->first_child; item; item = item->next)
+      mb->labels.push_back(plain_label(item->text));
+  }
+  // labels is complete before any pointer into it is taken.
+  std::vector<Fl_Menu_Item> items;
+  size_t label = 0;
+  for (Control *menu = bar->first_child; menu; menu = menu->next) {
+    items.push_back(menu_entry(mb->labels[label++].c_str(), 0, nullptr, FL_SUBMENU));
+    for (Control *item = menu->first_child; item; item = item->next) {
+      int key = key_of_code(item->key);
+      items.push_back(menu_entry(mb->labels[label++].c_str(), key ? FL_CTRL | key : 0, item, 0));
+    }
+    items.push_back(menu_entry(nullptr, 0, nullptr, 0));
+  }
+  items.push_back(menu_entry(nullptr, 0, nullptr, 0));
+  mb->items.swap(items);
+  mb->menu(mb->items.data());
+  mb->redraw();
+}
+
+bool run_shortcut(Control *window) {
+  if (!window->menu_bar)
+    return false;
+  int state = Fl::event_state();
+  if (!(state & FL_CTRL) || (state & (FL_ALT | FL_META)))
+    return false;
+  int key = Fl::event_key();
+  if (key >= 'A' && key <= 'Z')
+    key = std::tolower(key);
+  for (Control *menu = window->menu_bar->first_child; menu; menu = menu->next)
+    for (Control *item = menu->first_child; item; item = item->next)
+      if (key_of_code(item->key) == key && key != 0) {
+        run_action(item); // may delete everything: return at once
+        return true;
+      }
+  return false;
+}
+
+} // namespace apptk
+
+using namespace apptk;
+
+Menu *app_new_menu_bar(Control *window) {
+  if (!live_control(window, KIND_WINDOW))
+    return nullptr;
+  if (window->menu_bar)
+    return window->menu_bar;
+  Control *c = new_control(window->app, window, KIND_MENU_BAR, "");
+  if (!c)
+    return nullptr;
+  MenuBar *mb = new MenuBar(window->client.width);
+  mb->user_data(c);
+  c->widget = mb;
+  static_cast<Fl_Window *>(window->widget)->add(mb);
+  window->menu_bar = c;
+  rebuild_menu(c);
+  layout_window(window);
+  return c;
+}
+
+Menu *app_new_menu(Menu *bar, const char *name) {
+  if (!live_control(bar, KIND_MENU_BAR))
+    return nullptr;
+  Control *c = new_control(bar->app, bar, KIND_MENU, name);
+  if (c)
+    rebuild_menu(bar);
+  return c;
+}
+
+Menu *app_new_menu_item(Menu *menu, const char *name, int key, MenuAction action) {
+  if (!live_control(menu, KIND_MENU))
+    return nullptr;
+  Control *c = new_control(menu->app, menu, KIND_MENU_ITEM, name);
+  if (!c)
+    return nullptr;
+  c->key = key;
+  c->action = action;
+  rebuild_menu(menu->parent);
+  return c;
+}

@@ -1,0 +1,118 @@
+// Windows: the title, the menu bar above the client area, a client area
+// that grows to hold every control, and the style flags.
+//
+// Style flags, as far as FLTK on X11 can honour them:
+//   APP_CENTERED   the window is centred on the screen when shown; x, y ignored
+//   APP_TITLEBAR,  with neither of the two the window has no frame at all
+//   APP_BORDER     (FLTK's clear_border); with either, the window manager's frame
+//   APP_CLOSEBOX   the window manager's close request closes the window; without
+//                  it the request is ignored
+//   APP_RESIZABLE  the user may resize the window (FLTK's resizable); without it
+//                  the size range is fixed, which window managers honour
+//   APP_MINIMIZE,  left to the window manager: FLTK offers no way to remove
+//   APP_MAXIMIZE   these buttons, and without a window manager they are moot
+#include "internal.h"
+
+#include <FL/Fl.H>
+#include <FL/Fl_Double_Window.H>
+#include <FL/Fl_Menu_Bar.H>
+
+#include <algorithm>
+
+namespace apptk {
+namespace {
+
+constexpr int GROW_MARGIN = 5; // room kept beyond a control that grew the client area
+
+bool any_window_shown(App *app) {
+  for (Control *w = app->first_window; w; w = w->next)
+    if (w->widget && static_cast<Fl_Window *>(w->widget)->shown())
+      return true;
+  return false;
+}
+
+// Escape reaches a window's callback when nothing else takes it: FLTK would
+// hide the window. A window-manager close arrives with a stale event_key,
+// so the event itself is tested.
+void window_callback(Fl_Widget *widget, void *) {
+  int event = Fl::event();
+  if ((event == FL_SHORTCUT || event == FL_KEYBOARD) && Fl::event_key() == FL_Escape)
+    return;
+  Control *c = control_of(widget);
+  if (!c) {
+    widget->hide();
+    return;
+  }
+  if (!(c->flags & APP_CLOSEBOX))
+    return;
+  widget->hide();
+  if (!any_window_shown(c->app))
+    c->app->ended = 1;
+}
+
+} // namespace
+
+Control *window_of(Control *c) {
+  while (c && c->kind != KIND_WINDOW)
+    c = c->parent;
+  return c;
+}
+
+void layout_window(Control *window) {
+  Fl_Window *win = static_cast<Fl_Window *>(window->widget);
+  int top = window->menu_bar ? MENU_BAR_HEIGHT : 0;
+  int width = std::max(window->area.width, 1), height = std::max(window->area.height, 1);
+  for (Control *c = window->first_child; c; c = c->next) {
+    if (c->kind == KIND_MENU_BAR || !c->widget)
+      continue;
+    const Rect &r = c->area;
+    static_cast<Fl_Widget *>(c->widget)->resize(r.x, top + r.y, std::max(r.width, 0),
+                                                std::max(r.height, 0));
+    if (r.x + r.width > width)
+      width = r.x + r.width + GROW_MARGIN;
+    if (r.y + r.height > height)
+      height = r.y + r.height + GROW_MARGIN;
+  }
+  window->client = app_new_rect(0, top, width, height);
+  if (window->menu_bar)
+    static_cast<Fl_Widget *>(window->menu_bar->widget)->resize(0, 0, width, MENU_BAR_HEIGHT);
+  win->size(width, top + height);
+  if (!(window->flags & APP_RESIZABLE))
+    win->size_range(win->w(), win->h(), win->w(), win->h());
+  win->redraw();
+}
+
+} // namespace apptk
+
+using namespace apptk;
+
+Control *app_new_window(App *app, Rect r, const char *title, long flags) {
+  if (!live_app(app))
+    return nullptr;
+  Control *c = new_control(app, nullptr, KIND_WINDOW, title);
+  if (!c)
+    return nullptr;
+  c->flags = static_cast<int32_t>(flags);
+  c->area = r;
+  Fl_Double_Window *win =
+      new Fl_Double_Window(r.x, r.y, std::max(r.width, 1), std::max(r.height, 1), c->text);
+  win->end();
+  win->user_data(c);
+  win->callback(window_callback);
+  if (!(flags & (APP_BORDER | APP_TITLEBAR)))
+    win->clear_border();
+  if (flags & APP_RESIZABLE)
+    win->resizable(win);
+  c->widget = win;
+  layout_window(c);
+  return c;
+}
+
+void app_show_window(Control *window) {
+  if (!live_control(window, KIND_WINDOW))
+    return;
+  Fl_Window *win = static_cast<Fl_Window *>(window->widget);
+  if (window->flags & APP_CENTERED)
+    win->position((Fl::w() - win->w()) / 2, (Fl::h() - win->h()) / 2);
+  win->show();
+}
