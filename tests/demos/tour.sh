@@ -154,6 +154,7 @@ shot() {
 # dismiss it with KEY, then wait until it has gone.
 dialog() {
   local id
+  echo "$name: dialog '$1' ($2), dismissed with $3"
   id=$(xdo_wait_window "$1" "$wait")
   shot "$id" "$2"
   xdo_key "$id" "$3"
