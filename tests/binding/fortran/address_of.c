@@ -2,4 +2,6 @@
  * Toolkit records lie below 2^31, so a handle fits. */
 #include <stdint.h>
 
-int32_t address_of__(void *x) { return (int32_t)(intptr_t)x; }
+int32_t address_of__(void *x) {
+  return (int32_t)(intptr_t)x;
+}
