@@ -294,6 +294,10 @@ end_close() {
 # --- the tour ---------------------------------------------------------------
 
 [ -n "$shots" ] && mkdir -p "$shots"
+# Line-buffered standard output, so that each trace line can be awaited as
+# it is written; stdbuf preloads a library, which AddressSanitizer accepts
+# when told not to insist on coming first.
+export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0
 # shellcheck disable=SC2086 # the runner is a command line
 stdbuf -oL $runner "$program" >"$trace" 2>"$errors" &
 pid=$!
