@@ -47,7 +47,9 @@ xdo_click() {
 xdo_key() {
   local id=$1
   shift
-  xdotool mousemove --sync --window "$id" 5 5
+  # No --sync: it waits for a motion event, which never comes when the
+  # pointer is already there. The server handles the warp before the keys.
+  xdotool mousemove --window "$id" 5 5
   xdotool key --clearmodifiers "$@"
 }
 
