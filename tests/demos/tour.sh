@@ -138,16 +138,38 @@ check_construction() {
 
 # --- the screen -------------------------------------------------------------
 
-# shot ID FILE-STEM: saves what window ID shows, once it has been drawn
-# (more than one colour), as DIR/PROGRAM-STEM.png.
+# shot ID STEM: saves what window ID shows as DIR/PROGRAM-STEM.png once it
+# has been drawn: more than two colours, and the same in two captures.
 shot() {
   [ -n "$shots" ] || return 0
-  local file="$shots/$name-$2.png" i
+  local file="$shots/$name-$2.png" i key last=""
   for ((i = 0; i < wait * 10; i++)); do
     xdo_screenshot "$1" "$file"
-    [ "$(convert "$file" -format %k info: 2>/dev/null || echo 0)" -gt 2 ] && return 0
+    key=$(picture_key "$2")
+    [ "$key" = "$last" ] && [ "$(convert "$file" -format %k info:)" -gt 2 ] && return 0
+    last=$key
     sleep 0.1
   done
+  xdo_fail "window $1 never settled for its screenshot $file"
+}
+
+# The dialogs' texts are checked through their pictures: the same text
+# gives the same pixels, another text other pixels.
+picture_key() { convert "$shots/$name-$1.png" rgb:- 2>/dev/null | md5sum | cut -d' ' -f1; }
+picture_height() { identify -format %h "$shots/$name-$1.png"; }
+same_pictures() { # STEM...: all show the same
+  [ -n "$shots" ] || return 0
+  local first=$1 stem
+  for stem in "${@:2}"; do
+    [ "$(picture_key "$stem")" = "$(picture_key "$first")" ] ||
+      xdo_fail "dialog $stem does not look like dialog $first"
+  done
+}
+distinct_pictures() { # STEM...: no two show the same
+  [ -n "$shots" ] || return 0
+  local stem
+  [ "$(for stem in "$@"; do picture_key "$stem"; done | sort -u | wc -l)" -eq $# ] ||
+    xdo_fail "two of the dialogs $* look alike"
 }
 
 # dialog TITLE STEM KEY: the dialog titled TITLE is open; screenshot it and
@@ -221,6 +243,11 @@ step_menus() {
   click_button
   button_lines "edit regel"
   dialog "Text box" text-after-shortcuts Return
+  same_pictures about about-ctrl-a-focus-none about-ctrl-a-focus-text-box
+  same_pictures help help-ctrl-h-focus-none help-ctrl-h-focus-text-box
+  # The About message's line feed makes it two lines, taller than Help's one.
+  [ -z "$shots" ] || [ "$(picture_height about)" -gt "$(picture_height help)" ] ||
+    xdo_fail "the About dialog does not show two lines"
 }
 
 # The list box with nothing selected, then with each item selected.
@@ -237,6 +264,7 @@ step_listbox() {
     dialog "List Box" "list-item$row" Escape
   done
   shot "$window" window-item3-selected
+  distinct_pictures list-none list-item1 list-item2 list-item3
 }
 
 # The button with the text as built, with 30 characters typed (the field
@@ -257,6 +285,7 @@ step_button() {
   click_button
   button_lines ""
   dialog "Text box" text-empty Return
+  distinct_pictures text-unchanged text-cut text-empty
 }
 
 # The program's end: waits for the process (bounded) and checks status 0.
@@ -270,7 +299,10 @@ finish() {
   wait "$pid"
   local status=$?
   pid=""
-  [ "$status" -eq 0 ] || xdo_fail "$name exited with status $status"
+  [ "$status" -eq 0 ] || {
+    cat "$errors" >&2
+    xdo_fail "$name exited with status $status"
+  }
   local total
   total=$(wc -l <"$trace")
   [ "$total" -eq "$consumed" ] || {
