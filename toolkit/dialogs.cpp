@@ -4,10 +4,14 @@
 
 #include <FL/Fl.H>
 #include <FL/Fl_File_Chooser.H>
+#include <FL/Fl_File_Input.H>
+#include <FL/filename.H>
 #include <FL/fl_ask.H>
 
 #include <cstdlib>
 #include <cstring>
+#include <string>
+#include <unistd.h>
 
 using namespace apptk;
 
@@ -27,22 +31,54 @@ char *copy(const char *text) {
   return text ? strdup(text) : nullptr;
 }
 
-// Fl_File_Chooser starts in the default's directory, with its file name
-// preset; the question labels the file name field (in place of "Filename:").
+// The chooser shows its file name field all selected, so that the first
+// key typed replaces the directory with a relative name, which it then
+// expands with the cursor at the front: typing "new.txt" would give a
+// mangled path. With the cursor at the end, typed names extend the path.
+bool unselect_file_name(Fl_Widget *w) {
+  if (Fl_File_Input *input = dynamic_cast<Fl_File_Input *>(w)) {
+    input->position(input->size()); // no selection
+    return true;
+  }
+  if (Fl_Group *g = w ? w->as_group() : nullptr)
+    for (int i = 0; i < g->children(); ++i)
+      if (unselect_file_name(g->child(i)))
+        return true;
+  return false;
+}
+
+// Fl_File_Chooser starts in the default when it is a directory, else in
+// the default's directory with its file name preset. It resolves a typed
+// relative name against the process's working directory, so that is the
+// start directory while the chooser is open. The chooser has no room for
+// the question beside its title (its field label is short).
 char *choose_file(App *app, const char *title, const char *question, const char *deflt, int type) {
+  (void)question;
   if (!live_app(app))
     return nullptr;
-  const char *field_label = Fl_File_Chooser::filename_label;
-  if (question && *question)
-    Fl_File_Chooser::filename_label = question; // read by the constructor only
-  Fl_File_Chooser chooser(".", "*", type, title ? title : "");
-  Fl_File_Chooser::filename_label = field_label;
-  if (deflt && *deflt)
-    chooser.value(deflt);
-  chooser.show();
-  while (chooser.shown())
-    Fl::wait();
-  return copy(chooser.value()); // null when cancelled
+  std::string start = deflt && *deflt ? deflt : ".", name;
+  if (!fl_filename_isdir(start.c_str())) {
+    size_t slash = start.rfind('/');
+    name = slash == std::string::npos ? start : start.substr(slash + 1);
+    start = slash == std::string::npos ? "." : start.substr(0, slash + 1);
+  }
+  char *cwd = getcwd(nullptr, 0);
+  bool moved = chdir(start.c_str()) == 0;
+  char *answer;
+  {
+    Fl_File_Chooser chooser(".", "*", type, title ? title : "");
+    if (!name.empty())
+      chooser.value(name.c_str());
+    chooser.show();
+    unselect_file_name(Fl::first_window());
+    while (chooser.shown())
+      Fl::wait();
+    answer = copy(chooser.value()); // null when cancelled
+  }
+  if (moved && cwd && chdir(cwd) != 0)
+    std::perror("apptoolkit: cannot return to the working directory");
+  std::free(cwd);
+  return answer;
 }
 
 } // namespace

@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# Dismisses the probe's seven dialogs, each found by its title, all with
+# Return or all with Escape, and checks the answers the probe prints.
+# Usage: probe_dialogs.sh PROBE SHOTS-DIR return|escape   (inside with-xvfb.sh)
+set -u
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/../support/xdo.sh"
+probe=$1 shots=$2 how=$3
+scratch=$(mktemp -d)
+dir=$scratch/files
+mkdir -p "$dir" "$shots"
+touch "$dir/existing.txt"
+out=$scratch/out.txt
+pid=""
+trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; rm -rf "$scratch"' EXIT
+
+(cd "$scratch" && exec "$probe" dialogs "$dir/") >"$out" 2>"$scratch/err.txt" &
+pid=$!
+
+# dialog NAME [TEXT-TO-TYPE]: dismisses the dialog titled "Dialog NAME".
+dialog() {
+  local id
+  id=$(xdo_wait_window "Dialog $1")
+  [ "$1" = yes_no_cancel ] || [ "$1" = file_save ] && xdo_screenshot "$id" "$shots/toolkit-dialog-$1.png"
+  xdotool mousemove --sync --window "$id" 5 5
+  if [ "$how" = return ]; then
+    [ $# -gt 1 ] && xdotool type --delay 20 "$2"
+    xdotool key Return
+  else
+    xdotool key Escape
+  fi
+  xdo_wait_gone "$id"
+}
+
+if [ "$how" = return ]; then
+  answers=("ok done" "ok_cancel 1" "yes_no 1" "yes_no_cancel 1" "string the default, typed"
+    "file_open $dir/existing.txt" "file_save $dir/new.txt")
+else
+  answers=("ok done" "ok_cancel -1" "yes_no 0" "yes_no_cancel -1" "string (null)"
+    "file_open (null)" "file_save (null)")
+fi
+dialog ok
+dialog ok_cancel
+dialog yes_no
+dialog yes_no_cancel
+# The default is preselected in fl_input: End keeps it and appends.
+[ "$how" = return ] && { id=$(xdo_wait_window "Dialog string"); xdotool mousemove --sync --window "$id" 5 5 key End; }
+dialog string ", typed"
+dialog file_open existing.txt
+dialog file_save new.txt
+
+for ((i = 0; i < 200; i++)); do kill -0 "$pid" 2>/dev/null || break; sleep 0.05; done
+wait "$pid" || xdo_fail "the probe failed: $(cat "$scratch/err.txt")"
+pid=""
+mapfile -t got <"$out"
+[ "${#got[@]}" -eq "${#answers[@]}" ] || { cat "$out" >&2; xdo_fail "expected ${#answers[@]} answers"; }
+for i in "${!answers[@]}"; do
+  [ "${got[$i]}" = "${answers[$i]}" ] || xdo_fail "answer $((i + 1)): expected '${answers[$i]}', got '${got[$i]}'"
+done
+echo "dialogs dismissed with $how: all answers right"
