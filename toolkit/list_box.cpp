@@ -40,7 +40,9 @@ void set_bar(Control *bar, int pos, int max, int page) {
 
 class ListArea : public Fl_Widget {
 public:
-  explicit ListArea(Control *list) : Fl_Widget(0, 0, 1, 1), list_(list) {}
+  explicit ListArea(Control *list) : Fl_Widget(0, 0, 1, 1), list_(list) {
+    selection_color(FL_SELECTION_COLOR);
+  }
 
   void draw() override {
     draw_box(FL_DOWN_BOX, FL_BACKGROUND2_COLOR);
