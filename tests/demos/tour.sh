@@ -9,6 +9,9 @@
 #   END      quit-key | quit-menu | close
 # Options:
 #   --shots DIR     save screenshots of the window and of each dialog there
+#   --reference EXE with --shots: compare each dialog, pixel for pixel, with
+#                   the one EXE (show_message TITLE MESSAGE) shows for the
+#                   text the handler must show
 #   --trace FILE    keep the trace there (default: a temporary file)
 #   --runner CMD    run the program under CMD (split on blanks), e.g. valgrind
 #   --wait SECONDS  bound of every wait (default 10)
@@ -20,10 +23,11 @@ here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=../support/xdo.sh
 source "$here/../support/xdo.sh"
 
-shots="" trace="" runner="" wait=10 print=0
+shots="" reference="" trace="" runner="" wait=10 print=0
 while [ $# -gt 0 ]; do
   case $1 in
   --shots) shots=$2; shift 2 ;;
+  --reference) reference=$2; shift 2 ;;
   --trace) trace=$2; shift 2 ;;
   --runner) runner=$2; shift 2 ;;
   --wait) wait=$2; shift 2 ;;
@@ -138,49 +142,65 @@ check_construction() {
 
 # --- the screen -------------------------------------------------------------
 
-# shot ID STEM: saves what window ID shows as DIR/PROGRAM-STEM.png once it
-# has been drawn: more than two colours, and the same in two captures.
+# shot ID FILE: saves what window ID shows as a PNG once it has been drawn:
+# more than two colours, and the same in two captures.
 shot() {
-  [ -n "$shots" ] || return 0
-  local file="$shots/$name-$2.png" i key last=""
+  local i key last=""
   for ((i = 0; i < wait * 10; i++)); do
-    xdo_screenshot "$1" "$file"
+    xdo_screenshot "$1" "$2"
     key=$(picture_key "$2")
-    [ "$key" = "$last" ] && [ "$(convert "$file" -format %k info:)" -gt 2 ] && return 0
+    [ "$key" = "$last" ] && [ "$(convert "$2" -format %k info:)" -gt 2 ] && return 0
     last=$key
     sleep 0.1
   done
-  xdo_fail "window $1 never settled for its screenshot $file"
+  xdo_fail "window $1 never settled for its screenshot $2"
+}
+picture_key() { # FILE: a digest of its pixels
+  [ -s "$1" ] || xdo_fail "no picture in $1"
+  convert "$1" rgb:- | md5sum | cut -d' ' -f1
+}
+window_shot() { [ -z "$shots" ] || shot "$window" "$shots/$name-$1.png"; }
+
+# reference_picture TITLE MESSAGE: prints the file of a screenshot of the
+# dialog that the reference program shows for this title and message.
+reference_picture() {
+  local file
+  file="$scratch/reference-$(printf '%s\n%s' "$1" "$2" | md5sum | cut -c1-16).png"
+  if [ ! -f "$file" ]; then
+    "$reference" "$1" "$2" >/dev/null &
+    local ref=$! id
+    id=$(xdo_wait_window "$1" "$wait") || exit 1
+    shot "$id" "$file"
+    xdo_key "$id" Return
+    for ((i = 0; i < wait * 20; i++)); do
+      kill -0 "$ref" 2>/dev/null || break
+      sleep 0.05
+    done
+    wait "$ref" || xdo_fail "the reference dialog '$1' ended badly"
+  fi
+  echo "$file"
 }
 
-# The dialogs' texts are checked through their pictures: the same text
-# gives the same pixels, another text other pixels.
-picture_key() { convert "$shots/$name-$1.png" rgb:- 2>/dev/null | md5sum | cut -d' ' -f1; }
-picture_height() { identify -format %h "$shots/$name-$1.png"; }
-same_pictures() { # STEM...: all show the same
-  [ -n "$shots" ] || return 0
-  local first=$1 stem
-  for stem in "${@:2}"; do
-    [ "$(picture_key "$stem")" = "$(picture_key "$first")" ] ||
-      xdo_fail "dialog $stem does not look like dialog $first"
-  done
-}
-distinct_pictures() { # STEM...: no two show the same
-  [ -n "$shots" ] || return 0
-  local stem
-  [ "$(for stem in "$@"; do picture_key "$stem"; done | sort -u | wc -l)" -eq $# ] ||
-    xdo_fail "two of the dialogs $* look alike"
-}
-
-# dialog TITLE STEM KEY: the dialog titled TITLE is open; screenshot it and
-# dismiss it with KEY, then wait until it has gone.
+# dialog TITLE MESSAGE STEM KEY: the dialog titled TITLE is open. Saves its
+# screenshot as STEM, dismisses it with KEY and waits until it has gone;
+# then checks that it showed MESSAGE, against the reference.
 dialog() {
-  local id
-  echo "$name: dialog '$1' ($2), dismissed with $3"
-  id=$(xdo_wait_window "$1" "$wait")
-  shot "$id" "$2"
-  xdo_key "$id" "$3"
+  local id file
+  echo "$name: dialog '$1' ($3), dismissed with $4"
+  id=$(xdo_wait_window "$1" "$wait") || exit 1
+  [ -z "$shots" ] || {
+    file="$shots/$name-$3.png"
+    shot "$id" "$file"
+  }
+  xdo_key "$id" "$4"
   xdo_wait_gone "$id" "$wait"
+  if [ -n "$shots" ] && [ -n "$reference" ]; then
+    local shown expected
+    shown=$(picture_key "$file") || exit 1
+    expected=$(reference_picture "$1" "$2") || exit 1
+    expected=$(picture_key "$expected") || exit 1
+    [ "$shown" = "$expected" ] || xdo_fail "dialog '$1' ($3) does not show the message '$2'"
+  fi
 }
 
 # open_menu X: clicks the menu title at X in the menu bar and prints the id
@@ -194,7 +214,7 @@ open_menu() {
 # of its ROW-th item (from 1) of ROWS.
 choose_item() {
   local popup height
-  popup=$(open_menu "$1")
+  popup=$(open_menu "$1") || exit 1
   height=$(xwininfo -id "$popup" | awk '/^  Height:/ {print $2}')
   xdo_click "$popup" 20 $(((2 * $2 - 1) * height / (2 * $3)))
 }
@@ -212,6 +232,8 @@ click_list_row() {
 
 # --- the steps --------------------------------------------------------------
 
+about_text=$'Wrap voor GraphApp in Fortran\nPoging 1 24-03-2006 door Vlommerdijkstraten'
+help_text="List box toepassing"
 about_lines() { activation "$H_ABOUT"; expect " $H_ABOUT"; }
 help_lines() { activation "$H_HELP"; expect " $H_HELP"; }
 button_lines() { # the 25-character field as the trace shows it
@@ -223,31 +245,26 @@ button_lines() { # the 25-character field as the trace shows it
 # widget focused and then with the text box focused; the text box's text
 # must come through the shortcuts unchanged.
 step_menus() {
-  shot "$window" window
+  window_shot window
   choose_item "$help_title_x" 1 2
   about_lines
-  dialog About about Return
+  dialog About "$about_text" about Return
   choose_item "$help_title_x" 2 2
   help_lines
-  dialog help help Escape
+  dialog help "$help_text" help Escape
   local focus
   for focus in none text-box; do
     [ "$focus" = text-box ] && click_text_box
     xdo_key "$window" ctrl+a
     about_lines
-    dialog About "about-ctrl-a-focus-$focus" Escape
+    dialog About "$about_text" "about-ctrl-a-focus-$focus" Escape
     xdo_key "$window" ctrl+h
     help_lines
-    dialog help "help-ctrl-h-focus-$focus" Return
+    dialog help "$help_text" "help-ctrl-h-focus-$focus" Return
   done
   click_button
   button_lines "edit regel"
-  dialog "Text box" text-after-shortcuts Return
-  same_pictures about about-ctrl-a-focus-none about-ctrl-a-focus-text-box
-  same_pictures help help-ctrl-h-focus-none help-ctrl-h-focus-text-box
-  # The About message's line feed makes it two lines, taller than Help's one.
-  [ -z "$shots" ] || [ "$(picture_height about)" -gt "$(picture_height help)" ] ||
-    xdo_fail "the About dialog does not show two lines"
+  dialog "Text box" "edit regel" text-after-shortcuts Return
 }
 
 # The list box with nothing selected, then with each item selected.
@@ -255,16 +272,15 @@ step_listbox() {
   click_list_empty
   activation "$H_LIST"
   expect " Control =  $H_LIST selected item =  -1"
-  dialog "List Box" list-none Return
+  dialog "List Box" "Niets geselecteerd" list-none Return
   local row
   for row in 1 2 3; do
     click_list_row "$row"
     activation "$H_LIST"
     expect " Control =  $H_LIST selected item =  $((row - 1))"
-    dialog "List Box" "list-item$row" Escape
+    dialog "List Box" "Item $row" "list-item$row" Escape
   done
-  shot "$window" window-item3-selected
-  distinct_pictures list-none list-item1 list-item2 list-item3
+  window_shot window-item3-selected
 }
 
 # The button with the text as built, with 30 characters typed (the field
@@ -272,20 +288,19 @@ step_listbox() {
 step_button() {
   click_button
   button_lines "edit regel"
-  dialog "Text box" text-unchanged Return
+  dialog "Text box" "edit regel" text-unchanged Return
   local thirty=abcdefghijklmnopqrstuvwxyz0123
   click_text_box
   xdotool key End shift+Home
   xdotool type "$thirty"
   click_button
   button_lines "${thirty:0:25}"
-  dialog "Text box" text-cut Escape
+  dialog "Text box" "${thirty:0:25}" text-cut Escape
   click_text_box
   xdotool key End shift+Home BackSpace
   click_button
   button_lines ""
-  dialog "Text box" text-empty Return
-  distinct_pictures text-unchanged text-cut text-empty
+  dialog "Text box" "" text-empty Return
 }
 
 # The program's end: waits for the process (bounded) and checks status 0.
@@ -333,7 +348,13 @@ export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0
 # shellcheck disable=SC2086 # the runner is a command line
 stdbuf -oL $runner "$program" >"$trace" 2>"$errors" &
 pid=$!
-window=$(xdo_wait_window "List window" "$wait")
+window=$(xdo_wait_window "List window" "$wait") || {
+  echo "--- trace ---" >&2
+  cat "$trace" >&2
+  echo "--- standard error ---" >&2
+  cat "$errors" >&2
+  exit 1
+}
 check_construction
 for step in "$@"; do
   case $step in

@@ -10,11 +10,21 @@ xdo_fail() {
 
 # xdo_wait_window NAME [SECONDS]: prints the id of the newest visible window
 # whose name matches NAME exactly.
+# xdotool's search ignores case, so the name is compared again exactly. One
+# search with --sync keeps one connection to the server while it waits: a
+# server whose last client leaves resets, and a program connecting during
+# that reset fails to open the display.
 xdo_wait_window() {
-  local name=$1 secs=${2:-10} id
-  id=$(timeout "$secs" xdotool search --sync --onlyvisible --name "^${name}\$" 2>/dev/null | tail -n 1)
-  [ -n "$id" ] || xdo_fail "no window named '$name' within ${secs}s"
-  echo "$id"
+  local name=$1 secs=${2:-10} id found="" names=""
+  for id in $(timeout "$secs" xdotool search --sync --onlyvisible --name "^${name}\$" 2>/dev/null); do
+    local actual
+    actual=$(xdotool getwindowname "$id" 2>/dev/null)
+    [ "$actual" = "$name" ] && found=$id
+    names="$names '$actual'"
+  done
+  [ -n "$names" ] || xdo_fail "no window named '$name' within ${secs}s"
+  [ -n "$found" ] || xdo_fail "no window named exactly '$name', only:$names"
+  echo "$found"
 }
 
 # xdo_wait_gone ID [SECONDS]: waits until window ID is no longer viewable.
@@ -55,6 +65,8 @@ xdo_key() {
 
 # xdo_screenshot ID FILE: saves what window ID shows as a PNG.
 xdo_screenshot() {
+  # import without a window waits for a click: never let it.
+  [ -n "$1" ] || xdo_fail "no window to screenshot for $2"
   mkdir -p "$(dirname "$2")"
   import -window "$1" "$2" 2>/dev/null || xdo_fail "screenshot of $1 failed"
 }
