@@ -14,15 +14,20 @@ hookdemo | polldemo) ;;
   ;;
 esac
 bash "$root/scripts/setup.sh"
-cmake -S "$root" -B "$root/build" >/dev/null
-cmake --build "$root/build" -j "$(nproc)" --target "$demo" wm_close
+log="$root/build/demo-build.log"
+mkdir -p "$root/build"
+echo "Building $demo (log: $log)"
+if ! { cmake -S "$root" -B "$root/build" && cmake --build "$root/build" -j "$(nproc)" --target "$demo" wm_close; } >"$log" 2>&1; then
+  cat "$log" >&2
+  exit 1
+fi
 exe="$root/build/demos/$demo"
 
 if [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1; then
   exec "$exe"
 fi
 shots="$root/build/screenshots"
-echo "No display answers: touring $demo under Xvfb; its trace follows."
+echo "No display answers: touring $demo under Xvfb; each action (--) and the trace it gives:"
 WM_CLOSE="$root/build/tests/wm_close" "$root/tests/support/with-xvfb.sh" \
   bash "$root/tests/demos/tour.sh" --print --shots "$shots" "$exe" menus listbox button close
 echo "Screenshots: $shots/$demo-*.png"

@@ -15,7 +15,7 @@
 #   --trace FILE    keep the trace there (default: a temporary file)
 #   --runner CMD    run the program under CMD (split on blanks), e.g. valgrind
 #   --wait SECONDS  bound of every wait (default 10)
-#   --print         print the trace when the tour is over
+#   --print         print the trace as it is checked, between the steps' notes
 # Needs DISPLAY (run it inside with-xvfb.sh); wm_close is looked for beside
 # the program, in ../tests, or given as WM_CLOSE.
 set -u
@@ -90,7 +90,17 @@ expect() {
       xdo_fail "trace line $n: expected '$line', got '$got'"
     fi
   done
+  show_lines $((consumed + 1)) "$n"
   consumed=$n
+}
+
+# say TEXT: notes what the user does next, above the trace lines it gives.
+say() { echo "-- $name: $*"; }
+
+# show_lines FIRST LAST: with --print, prints those lines of the trace.
+show_lines() {
+  [ "$print" -eq 1 ] && [ "$1" -le "$2" ] && sed -n "$1,$2p" "$trace"
+  return 0
 }
 
 # The lines that tell an activation of handle $1 in this program: polldemo's
@@ -129,6 +139,7 @@ check_construction() {
     }
   done
   consumed=${#patterns[@]}
+  show_lines 1 "$consumed"
   handle() { sed -n "$1p" "$trace" | awk '{print $NF}'; }
   H_WINDOW=$(handle 3) H_BAR=$(handle 4) H_FILE=$(handle 5) H_HELP_MENU=$(handle 6)
   H_QUIT=$(handle 7) H_ABOUT=$(handle 8) H_HELP=$(handle 9)
@@ -186,7 +197,6 @@ reference_picture() {
 # then checks that it showed MESSAGE, against the reference.
 dialog() {
   local id file
-  echo "$name: dialog '$1' ($3), dismissed with $4"
   id=$(xdo_wait_window "$1" "$wait") || exit 1
   [ -z "$shots" ] || {
     file="$shots/$name-$3.png"
@@ -246,22 +256,27 @@ button_lines() { # the 25-character field as the trace shows it
 # must come through the shortcuts unchanged.
 step_menus() {
   window_shot window
+  say "Help > About, by the menu"
   choose_item "$help_title_x" 1 2
   about_lines
   dialog About "$about_text" about Return
+  say "Help > Help, by the menu"
   choose_item "$help_title_x" 2 2
   help_lines
   dialog help "$help_text" help Escape
   local focus
   for focus in none text-box; do
-    [ "$focus" = text-box ] && click_text_box
+    [ "$focus" = text-box ] && say "a click into the text box, which takes the focus" && click_text_box
+    say "Ctrl+A (About), focus: $focus"
     xdo_key "$window" ctrl+a
     about_lines
     dialog About "$about_text" "about-ctrl-a-focus-$focus" Escape
+    say "Ctrl+H (Help), focus: $focus"
     xdo_key "$window" ctrl+h
     help_lines
     dialog help "$help_text" "help-ctrl-h-focus-$focus" Return
   done
+  say "the button 'show text': the text box kept its text through the shortcuts"
   click_button
   button_lines "edit regel"
   dialog "Text box" "edit regel" text-after-shortcuts Return
@@ -269,12 +284,14 @@ step_menus() {
 
 # The list box with nothing selected, then with each item selected.
 step_listbox() {
+  say "a click into the list box below its items: nothing selected"
   click_list_empty
   activation "$H_LIST"
   expect " Control =  $H_LIST selected item =  -1"
   dialog "List Box" "Niets geselecteerd" list-none Return
   local row
   for row in 1 2 3; do
+    say "a click on item $row of the list box"
     click_list_row "$row"
     activation "$H_LIST"
     expect " Control =  $H_LIST selected item =  $((row - 1))"
@@ -286,16 +303,19 @@ step_listbox() {
 # The button with the text as built, with 30 characters typed (the field
 # keeps 25) and with the text box emptied.
 step_button() {
+  say "the button 'show text', the text as built"
   click_button
   button_lines "edit regel"
   dialog "Text box" "edit regel" text-unchanged Return
   local thirty=abcdefghijklmnopqrstuvwxyz0123
+  say "30 characters typed into the text box, then the button"
   click_text_box
   xdotool key End shift+Home
   xdotool type "$thirty"
   click_button
   button_lines "${thirty:0:25}"
   dialog "Text box" "${thirty:0:25}" text-cut Escape
+  say "the text box emptied, then the button"
   click_text_box
   xdotool key End shift+Home BackSpace
   click_button
@@ -330,9 +350,10 @@ quit_lines() {
   activation "$H_QUIT"
   expect " $H_QUIT" " end mainloop" " Stopped"
 }
-end_quit_key() { xdo_key "$window" ctrl+q; quit_lines; finish; }
-end_quit_menu() { choose_item "$file_title_x" 1 1; quit_lines; finish; }
+end_quit_key() { say "Ctrl+Q (Quit)"; xdo_key "$window" ctrl+q; quit_lines; finish; }
+end_quit_menu() { say "File > Quit, by the menu"; choose_item "$file_title_x" 1 1; quit_lines; finish; }
 end_close() {
+  say "the window closed as by the window manager's close button"
   "$wm_close" "$window" || xdo_fail "wm_close failed"
   expect " end mainloop" " Stopped main program"
   finish
@@ -373,5 +394,4 @@ if [ -s "$errors" ] && [ -z "$runner" ]; then
   cat "$errors" >&2
   xdo_fail "$name wrote to standard error"
 fi
-[ "$print" -eq 1 ] && cat "$trace"
 echo "$name: tour '$*' passed"
