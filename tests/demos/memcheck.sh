@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # valgrind memcheck over a whole tour of one demo: any invalid read or
 # write, use of an undefined value or definite leak makes valgrind exit 99,
-# which the tour reports as a failed end. Leaks that are there by design
-# are suppressed by name in memcheck.supp.
+# which the tour reports as a failed end. Leaks in the caches that font
+# libraries keep for the process's life are suppressed by name (memcheck.supp).
 # Usage: memcheck.sh PROGRAM LOG-DIR END   (inside with-xvfb.sh; END as in tour.sh)
 set -u
 here=$(cd "$(dirname "$0")" && pwd)
