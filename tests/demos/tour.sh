@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A scripted tour of hookdemo or polldemo, worked with the mouse and the
 # keyboard through xdotool as a user would, every step checked against the
-# program's console trace, line by line, and each dialog by its title.
+# program's console trace, line by line, and each dialog by its title and
+# (against a reference dialog) its text.
 #
 # Usage: tour.sh [options] PROGRAM STEP... END
 #   PROGRAM  path of hookdemo or polldemo (the name decides which trace to expect)
@@ -12,7 +13,6 @@
 #   --reference EXE with --shots: compare each dialog, pixel for pixel, with
 #                   the one EXE (show_message TITLE MESSAGE) shows for the
 #                   text the handler must show
-#   --trace FILE    keep the trace there (default: a temporary file)
 #   --runner CMD    run the program under CMD (split on blanks), e.g. valgrind
 #   --wait SECONDS  bound of every wait (default 10)
 #   --print         print the trace as it is checked, between the steps' notes
@@ -23,12 +23,11 @@ here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=../support/xdo.sh
 source "$here/../support/xdo.sh"
 
-shots="" reference="" trace="" runner="" wait=10 print=0
+shots="" reference="" runner="" wait=10 print=0
 while [ $# -gt 0 ]; do
   case $1 in
   --shots) shots=$2; shift 2 ;;
   --reference) reference=$2; shift 2 ;;
-  --trace) trace=$2; shift 2 ;;
   --runner) runner=$2; shift 2 ;;
   --wait) wait=$2; shift 2 ;;
   --print) print=1; shift ;;
@@ -44,7 +43,7 @@ hookdemo | polldemo) ;;
 *) xdo_fail "unknown program '$name'" ;;
 esac
 scratch=$(mktemp -d)
-[ -n "$trace" ] || trace=$scratch/trace.txt
+trace=$scratch/trace.txt
 errors=$scratch/stderr.txt
 wm_close=${WM_CLOSE:-}
 for candidate in "$(dirname "$program")/../tests/wm_close" "$(dirname "$program")/wm_close"; do
@@ -56,7 +55,9 @@ done
 menu_bar_h=25
 file_title_x=20 help_title_x=60 title_y=12
 client_y=$menu_bar_h
-list_x=5 list_y=30 line_h=${TOUR_LINE_H:-15}
+# List lines are the items' font height plus one pixel: 14 + 1 for the
+# toolkit's 12-pixel Helvetica; the list area's frame is 2 pixels.
+list_x=5 list_y=30 line_h=15
 text_box_x=$((5 + 150)) text_box_y=$((client_y + 110 + 12))
 button_x=$((215 + 45)) button_y=$((client_y + 110 + 10))
 
@@ -179,7 +180,7 @@ reference_picture() {
   file="$scratch/reference-$(printf '%s\n%s' "$1" "$2" | md5sum | cut -c1-16).png"
   if [ ! -f "$file" ]; then
     "$reference" "$1" "$2" >/dev/null &
-    local ref=$! id
+    local ref=$! id i
     id=$(xdo_wait_window "$1" "$wait") || exit 1
     shot "$id" "$file"
     xdo_key "$id" Return
