@@ -221,13 +221,33 @@ open_menu() {
   xdo_wait_popup "$wait"
 }
 
-# choose_item MENU-TITLE-X ROW ROWS: opens the menu and clicks the middle
-# of its ROW-th item (from 1) of ROWS.
+# choose_item MENU-TITLE-X ROW ROWS [STEM]: opens the menu and clicks the
+# middle of its ROW-th item (from 1) of ROWS; with STEM, first saves a
+# screenshot of the window with the menu open.
 choose_item() {
   local popup height
   popup=$(open_menu "$1") || exit 1
   height=$(xwininfo -id "$popup" | awk '/^  Height:/ {print $2}')
+  [ -z "${4:-}" ] || [ -z "$shots" ] || screen_shot "$4"
   xdo_click "$popup" 20 $(((2 * $2 - 1) * height / (2 * $3)))
+}
+
+# screen_shot STEM: saves the part of the screen the window covers, with
+# whatever lies over it (an open menu is a window of its own).
+screen_shot() {
+  local geometry
+  geometry=$(xwininfo -id "$window" | awk '/Absolute upper-left X/ {x = $4}
+    /Absolute upper-left Y/ {y = $4} /^  Width/ {w = $2} /^  Height/ {h = $2}
+    END {printf "%dx%d+%d+%d", w, h, x, y}')
+  local file="$shots/$name-$1.png" i key last=""
+  for ((i = 0; i < wait * 10; i++)); do # until two captures agree
+    import -window root -crop "$geometry" +repage "$file" || xdo_fail "screenshot $1 failed"
+    key=$(picture_key "$file")
+    [ "$key" = "$last" ] && return 0
+    last=$key
+    sleep 0.1
+  done
+  xdo_fail "the screen never settled for its screenshot $file"
 }
 
 click_text_box() { xdo_click "$window" "$text_box_x" "$text_box_y"; }
@@ -258,7 +278,7 @@ button_lines() { # the 25-character field as the trace shows it
 step_menus() {
   window_shot window
   say "Help > About, by the menu"
-  choose_item "$help_title_x" 1 2
+  choose_item "$help_title_x" 1 2 help-menu-open
   about_lines
   dialog About "$about_text" about Return
   say "Help > Help, by the menu"
