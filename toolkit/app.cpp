@@ -101,13 +101,16 @@ App *app_new_app(int argc, char **argv) {
   (void)argv;
   // FLTK ends the process from inside its display and font code when no
   // display opens: open it here first and hand it over.
-  Display *display = XOpenDisplay(nullptr);
-  if (!display) {
-    std::fprintf(stderr, "app_new_app: no X display could be opened: DISPLAY must name one, "
-                         "or run the program under xvfb-run\n");
-    return nullptr;
+  // The display stays open for the process, shared by later applications.
+  if (!fl_display) {
+    Display *display = XOpenDisplay(nullptr);
+    if (!display) {
+      std::fprintf(stderr, "app_new_app: no X display could be opened: DISPLAY must name one, "
+                           "or run the program under xvfb-run\n");
+      return nullptr;
+    }
+    fl_open_display(display);
   }
-  fl_open_display(display);
   App *app = static_cast<App *>(arena_alloc(sizeof(App)));
   if (!app)
     return nullptr;

@@ -21,7 +21,7 @@ pid=$!
 # dialog NAME [TEXT-TO-TYPE]: dismisses the dialog titled "Dialog NAME".
 dialog() {
   local id
-  id=$(xdo_wait_window "Dialog $1")
+  id=$(xdo_wait_window "Dialog $1") || exit 1
   [ "$1" = yes_no_cancel ] || [ "$1" = file_save ] && xdo_screenshot "$id" "$shots/toolkit-dialog-$1.png"
   tk_move "$id" 5 5
   if [ "$how" = return ]; then
@@ -45,7 +45,7 @@ dialog ok_cancel
 dialog yes_no
 dialog yes_no_cancel
 # The default is preselected in fl_input: End keeps it and appends.
-[ "$how" = return ] && { id=$(xdo_wait_window "Dialog string"); tk_move "$id" 5 5; xdotool key End; }
+[ "$how" = return ] && { id=$(xdo_wait_window "Dialog string") || exit 1; tk_move "$id" 5 5; xdotool key End; }
 dialog string ", typed"
 dialog file_open existing.txt
 dialog file_save new.txt

@@ -2,7 +2,8 @@
 # Works the probe's sample window with xdotool, step by step, and checks
 # every line its actions print.
 # Usage: probe_window.sh PROBE WM_CLOSE SHOTS-DIR main|wait STEP...
-# (inside with-xvfb.sh)
+# (inside with-xvfb.sh). PROBE_RUNNER, when set, is the command that runs
+# the probe (valgrind ...), PROBE_WAIT the bound of every wait (seconds).
 set -u
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../support/xdo.sh"
@@ -19,16 +20,25 @@ cleanup() {
 }
 trap cleanup EXIT
 
-"$probe" window "$loop" >"$out" 2>"$scratch/err.txt" &
+# shellcheck disable=SC2086 # the runner is a command line
+${PROBE_RUNNER:-} "$probe" window "$loop" >"$out" 2>"$scratch/err.txt" &
 pid=$!
-window=$(xdo_wait_window "Probe window")
-xdo_wait_file_line "$out" '^shown$'
+wait=${PROBE_WAIT:-10}
+window=$(xdo_wait_window "Probe window" "$wait") || exit 1
+xdo_wait_file_line "$out" '^shown$' "$wait"
+# Input is sent once the window has been drawn (more than two colours):
+# under valgrind a click that comes earlier is lost.
+for ((i = 0; i < wait * 10; i++)); do
+  xdo_screenshot "$window" "$scratch/drawn.png"
+  [ "$(convert "$scratch/drawn.png" -format %k info:)" -gt 2 ] && break
+  sleep 0.1
+done
 
 consumed=$(grep -c . "$out")
 # expect LINE...: the next lines the probe prints are exactly these.
 expect() {
   local want=$# i got n line
-  for ((i = 0; i < 200; i++)); do
+  for ((i = 0; i < wait * 20; i++)); do
     [ "$(wc -l <"$out")" -ge $((consumed + want)) ] && break
     sleep 0.05
   done
@@ -50,10 +60,10 @@ client_y=25 edit_title_x=60 file_title_x=20 title_y=12
 text_x=55 text_y=$((client_y + 110 + 12))
 button_x=260 button_y=$((client_y + 110 + 12))
 list_row_y() { echo $((client_y + 5 + 2 + (2 * $1 - 1) * line_h / 2)); } # row from 1
-open_menu() { tk_click "$window" "$1" "$title_y"; xdo_wait_popup; }
+open_menu() { tk_click "$window" "$1" "$title_y"; xdo_wait_popup "$wait"; }
 choose() { # MENU-X ROW ROWS
   local popup height
-  popup=$(open_menu "$1")
+  popup=$(open_menu "$1") || exit 1
   height=$(xwininfo -id "$popup" | awk '/^  Height:/ {print $2}')
   tk_click "$popup" 20 $(((2 * $2 - 1) * height / (2 * $3)))
 }
@@ -75,7 +85,7 @@ step_handles() {
 
 step_menu() {
   local popup
-  popup=$(open_menu "$edit_title_x") # the menu shows the shortcuts
+  popup=$(open_menu "$edit_title_x") || exit 1 # the menu shows the shortcuts
   xdo_screenshot "$popup" "$shots/toolkit-edit-menu.png"
   xdotool key Escape
   choose "$edit_title_x" 1 3
@@ -136,20 +146,20 @@ step_list() {
 
 # FLTK 1.3.8 crashes on these keys in an open menu with the pointer off it.
 step_menu_guard() {
-  open_menu "$file_title_x" >/dev/null
+  open_menu "$file_title_x" >/dev/null || exit 1
   xdotool mousemove --sync 900 700
   xdotool key BackSpace shift+Tab BackSpace
   alive
   xdotool key Escape
   xdo_key "$window" ctrl+a
-  expect "item $(h select)" "text edit me"
+  expect "item $(h select)" "text $text"
 }
 
 step_escape() {
   xdo_key "$window" Escape
   xdo_key "$window" Escape
   xdo_key "$window" ctrl+a
-  expect "item $(h select)" "text edit me"
+  expect "item $(h select)" "text $text"
   xwininfo -id "$window" | grep -q IsViewable || xdo_fail "Escape closed the window"
 }
 
@@ -171,12 +181,13 @@ after_end() {
 
 finish() { # STATUS
   local i status
-  for ((i = 0; i < 200; i++)); do kill -0 "$pid" 2>/dev/null || break; sleep 0.05; done
+  for ((i = 0; i < wait * 20; i++)); do kill -0 "$pid" 2>/dev/null || break; sleep 0.05; done
   kill -0 "$pid" 2>/dev/null && xdo_fail "the probe did not end"
   wait "$pid"
   status=$?
   pid=""
   [ "$status" -eq "$1" ] || { cat "$scratch/err.txt" >&2; xdo_fail "exit status $status, expected $1"; }
+  [ -z "${PROBE_RUNNER:-}" ] || cat "$scratch/err.txt"
   [ "$(wc -l <"$out")" -eq "$consumed" ] || { cat "$out" >&2; xdo_fail "unexpected lines"; }
 }
 
