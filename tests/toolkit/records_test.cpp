@@ -7,6 +7,7 @@
 #include "internal.h"
 
 #include <FL/Fl.H>
+#include <FL/Fl_Menu_Bar.H>
 #include <FL/Fl_Scrollbar.H>
 #include <FL/Fl_Window.H>
 #include <FL/fl_draw.H>
@@ -214,6 +215,52 @@ TEST_F(Toolkit, ListAreaDrawsFromTheRecord) {
   app_redraw_control(s->list_area);
   EXPECT_GT(read_row(window, area, 0, lh).selection, 0);
   EXPECT_EQ(read_row(window, area, 1, lh).ink, 0);
+}
+
+// Shortcut codes 1 to 127 give Ctrl plus that key, letters either case;
+// the rest give none.
+TEST_F(Toolkit, ShortcutCodes) {
+  Menu *bar = app_new_menu_bar(window);
+  Menu *menu = app_new_menu(bar, "M");
+  struct {
+    int code, shortcut;
+  } cases[] = {{'Q', FL_CTRL | 'q'},
+               {'q', FL_CTRL | 'q'},
+               {'1', FL_CTRL | '1'},
+               {8, FL_CTRL | FL_BackSpace},
+               {1, FL_CTRL | 'a'},
+               {127, FL_CTRL | FL_Delete},
+               {0, 0},
+               {128, 0},
+               {200, 0},
+               {-23, 0}};
+  for (auto &k : cases) {
+    std::string name = "item " + std::to_string(k.code);
+    app_new_menu_item(menu, name.c_str(), k.code, nullptr);
+    const Fl_Menu_Item *item =
+        static_cast<Fl_Menu_Bar *>(widget(bar))->find_item(("M/" + name).c_str());
+    ASSERT_NE(item, nullptr) << name;
+    EXPECT_EQ(item->shortcut(), k.shortcut) << name;
+  }
+}
+
+// Style flags as FLTK can honour them: no frame without border and title
+// bar, a fixed size unless resizable.
+TEST_F(Toolkit, StyleFlags) {
+  struct {
+    long flags;
+    bool framed, resizable;
+  } cases[] = {{APP_STANDARD_WINDOW, true, true},
+               {APP_TITLEBAR | APP_CLOSEBOX, true, false},
+               {APP_BORDER, true, false},
+               {APP_CLOSEBOX | APP_RESIZABLE, false, true},
+               {0, false, false}};
+  for (auto &k : cases) {
+    Control *w = app_new_window(app, app_new_rect(0, 0, 80, 60), "style", k.flags);
+    Fl_Window *win = static_cast<Fl_Window *>(w->widget);
+    EXPECT_EQ(win->border() != 0, k.framed) << k.flags;
+    EXPECT_EQ(win->resizable() != nullptr, k.resizable) << k.flags;
+  }
 }
 
 // Every record an operation returns has an address a positive 32-bit
