@@ -49,6 +49,9 @@ void install_event_filter() {
 
 using namespace apptk;
 
+// Both loops end, and app_wait_event answers 0, once the last window has
+// been closed, once the application has been deleted, or when none of its
+// windows is shown (nothing could then ever happen).
 void app_main_loop(App *app) {
   while (live_app(app) && !app->ended && any_shown(app))
     Fl::wait();
