@@ -49,7 +49,19 @@ xdo_wait_file_line() {
 
 # xdo_click ID X Y: clicks at (X, Y) relative to window ID's top-left corner.
 xdo_click() {
-  xdotool mousemove --sync --window "$1" "$2" "$3" click 1
+  xdo_move "$@"
+  xdotool click 1
+}
+
+# xdo_move ID X Y: moves the pointer to (X, Y) from window ID's top-left
+# corner and waits until it is there. A pointer already there is left
+# alone: mousemove --sync would wait 15 s for a motion that never comes.
+xdo_move() {
+  local X Y WIDTH HEIGHT SCREEN WINDOW tx ty
+  eval "$(xdotool getwindowgeometry --shell "$1")"
+  tx=$((X + $2)) ty=$((Y + $3))
+  eval "$(xdotool getmouselocation --shell)"
+  [ "$X" -eq "$tx" ] && [ "$Y" -eq "$ty" ] || xdotool mousemove --sync "$tx" "$ty"
 }
 
 # xdo_key ID KEY...: moves the pointer onto window ID (keys go to the window

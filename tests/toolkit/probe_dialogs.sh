@@ -5,7 +5,6 @@
 set -u
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../support/xdo.sh"
-source "$here/pointer.sh"
 probe=$1 shots=$2 how=$3
 scratch=$(mktemp -d)
 dir=$scratch/files
@@ -23,7 +22,7 @@ dialog() {
   local id
   id=$(xdo_wait_window "Dialog $1") || exit 1
   [ "$1" = yes_no_cancel ] || [ "$1" = file_save ] && xdo_screenshot "$id" "$shots/toolkit-dialog-$1.png"
-  tk_move "$id" 5 5
+  xdo_move "$id" 5 5
   if [ "$how" = return ]; then
     [ $# -gt 1 ] && xdotool type --delay 20 "$2"
     xdotool key Return
@@ -45,7 +44,7 @@ dialog ok_cancel
 dialog yes_no
 dialog yes_no_cancel
 # The default is preselected in fl_input: End keeps it and appends.
-[ "$how" = return ] && { id=$(xdo_wait_window "Dialog string") || exit 1; tk_move "$id" 5 5; xdotool key End; }
+[ "$how" = return ] && { id=$(xdo_wait_window "Dialog string") || exit 1; xdo_move "$id" 5 5; xdotool key End; }
 dialog string ", typed"
 dialog file_open existing.txt
 dialog file_save new.txt

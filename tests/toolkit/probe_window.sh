@@ -7,7 +7,6 @@
 set -u
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../support/xdo.sh"
-source "$here/pointer.sh"
 probe=$1 wm_close=$2 shots=$3 loop=$4
 shift 4
 
@@ -60,12 +59,12 @@ client_y=25 edit_title_x=60 file_title_x=20 title_y=12
 text_x=55 text_y=$((client_y + 110 + 12))
 button_x=260 button_y=$((client_y + 110 + 12))
 list_row_y() { echo $((client_y + 5 + 2 + (2 * $1 - 1) * line_h / 2)); } # row from 1
-open_menu() { tk_click "$window" "$1" "$title_y"; xdo_wait_popup "$wait"; }
+open_menu() { xdo_click "$window" "$1" "$title_y"; xdo_wait_popup "$wait"; }
 choose() { # MENU-X ROW ROWS
   local popup height
   popup=$(open_menu "$1") || exit 1
   height=$(xwininfo -id "$popup" | awk '/^  Height:/ {print $2}')
-  tk_click "$popup" 20 $(((2 * $2 - 1) * height / (2 * $3)))
+  xdo_click "$popup" 20 $(((2 * $2 - 1) * height / (2 * $3)))
 }
 alive() { kill -0 "$pid" 2>/dev/null || xdo_fail "the probe died"; }
 
@@ -101,17 +100,17 @@ step_shortcuts() {
   expect "item $(h select)" "text edit me"
   xdo_key "$window" ctrl+shift+a
   expect "item $(h select)" "text edit me"
-  tk_click "$window" "$text_x" "$text_y"
+  xdo_click "$window" "$text_x" "$text_y"
   xdotool key ctrl+h ctrl+a
   expect "item $(h help)" "text edit me" "item $(h select)" "text edit me"
   xdotool key End && xdotool type "x" # the text box still has the focus, its text whole
-  tk_click "$window" "$button_x" "$button_y"
+  xdo_click "$window" "$button_x" "$button_y"
   expect "button $(h button)" "text edit mex"
   text="edit mex"
 }
 
 step_button() {
-  tk_click "$window" "$button_x" "$button_y"
+  xdo_click "$window" "$button_x" "$button_y"
   expect "button $(h button)" "text $text"
   xdotool key space
   expect "button $(h button)" "text $text"
@@ -122,9 +121,9 @@ step_button() {
 step_list() {
   local L
   L=$(h list)
-  tk_click "$window" 40 "$(list_row_y 2)"
+  xdo_click "$window" 40 "$(list_row_y 2)"
   expect "list $L" "selected 1"
-  tk_click "$window" 40 "$(list_row_y 1)"
+  xdo_click "$window" 40 "$(list_row_y 1)"
   expect "list $L" "selected 0"
   xdotool key Up # already at the top
   expect "list $L" "selected 0"
@@ -135,7 +134,7 @@ step_list() {
   # An item added by editing the record is reached by the keys and shown.
   xdo_key "$window" ctrl+l
   expect "add $(h add)"
-  tk_click "$window" 40 "$(list_row_y 1)"
+  xdo_click "$window" 40 "$(list_row_y 1)"
   expect "list $L" "selected 0"
   local i lines=()
   for i in 1 2 3 4 5 6 7 8 9; do lines+=("list $L" "selected $((i < 8 ? i : 8))"); done
