@@ -13,6 +13,11 @@
 extern "C" {
 #endif
 
+/* The operations are the library's exports; its internals are hidden. */
+#if defined(__GNUC__)
+#pragma GCC visibility push(default)
+#endif
+
 typedef struct App App;
 typedef struct AppFont AppFont; /* not Font: X11's headers define a Font type */
 typedef struct Control Control; /* windows, menu bars, menus, menu items and controls */
@@ -144,6 +149,10 @@ int app_ask_yes_no_cancel(App *app, const char *title, const char *message);
 char *app_ask_string(App *app, const char *title, const char *question, const char *deflt);
 char *app_ask_file_open(App *app, const char *title, const char *question, const char *deflt);
 char *app_ask_file_save(App *app, const char *title, const char *question, const char *deflt);
+
+#if defined(__GNUC__)
+#pragma GCC visibility pop
+#endif
 
 #ifdef __cplusplus
 }

@@ -38,9 +38,14 @@ void app_set_control_area(Control *c, Rect r) {
     return;
   case KIND_SCROLL_BAR:
   case KIND_LIST_AREA: {
-    // Relative to the list box's top-left corner.
+    // Relative to the list box's top-left corner. Every append places the
+    // children again, mostly where they are: then nothing needs drawing.
     Fl_Widget *list = static_cast<Fl_Widget *>(c->parent->widget);
-    w->resize(list->x() + r.x, list->y() + r.y, std::max(r.width, 0), std::max(r.height, 0));
+    const int x = list->x() + r.x, y = list->y() + r.y;
+    const int width = std::max(r.width, 0), height = std::max(r.height, 0);
+    if (w->x() == x && w->y() == y && w->w() == width && w->h() == height)
+      return;
+    w->resize(x, y, width, height);
     list->redraw();
     return;
   }
@@ -66,7 +71,15 @@ void app_change_scroll_bar(Control *bar, int pos, int max, int page) {
   // still shows a slider of one unit.
   int window = std::max(page, 1);
   max = std::max(max, 0);
-  static_cast<Fl_Scrollbar *>(bar->widget)->value(std::clamp(pos, 0, max), window, 0, max + window);
+  pos = std::clamp(pos, 0, max);
+  auto *scroll_bar = static_cast<Fl_Scrollbar *>(bar->widget);
+  // Appends mostly repeat the settings: leave the bar alone then. The bar's
+  // record remembers the last range and page it was given.
+  if (scroll_bar->value() == pos && bar->state == max && bar->extra == window)
+    return;
+  bar->state = max;
+  bar->extra = window;
+  scroll_bar->value(pos, window, 0, max + window);
 }
 
 void app_redraw_control(Control *c) {
