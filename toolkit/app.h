@@ -72,19 +72,19 @@ struct Control {
   Control *parent;      /* the window, menu bar, menu or list box it belongs to */
   Control *first_child; /* children in creation order */
   Control *last_child;
-  Control *next;        /* next sibling */
-  MenuAction action;    /* run on activation, or null */
-  int32_t key;          /* shortcut code of a menu item */
-  void *widget;         /* the widget behind the record */
-  int32_t magic;        /* tells a live record from a deleted or foreign one */
-  Rect client;          /* a window's client area, grown to hold its controls */
-  int32_t fg, bg;       /* colours, 0xRRGGBB */
-  Control *menu_bar;    /* a window's menu bar, or null */
-  int32_t state;        /* the toolkit's own */
-  void *data;           /* private record; for a list box its ListBoxState */
-  int32_t value;        /* for a list box's owner: the selected index from 0, -1 for none */
-  int32_t extra;        /* the toolkit's own */
-  AppFont *font;        /* the control's font; for a list box's owner the items' font */
+  Control *next;     /* next sibling */
+  MenuAction action; /* run on activation, or null */
+  int32_t key;       /* shortcut code of a menu item */
+  void *widget;      /* the widget behind the record */
+  int32_t magic;     /* tells a live record from a deleted or foreign one */
+  Rect client;       /* a window's client area, grown to hold its controls */
+  int32_t fg, bg;    /* colours, 0xRRGGBB */
+  Control *menu_bar; /* a window's menu bar, or null */
+  int32_t state;     /* the toolkit's own */
+  void *data;        /* private record; for a list box its ListBoxState */
+  int32_t value;     /* for a list box's owner: the selected index from 0, -1 for none */
+  int32_t extra;     /* the toolkit's own */
+  AppFont *font;     /* the control's font; for a list box's owner the items' font */
 };
 
 /* In a 32-bit build the records have exactly the historical byte layout. */
@@ -97,10 +97,11 @@ struct Control {
 #include <stddef.h>
 APP_LAYOUT_CHECK(offsetof(ListBoxState, count) == 0 && offsetof(ListBoxState, items) == 4 &&
                      offsetof(ListBoxState, h_pos) == 8 && offsetof(ListBoxState, v_pos) == 12 &&
-                     offsetof(ListBoxState, toolkit_word) == 16 && offsetof(ListBoxState, v_max) == 20 &&
-                     offsetof(ListBoxState, v_page) == 24 && offsetof(ListBoxState, h_max) == 28 &&
-                     offsetof(ListBoxState, h_page) == 32 && offsetof(ListBoxState, owner) == 36 &&
-                     offsetof(ListBoxState, v_bar) == 40 && offsetof(ListBoxState, h_bar) == 44 &&
+                     offsetof(ListBoxState, toolkit_word) == 16 &&
+                     offsetof(ListBoxState, v_max) == 20 && offsetof(ListBoxState, v_page) == 24 &&
+                     offsetof(ListBoxState, h_max) == 28 && offsetof(ListBoxState, h_page) == 32 &&
+                     offsetof(ListBoxState, owner) == 36 && offsetof(ListBoxState, v_bar) == 40 &&
+                     offsetof(ListBoxState, h_bar) == 44 &&
                      offsetof(ListBoxState, list_area) == 48 && sizeof(ListBoxState) == 52,
                  "ListBoxState layout");
 APP_LAYOUT_CHECK(offsetof(Control, data) == 96 && offsetof(Control, value) == 100 &&
@@ -112,7 +113,7 @@ APP_LAYOUT_CHECK(offsetof(Control, data) == 96 && offsetof(Control, value) == 10
 /* Application and event loop. app_new_app returns NULL, after one line on
  * standard error, when no X display can be opened. */
 App *app_new_app(int argc, char **argv);
-void app_del_app(App *app); /* destroys every window and record; safe inside an action */
+void app_del_app(App *app);   /* destroys every window and record; safe inside an action */
 void app_main_loop(App *app); /* runs actions until the last window is closed */
 int app_wait_event(App *app); /* handles at least one event; 0 once the application has ended */
 
