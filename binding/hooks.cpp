@@ -8,8 +8,9 @@ namespace appwrap {
 namespace {
 
 // True when address lies in executable memory, so it can be a procedure's
-// entry; integers live in data, read-only data or the stack. Where the
-// process's memory map cannot be read the hook is trusted, as it always was.
+// entry; integers live in data, read-only data or the stack. This catches the
+// usual mistakes, not every one (read-only data may share an executable
+// segment in some links). Where the memory map cannot be read the hook is trusted.
 bool is_code_address(const void *address) {
 #ifdef __linux__
   std::FILE *maps = std::fopen("/proc/self/maps", "r");

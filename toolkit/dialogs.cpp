@@ -62,8 +62,9 @@ char *choose_file(App *app, const char *title, const char *question, const char 
     name = slash == std::string::npos ? start : start.substr(slash + 1);
     start = slash == std::string::npos ? "." : start.substr(0, slash + 1);
   }
+  // Only move when the way back is known.
   char *cwd = getcwd(nullptr, 0);
-  bool moved = chdir(start.c_str()) == 0;
+  bool moved = cwd && chdir(start.c_str()) == 0;
   char *answer;
   {
     Fl_File_Chooser chooser(".", "*", type, title ? title : "");
@@ -75,7 +76,7 @@ char *choose_file(App *app, const char *title, const char *question, const char 
       Fl::wait();
     answer = copy(chooser.value()); // null when cancelled
   }
-  if (moved && cwd && chdir(cwd) != 0)
+  if (moved && chdir(cwd) != 0)
     std::perror("apptoolkit: cannot return to the working directory");
   std::free(cwd);
   return answer;

@@ -80,6 +80,9 @@ void layout_window(Control *window);
 // The window record a control belongs to, or null.
 Control *window_of(Control *c);
 
+// True while one of the application's windows is shown.
+bool any_window_shown(App *app);
+
 // menu.cpp: the menu bar's FLTK menu, rebuilt from the records.
 void rebuild_menu(Control *bar);
 // Runs the item of window w's menu bar whose shortcut the current key

@@ -7,13 +7,6 @@
 namespace apptk {
 namespace {
 
-bool any_shown(App *app) {
-  for (Control *w = app->first_window; w; w = w->next)
-    if (w->widget && static_cast<Fl_Window *>(w->widget)->shown())
-      return true;
-  return false;
-}
-
 // FLTK 1.3.8 crashes on BackSpace or Shift+Tab in an open menu when the
 // pointer is off it; an open menu holds FLTK's grab, and has no use for
 // either key.
@@ -53,12 +46,12 @@ using namespace apptk;
 // been closed, once the application has been deleted, or when none of its
 // windows is shown (nothing could then ever happen).
 void app_main_loop(App *app) {
-  while (live_app(app) && !app->ended && any_shown(app))
+  while (live_app(app) && !app->ended && any_window_shown(app))
     Fl::wait();
 }
 
 int app_wait_event(App *app) {
-  if (!live_app(app) || app->ended || !any_shown(app))
+  if (!live_app(app) || app->ended || !any_window_shown(app))
     return 0;
   Fl::wait();
   return live_app(app) && !app->ended;

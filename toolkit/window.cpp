@@ -24,13 +24,6 @@ namespace {
 
 constexpr int GROW_MARGIN = 5; // room kept beyond a control that grew the client area
 
-bool any_window_shown(App *app) {
-  for (Control *w = app->first_window; w; w = w->next)
-    if (w->widget && static_cast<Fl_Window *>(w->widget)->shown())
-      return true;
-  return false;
-}
-
 // Escape reaches a window's callback when nothing else takes it: FLTK would
 // hide the window. A window-manager close arrives with a stale event_key,
 // so the event itself is tested.
@@ -51,6 +44,13 @@ void window_callback(Fl_Widget *widget, void *) {
 }
 
 } // namespace
+
+bool any_window_shown(App *app) {
+  for (Control *w = app->first_window; w; w = w->next)
+    if (w->widget && static_cast<Fl_Window *>(w->widget)->shown())
+      return true;
+  return false;
+}
 
 Control *window_of(Control *c) {
   while (c && c->kind != KIND_WINDOW)
