@@ -13,8 +13,12 @@ function(f77_f2c_executable target)
   file(MAKE_DIRECTORY ${out_dir})
   set(c_files)
   set(inc_flags)
+  set(inc_files)
   foreach(d ${A_INCLUDE_DIRS})
     list(APPEND inc_flags -I${d})
+    # Translate again when an included file changes.
+    file(GLOB d_inc_files ${d}/*.inc)
+    list(APPEND inc_files ${d_inc_files})
   endforeach()
   foreach(src ${A_SOURCES})
     get_filename_component(abs ${src} ABSOLUTE)
@@ -23,13 +27,15 @@ function(f77_f2c_executable target)
     # f2c writes the C file beside its -d folder; -A: ANSI C, -a: automatic locals.
     add_custom_command(OUTPUT ${c_file}
       COMMAND ${F2C_EXECUTABLE} -A -a -w ${inc_flags} -d${out_dir} ${abs}
-      DEPENDS ${abs}
+      DEPENDS ${abs} ${inc_files}
       COMMENT "f2c ${src}" VERBATIM)
     list(APPEND c_files ${c_file})
   endforeach()
   add_executable(${target} ${c_files} ${A_C_SOURCES})
-  # Generated C: silence the warnings f2c's output always raises.
-  set_source_files_properties(${c_files} PROPERTIES COMPILE_OPTIONS "-w")
+  # Generated C: silence the warnings f2c's output always raises. f2c defines
+  # a COMMON block in every file that names it, as a common symbol: the
+  # linker must merge them (GCC's default is -fno-common).
+  set_source_files_properties(${c_files} PROPERTIES COMPILE_OPTIONS "-w;-fcommon")
   target_link_libraries(${target} PRIVATE ${A_LIBS} ${F2C_LIBRARY} m)
   set_target_properties(${target} PROPERTIES LINKER_LANGUAGE CXX)
 endfunction()
@@ -42,8 +48,11 @@ function(f77_gfortran_executable target)
   endif()
   set(objs)
   set(inc_flags)
+  set(inc_files)
   foreach(d ${A_INCLUDE_DIRS})
     list(APPEND inc_flags -I${d})
+    file(GLOB d_inc_files ${d}/*.inc)
+    list(APPEND inc_files ${d_inc_files})
   endforeach()
   set(san_flags)
   if(APPWRAP_SANITIZE)
@@ -56,7 +65,7 @@ function(f77_gfortran_executable target)
     add_custom_command(OUTPUT ${obj}
       COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/${target}.gf
       COMMAND ${GFORTRAN_EXECUTABLE} -c -ff2c -ffixed-form -std=legacy -g ${san_flags} ${inc_flags} -o ${obj} ${abs}
-      DEPENDS ${abs}
+      DEPENDS ${abs} ${inc_files}
       COMMENT "gfortran ${src}" VERBATIM)
     list(APPEND objs ${obj})
   endforeach()

@@ -34,10 +34,6 @@ int line_height(const ListBoxState *s) {
   return app_font_height(s->owner->font) + 1;
 }
 
-void set_bar(Control *bar, int pos, int max, int page) {
-  app_change_scroll_bar(bar, pos, max, page);
-}
-
 class ListArea : public Fl_Widget {
 public:
   explicit ListArea(Control *list) : Fl_Widget(0, 0, 1, 1), list_(list) {
@@ -121,7 +117,7 @@ private:
 
   void scroll_to(ListBoxState *s, int pos) {
     s->v_pos = std::clamp(pos, 0, std::max(s->v_max, 0));
-    set_bar(s->v_bar, s->v_pos, s->v_max, s->v_page);
+    app_change_scroll_bar(s->v_bar, s->v_pos, s->v_max, s->v_page);
     redraw();
   }
 
@@ -140,11 +136,6 @@ void scroll_callback(Fl_Widget *w, void *data) {
   else
     s->h_pos = pos;
   static_cast<Fl_Widget *>(s->list_area->widget)->redraw();
-}
-
-// Places a child relative to the list box's top-left corner.
-void place_child(Control *child, Rect r) {
-  app_set_control_area(child, r);
 }
 
 } // namespace
@@ -218,11 +209,13 @@ Control *app_new_list_box(Control *window, Rect r, char **items, MenuAction acti
     widest = std::max(
         widest, app_font_width(list->font, items[i], static_cast<int>(std::strlen(items[i]))));
   s->h_max = std::max(0, widest - s->h_page);
-  place_child(s->v_bar, app_new_rect(W - SCROLL_BAR_SIZE, 0, SCROLL_BAR_SIZE, H - SCROLL_BAR_SIZE));
-  set_bar(s->v_bar, 0, s->v_max, s->v_page);
-  place_child(s->h_bar, app_new_rect(0, H - SCROLL_BAR_SIZE, W - SCROLL_BAR_SIZE, SCROLL_BAR_SIZE));
-  set_bar(s->h_bar, 0, s->h_max, s->h_page);
-  place_child(s->list_area, app_new_rect(0, 0, W - SCROLL_BAR_SIZE, H - SCROLL_BAR_SIZE));
+  app_set_control_area(s->v_bar,
+                       app_new_rect(W - SCROLL_BAR_SIZE, 0, SCROLL_BAR_SIZE, H - SCROLL_BAR_SIZE));
+  app_change_scroll_bar(s->v_bar, 0, s->v_max, s->v_page);
+  app_set_control_area(s->h_bar,
+                       app_new_rect(0, H - SCROLL_BAR_SIZE, W - SCROLL_BAR_SIZE, SCROLL_BAR_SIZE));
+  app_change_scroll_bar(s->h_bar, 0, s->h_max, s->h_page);
+  app_set_control_area(s->list_area, app_new_rect(0, 0, W - SCROLL_BAR_SIZE, H - SCROLL_BAR_SIZE));
   return list;
 }
 
