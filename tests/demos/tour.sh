@@ -263,7 +263,7 @@ click_list_row() {
 
 # --- the steps --------------------------------------------------------------
 
-about_text=$'Wrap voor GraphApp in Fortran\nPoging 1 24-03-2006 door Vlommerdijkstraten'
+about_text=$'Wrap voor apptoolkit in Fortran\nPoging 1 24-03-2006 door Vlommerdijkstraten'
 help_text="List box toepassing"
 about_lines() { activation "$H_ABOUT"; expect " $H_ABOUT"; }
 help_lines() { activation "$H_HELP"; expect " $H_HELP"; }
