@@ -1,15 +1,11 @@
-// Shared by the toolkit's own files only: the records' kinds, the
-// application record and the helpers that every operation uses.
-#ifndef APPTK_INTERNAL_H
-#define APPTK_INTERNAL_H
+// The toolkit's records, shared by every backend: the application record,
+// the font record, the kinds of Control, and the helpers every operation uses.
+#ifndef APPTK_RECORDS_H
+#define APPTK_RECORDS_H
 
 #include "app.h"
 
 #include <cstddef>
-#include <string>
-
-class Fl_Widget;
-class Fl_Window;
 
 // What struct App holds (app.h leaves it opaque).
 struct App {
@@ -25,8 +21,8 @@ enum { APPTK_FIRST_MEASURED = 32, APPTK_LAST_MEASURED = 126 };
 
 struct AppFont {
   int32_t magic;
-  int face; // Fl_Font
-  int size; // Fl_Fontsize, pixels
+  int face; // the backend's font face
+  int size; // pixels
   int height;
   int widths[APPTK_LAST_MEASURED - APPTK_FIRST_MEASURED + 1];
 };
@@ -60,6 +56,7 @@ void *arena_alloc(std::size_t size);
 // Zeroes a record; its space is not reused, so a stale handle stays harmless.
 void arena_release(void *record, std::size_t size);
 
+// records.cpp
 // True for a record of a live application (of the given kind, when kind > 0).
 bool live_app(const App *app);
 bool live_control(const Control *c, int kind = 0);
@@ -68,39 +65,13 @@ bool live_control(const Control *c, int kind = 0);
 // (or as the app's last window when parent is null). Copies text.
 Control *new_control(App *app, Control *parent, int kind, const char *text);
 
-// The record behind an FLTK widget (its user_data), or null.
-Control *control_of(const Fl_Widget *w);
-
 // Runs c's action, counting the nesting so that deletion waits for it.
 void run_action(Control *c);
 int action_depth();
 
-// window.cpp: places the window's children and grows its client area.
-void layout_window(Control *window);
 // The window record a control belongs to, or null.
 Control *window_of(Control *c);
 
-// True while one of the application's windows is shown.
-bool any_window_shown(App *app);
-
-// menu.cpp: the menu bar's FLTK menu, rebuilt from the records.
-void rebuild_menu(Control *bar);
-// Runs the item of window w's menu bar whose shortcut the current key
-// event is; returns true when one was run.
-bool run_shortcut(Control *window);
-
-// list_box.cpp: frees the list box's items at deletion.
-void release_list_box(Control *list);
-
-// A label FLTK shows as written: '&' (underline mark) doubled, a leading
-// '@' (symbol mark) doubled.
-std::string plain_label(const char *text);
-
-// fonts.cpp
-AppFont *new_font(int face, int size);
-
-// loop.cpp: installs the event filter (shortcuts first, menu key guard).
-void install_event_filter();
 } // namespace apptk
 
 #endif

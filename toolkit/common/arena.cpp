@@ -1,11 +1,12 @@
 // The low-address arena: every record a handle names lives here, so that
 // its address fits a positive signed 32-bit integer.
-#include "internal.h"
+#include "records.h"
 
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
 #include <sys/mman.h>
 
 #ifndef MAP_FIXED_NOREPLACE

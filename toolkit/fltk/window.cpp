@@ -52,12 +52,6 @@ bool any_window_shown(App *app) {
   return false;
 }
 
-Control *window_of(Control *c) {
-  while (c && c->kind != KIND_WINDOW)
-    c = c->parent;
-  return c;
-}
-
 void layout_window(Control *window) {
   Fl_Window *win = static_cast<Fl_Window *>(window->widget);
   int top = window->menu_bar ? MENU_BAR_HEIGHT : 0;

@@ -1,5 +1,5 @@
 // The application: creation after a display check, deletion of every
-// window and record, and the record helpers shared by the other files.
+// window and record, and the FLTK helpers shared by the backend's files.
 #include "internal.h"
 
 #include <FL/Fl.H>
@@ -13,54 +13,9 @@
 
 namespace apptk {
 
-namespace {
-int depth = 0; // actions running now, nested
-}
-
-bool live_app(const App *app) {
-  return app && app->magic == APP_MAGIC;
-}
-
-bool live_control(const Control *c, int kind) {
-  return c && c->magic == CONTROL_MAGIC && live_app(c->app) && (kind == 0 || c->kind == kind);
-}
-
-Control *new_control(App *app, Control *parent, int kind, const char *text) {
-  Control *c = static_cast<Control *>(arena_alloc(sizeof(Control)));
-  if (!c)
-    return nullptr;
-  c->magic = CONTROL_MAGIC;
-  c->kind = kind;
-  c->app = app;
-  c->parent = parent;
-  c->value = -1;
-  c->font = app->font;
-  c->text = strdup(text ? text : "");
-  Control **first = parent ? &parent->first_child : &app->first_window;
-  Control **last = parent ? &parent->last_child : &app->last_window;
-  if (*last)
-    (*last)->next = c;
-  else
-    *first = c;
-  *last = c;
-  return c;
-}
-
 Control *control_of(const Fl_Widget *w) {
   Control *c = w ? static_cast<Control *>(w->user_data()) : nullptr;
   return live_control(c) ? c : nullptr;
-}
-
-void run_action(Control *c) {
-  if (!live_control(c) || !c->action)
-    return;
-  ++depth;
-  c->action(c);
-  --depth;
-}
-
-int action_depth() {
-  return depth;
 }
 
 std::string plain_label(const char *text) {

@@ -1,0 +1,60 @@
+// The records every backend shares: their checks, creation and the
+// action nesting that deletion waits for.
+#include "records.h"
+
+#include <cstring>
+
+namespace apptk {
+
+namespace {
+int depth = 0; // actions running now, nested
+}
+
+bool live_app(const App *app) {
+  return app && app->magic == APP_MAGIC;
+}
+
+bool live_control(const Control *c, int kind) {
+  return c && c->magic == CONTROL_MAGIC && live_app(c->app) && (kind == 0 || c->kind == kind);
+}
+
+Control *new_control(App *app, Control *parent, int kind, const char *text) {
+  Control *c = static_cast<Control *>(arena_alloc(sizeof(Control)));
+  if (!c)
+    return nullptr;
+  c->magic = CONTROL_MAGIC;
+  c->kind = kind;
+  c->app = app;
+  c->parent = parent;
+  c->value = -1;
+  c->font = app->font;
+  c->text = strdup(text ? text : "");
+  Control **first = parent ? &parent->first_child : &app->first_window;
+  Control **last = parent ? &parent->last_child : &app->last_window;
+  if (*last)
+    (*last)->next = c;
+  else
+    *first = c;
+  *last = c;
+  return c;
+}
+
+void run_action(Control *c) {
+  if (!live_control(c) || !c->action)
+    return;
+  ++depth;
+  c->action(c);
+  --depth;
+}
+
+int action_depth() {
+  return depth;
+}
+
+Control *window_of(Control *c) {
+  while (c && c->kind != KIND_WINDOW)
+    c = c->parent;
+  return c;
+}
+
+} // namespace apptk

@@ -1,0 +1,42 @@
+// Shared by the FLTK backend's own files: the helpers behind its widgets.
+#ifndef APPTK_FLTK_INTERNAL_H
+#define APPTK_FLTK_INTERNAL_H
+
+#include "records.h"
+
+#include <string>
+
+class Fl_Widget;
+
+namespace apptk {
+
+// The record behind an FLTK widget (its user_data), or null.
+Control *control_of(const Fl_Widget *w);
+
+// window.cpp: places the window's children and grows its client area.
+void layout_window(Control *window);
+
+// True while one of the application's windows is shown.
+bool any_window_shown(App *app);
+
+// menu.cpp: the menu bar's FLTK menu, rebuilt from the records.
+void rebuild_menu(Control *bar);
+// Runs the item of window w's menu bar whose shortcut the current key
+// event is; returns true when one was run.
+bool run_shortcut(Control *window);
+
+// list_box.cpp: frees the list box's items at deletion.
+void release_list_box(Control *list);
+
+// A label FLTK shows as written: '&' (underline mark) doubled, a leading
+// '@' (symbol mark) doubled.
+std::string plain_label(const char *text);
+
+// fonts.cpp
+AppFont *new_font(int face, int size);
+
+// loop.cpp: installs the event filter (shortcuts first, menu key guard).
+void install_event_filter();
+} // namespace apptk
+
+#endif
