@@ -2,9 +2,7 @@
 
 #include "appwrap.h"
 #include "list_layout.h"
-
-#include <cstdio>
-#include <cstdlib>
+#include "report.h"
 
 namespace appwrap {
 
@@ -23,9 +21,8 @@ void FORTRAN_ENTRY(new_app)(void) {
   gapp = app_new_app(0, nullptr);
   if (gapp == nullptr) {
     // Every later entry point would pass the null application on: stop here.
-    std::fprintf(stderr, "appwrap: new_app: the toolkit could not create the application "
-                         "(is DISPLAY set to a running X server?)\n");
-    std::exit(1);
+    report_and_exit("new_app", "the toolkit could not create the application "
+                               "(is DISPLAY set to a running X server?)");
   }
 }
 

@@ -26,8 +26,8 @@ template <typename T> T *record_of(fint handle) {
 
 } // namespace appwrap
 
-// Link name of an entry point: f2c and gfortran -ff2c append two
-// underscores to a name that contains an underscore.
-#define FORTRAN_ENTRY(name) name##__
+// Link name of an entry point: the rule lives with the declarations.
+#include "appwrap.h"
+#define FORTRAN_ENTRY(name) APPWRAP_ENTRY(name)
 
 #endif

@@ -1,7 +1,7 @@
 #include "application.h"
+#include "report.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 
 namespace appwrap {
@@ -48,11 +48,10 @@ MenuAction get_hook(const void *hook, const char *entry) {
   if (word == -1)
     return nullptr;
   if (!is_code_address(hook)) {
-    std::fprintf(stderr,
-                 "appwrap: %s: the hook holds the integer %d; give 0 (record the handle for "
-                 "wait_event), -1 (no action) or an EXTERNAL procedure\n",
-                 entry, static_cast<int>(word));
-    std::exit(1);
+    report_and_exit(entry,
+                    "the hook holds the integer %d; give 0 (record the handle for wait_event), "
+                    "-1 (no action) or an EXTERNAL procedure",
+                    static_cast<int>(word));
   }
   return reinterpret_cast<MenuAction>(const_cast<void *>(hook));
 }

@@ -1,6 +1,7 @@
 #include "text.h"
 
-#include <cstdio>
+#include "report.h"
+
 #include <cstdlib>
 #include <cstring>
 
@@ -29,8 +30,7 @@ void _stringC2F(char *field, const char *text, ftnlen len) {
 }
 
 void out_of_memory(const char *while_doing) {
-  std::fprintf(stderr, "appwrap: out of memory while %s\n", while_doing);
-  std::exit(EXIT_FAILURE);
+  report_and_exit(nullptr, "out of memory while %s", while_doing);
 }
 
 } // namespace appwrap

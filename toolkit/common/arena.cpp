@@ -1,10 +1,9 @@
 // The low-address arena: every record a handle names lives here, so that
 // its address fits a positive signed 32-bit integer.
 #include "records.h"
+#include "report.h"
 
-#include <cerrno>
 #include <cstdint>
-#include <cstdio>
 #include <cstring>
 #include <initializer_list>
 #include <sys/mman.h>
@@ -52,8 +51,8 @@ bool reserve() {
     for (uintptr_t hint : hints)
       if ((arena_base = map_at(hint, flags)))
         return true;
-  std::fprintf(stderr, "apptoolkit: no free address range below 2^31 for the toolkit's records "
-                       "(handles must fit a 32-bit integer)\n");
+  report(nullptr, "no free address range below 2^31 for the toolkit's records "
+                  "(handles must fit a 32-bit integer)");
   return false;
 }
 
@@ -70,7 +69,7 @@ void *arena_alloc(std::size_t size) {
   }
   size = (size + 15) & ~std::size_t(15);
   if (arena_used + size > ARENA_SIZE) {
-    std::fprintf(stderr, "apptoolkit: the record arena (%zu bytes) is full\n", ARENA_SIZE);
+    report(nullptr, "the record arena (%zu bytes) is full", ARENA_SIZE);
     return nullptr;
   }
   void *p = arena_base + arena_used;

@@ -1,13 +1,13 @@
 // The application: creation after a display check, deletion of every
 // window and record, and the FLTK helpers shared by the backend's files.
 #include "internal.h"
+#include "report.h"
 
 #include <FL/Fl.H>
 #include <FL/Fl_Widget.H>
 #include <FL/Fl_Window.H>
 #include <FL/x.H>
 
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -60,8 +60,8 @@ App *app_new_app(int argc, char **argv) {
   if (!fl_display) {
     Display *display = XOpenDisplay(nullptr);
     if (!display) {
-      std::fprintf(stderr, "app_new_app: no X display could be opened: DISPLAY must name one, "
-                           "or run the program under xvfb-run\n");
+      report("app_new_app", "no X display could be opened: DISPLAY must name one, "
+                            "or run the program under xvfb-run");
       return nullptr;
     }
     fl_open_display(display);
@@ -71,7 +71,6 @@ App *app_new_app(int argc, char **argv) {
     return nullptr;
   app->magic = APP_MAGIC;
   app->font = new_font(FL_HELVETICA, 12);
-  Fl::option(Fl::OPTION_FNFC_USES_GTK, false);
   install_event_filter();
   return app;
 }

@@ -1,6 +1,7 @@
 // The seven modal dialogs: FLTK's common dialogs and its own file chooser.
 // Return answers the default button, Escape cancels.
 #include "internal.h"
+#include "report.h"
 
 #include <FL/Fl.H>
 #include <FL/Fl_File_Chooser.H>
@@ -8,6 +9,7 @@
 #include <FL/filename.H>
 #include <FL/fl_ask.H>
 
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -77,7 +79,7 @@ char *choose_file(App *app, const char *title, const char *question, const char 
     answer = copy(chooser.value()); // null when cancelled
   }
   if (moved && chdir(cwd) != 0)
-    std::perror("apptoolkit: cannot return to the working directory");
+    report(nullptr, "cannot return to the working directory: %s", std::strerror(errno));
   std::free(cwd);
   return answer;
 }

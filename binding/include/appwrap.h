@@ -1,0 +1,78 @@
+/* appwrap.h: the binding's entry points, as Fortran 77 code compiled by f2c
+ * or gfortran -ff2c calls them, declared for C and C++ callers.
+ *
+ * Every visible argument is passed by reference; then comes one hidden
+ * length (by value) per text argument, in the order of the text arguments.
+ * Texts are blank-padded fields, not NUL-terminated. A handle is a toolkit
+ * record's address as a 32-bit integer. A hook is the address of an integer
+ * 0 (record the handle for wait_event), of an integer -1 (no action), or of
+ * a procedure that the toolkit calls with the handle by value. */
+#ifndef APPWRAP_H
+#define APPWRAP_H
+
+#include <stdint.h>
+
+/* The link name of an entry point: f2c and gfortran -ff2c append two
+ * underscores to a name that contains an underscore. */
+#define APPWRAP_ENTRY(name) name##__
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/* Application and events. wait_event: 0 once the application has ended,
+ * the recorded handle after a recording activation, else 1. */
+void APPWRAP_ENTRY(new_app)(void);
+void APPWRAP_ENTRY(del_app)(void);
+void APPWRAP_ENTRY(main_loop)(void);
+int32_t APPWRAP_ENTRY(wait_event)(void);
+
+/* Windows, menus, text boxes and buttons; rect is x, y, width, height. */
+int32_t APPWRAP_ENTRY(new_window)(const int32_t *rect, const char *title, const int32_t *style,
+                                  int32_t title_len);
+void APPWRAP_ENTRY(show_window)(const int32_t *window);
+int32_t APPWRAP_ENTRY(new_menu_bar)(const int32_t *window);
+int32_t APPWRAP_ENTRY(new_menu)(const int32_t *bar, const char *name, int32_t name_len);
+/* The shortcut is the key field's first byte as a signed character code. */
+int32_t APPWRAP_ENTRY(new_menu_item)(const int32_t *menu, const char *name, const char *key,
+                                     const void *hook, int32_t name_len, int32_t key_len);
+int32_t APPWRAP_ENTRY(new_text_box)(const int32_t *window, const int32_t *rect, const char *text,
+                                    int32_t text_len);
+/* CHARACTER*(*) function: fills all result_len bytes of result. */
+void APPWRAP_ENTRY(get_control_text)(char *result, int32_t result_len, const int32_t *control);
+int32_t APPWRAP_ENTRY(new_button)(const int32_t *window, const int32_t *rect, const char *label,
+                                  const void *hook, int32_t label_len);
+
+/* Dialogs. The question dialogs return the toolkit's answer code cut to 16
+ * bits with its sign; the text dialogs return -1 when cancelled (answer
+ * untouched), 0 when answered (answer blank-padded or cut). */
+void APPWRAP_ENTRY(ask_oke)(const char *title, const char *message, int32_t title_len,
+                            int32_t message_len);
+int32_t APPWRAP_ENTRY(ask_oke_cancel)(const char *title, const char *message, int32_t title_len,
+                                      int32_t message_len);
+int32_t APPWRAP_ENTRY(ask_yes_no)(const char *title, const char *message, int32_t title_len,
+                                  int32_t message_len);
+int32_t APPWRAP_ENTRY(ask_yes_no_cancel)(const char *title, const char *message, int32_t title_len,
+                                         int32_t message_len);
+int32_t APPWRAP_ENTRY(ask_string)(const char *title, const char *question, const char *deflt,
+                                  char *answer, int32_t title_len, int32_t question_len,
+                                  int32_t deflt_len, int32_t answer_len);
+int32_t APPWRAP_ENTRY(ask_file_open)(const char *title, const char *question, const char *deflt,
+                                     char *answer, int32_t title_len, int32_t question_len,
+                                     int32_t deflt_len, int32_t answer_len);
+int32_t APPWRAP_ENTRY(ask_file_save)(const char *title, const char *question, const char *deflt,
+                                     char *answer, int32_t title_len, int32_t question_len,
+                                     int32_t deflt_len, int32_t answer_len);
+
+/* List boxes. A first item of length 0 makes an empty list box; otherwise
+ * the line "listbox text <item>" goes to standard output. */
+int32_t APPWRAP_ENTRY(new_list_box)(const int32_t *window, const int32_t *rect, const char *first,
+                                    const void *hook, int32_t first_len);
+void APPWRAP_ENTRY(add_list_box_item)(const int32_t *list, const char *item, int32_t item_len);
+int32_t APPWRAP_ENTRY(get_list_box_item)(const int32_t *list); /* from 0, negative for none */
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif /* APPWRAP_H */
