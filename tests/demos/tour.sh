@@ -16,12 +16,17 @@
 #   --runner CMD    run the program under CMD (split on blanks), e.g. valgrind
 #   --wait SECONDS  bound of every wait (default 10)
 #   --print         print the trace as it is checked, between the steps' notes
-# Needs DISPLAY (run it inside with-xvfb.sh); wm_close is looked for beside
-# the program, in ../tests, or given as WM_CLOSE.
+# Needs DISPLAY (run it inside with-xvfb.sh). The helpers wm_close and
+# toolkit_probe are looked for in the build tree the program was built in,
+# or given as WM_CLOSE and TOOLKIT_PROBE.
 set -u
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=../support/xdo.sh
 source "$here/../support/xdo.sh"
+# shellcheck source=../support/lines.sh
+source "$here/../support/lines.sh"
+# shellcheck source=../support/geometry.sh
+source "$here/../support/geometry.sh"
 
 shots="" reference="" runner="" wait=10 print=0
 while [ $# -gt 0 ]; do
@@ -34,75 +39,46 @@ while [ $# -gt 0 ]; do
   *) break ;;
   esac
 done
-[ $# -ge 2 ] || xdo_fail "usage: tour.sh [options] PROGRAM STEP... END"
+[ $# -ge 2 ] || fail "usage: tour.sh [options] PROGRAM STEP... END"
 program=$1
 shift
 name=$(basename "$program")
 case $name in
 hookdemo | polldemo) ;;
-*) xdo_fail "unknown program '$name'" ;;
+*) fail "unknown program '$name'" ;;
 esac
-scratch=$(mktemp -d)
+use_scratch
 trace=$scratch/trace.txt
 errors=$scratch/stderr.txt
-wm_close=${WM_CLOSE:-}
-for candidate in "$(dirname "$program")/../tests/wm_close" "$(dirname "$program")/wm_close"; do
-  [ -n "$wm_close" ] || { [ -x "$candidate" ] && wm_close=$candidate; }
-done
+# helper NAME VALUE: VALUE when set, else the executable NAME in the build tree.
+helper() {
+  local candidate build
+  build=$(dirname "$program")/..
+  [ -n "$2" ] && { echo "$2"; return; }
+  for candidate in "$build/tests/$1" "$build/tests/toolkit/$1" "$(dirname "$program")/$1"; do
+    [ -x "$candidate" ] && { echo "$candidate"; return; }
+  done
+}
+wm_close=$(helper wm_close "${WM_CLOSE:-}")
+probe=$(helper toolkit_probe "${TOOLKIT_PROBE:-}")
+[ -x "$probe" ] || fail "toolkit_probe not found: set TOOLKIT_PROBE"
+toolkit_geometry "$probe"
 
 # Where things are, in pixels from the window's top-left corner. The menu
 # bar runs above the client area, to which the program's rectangles refer.
-menu_bar_h=25
-file_title_x=20 help_title_x=60 title_y=12
+file_title_x=20 help_title_x=60 title_y=$((menu_bar_h / 2))
 client_y=$menu_bar_h
-# List lines are the items' font height plus one pixel: 14 + 1 for the
-# toolkit's 12-pixel Helvetica; the list area's frame is 2 pixels.
-list_x=5 list_y=30 line_h=15
+list_x=5 list_y=30
 text_box_x=$((5 + 150)) text_box_y=$((client_y + 110 + 12))
 button_x=$((215 + 45)) button_y=$((client_y + 110 + 10))
 
-pid=""
-cleanup() {
-  [ -n "$pid" ] && kill "$pid" 2>/dev/null
-  rm -rf "$scratch"
-}
-trap cleanup EXIT
-
 # --- the trace --------------------------------------------------------------
 
-consumed=0 # lines of the trace already checked
-
-# expect LINE...: the next lines of the trace are exactly these, once they
-# have been written (bounded wait); a line too many shows at the next check.
-expect() {
-  local want=$# i got
-  for ((i = 0; i < wait * 20; i++)); do
-    got=$(wc -l <"$trace")
-    [ "$got" -ge $((consumed + want)) ] && break
-    sleep 0.05
-  done
-  local n=$consumed line
-  for line in "$@"; do
-    n=$((n + 1))
-    got=$(sed -n "${n}p" "$trace")
-    if [ "$got" != "$line" ]; then
-      echo "trace so far:" >&2
-      cat -A "$trace" >&2
-      xdo_fail "trace line $n: expected '$line', got '$got'"
-    fi
-  done
-  show_lines $((consumed + 1)) "$n"
-  consumed=$n
-}
+expect_print=$print
+expect_output "$trace" "$wait" trace
 
 # say TEXT: notes what the user does next, above the trace lines it gives.
 say() { echo "-- $name: $*"; }
-
-# show_lines FIRST LAST: with --print, prints those lines of the trace.
-show_lines() {
-  [ "$print" -eq 1 ] && [ "$1" -le "$2" ] && sed -n "$1,$2p" "$trace"
-  return 0
-}
 
 # The lines that tell an activation of handle $1 in this program: polldemo's
 # loop traces each identifier it receives before dispatching.
@@ -115,63 +91,35 @@ activation() {
 # Checks the construction trace and sets the handles it shows. A handle is
 # a positive number; ten objects give ten distinct numbers.
 check_construction() {
-  xdo_wait_file_line "$trace" '^ Show window$' "$wait"
-  local patterns=(
-    '^ Get start Call-Back system$'
-    '^ Is started$'
-    '^ Has window [1-9][0-9]*$'
-    '^ Has bar [1-9][0-9]*$'
-    '^ Has file [1-9][0-9]*$'
-    '^ Has help [1-9][0-9]*$'
-    '^ Has menu quit [1-9][0-9]*$'
-    '^ Has menu about [1-9][0-9]*$'
-    '^ Has menu help [1-9][0-9]*$'
-    '^listbox text 1e regel$'
-    '^ Has list box [1-9][0-9]*$'
-    '^ Has text box [1-9][0-9]*$'
-    '^ Has buttom [1-9][0-9]*$'
-    '^ Show window$')
-  local i line
-  for i in "${!patterns[@]}"; do
-    line=$(sed -n "$((i + 1))p" "$trace")
-    [[ "$line" =~ ${patterns[$i]} ]] || {
-      cat -A "$trace" >&2
-      xdo_fail "construction line $((i + 1)): '$line' does not match '${patterns[$i]}'"
-    }
-  done
-  consumed=${#patterns[@]}
-  show_lines 1 "$consumed"
+  expect_like \
+    '^ Get start Call-Back system$' \
+    '^ Is started$' \
+    '^ Has window [1-9][0-9]*$' \
+    '^ Has bar [1-9][0-9]*$' \
+    '^ Has file [1-9][0-9]*$' \
+    '^ Has help [1-9][0-9]*$' \
+    '^ Has menu quit [1-9][0-9]*$' \
+    '^ Has menu about [1-9][0-9]*$' \
+    '^ Has menu help [1-9][0-9]*$' \
+    '^listbox text 1e regel$' \
+    '^ Has list box [1-9][0-9]*$' \
+    '^ Has text box [1-9][0-9]*$' \
+    '^ Has buttom [1-9][0-9]*$' \
+    '^ Show window$'
   handle() { sed -n "$1p" "$trace" | awk '{print $NF}'; }
   H_WINDOW=$(handle 3) H_BAR=$(handle 4) H_FILE=$(handle 5) H_HELP_MENU=$(handle 6)
   H_QUIT=$(handle 7) H_ABOUT=$(handle 8) H_HELP=$(handle 9)
   H_LIST=$(handle 11) H_TEXT=$(handle 12) H_BUTTON=$(handle 13)
   local all="$H_WINDOW $H_BAR $H_FILE $H_HELP_MENU $H_QUIT $H_ABOUT $H_HELP $H_LIST $H_TEXT $H_BUTTON"
-  [ "$(echo "$all" | tr ' ' '\n' | sort -u | wc -l)" -eq 10 ] || xdo_fail "handles not distinct: $all"
+  [ "$(echo "$all" | tr ' ' '\n' | sort -u | wc -l)" -eq 10 ] || fail "handles not distinct: $all"
   for h in $all; do
-    [ "$h" -lt 2147483648 ] || xdo_fail "handle $h does not fit a signed 32-bit integer"
+    [ "$h" -lt 2147483648 ] || fail "handle $h does not fit a signed 32-bit integer"
   done
 }
 
 # --- the screen -------------------------------------------------------------
 
-# shot ID FILE: saves what window ID shows as a PNG once it has been drawn:
-# more than two colours, and the same in two captures.
-shot() {
-  local i key last=""
-  for ((i = 0; i < wait * 10; i++)); do
-    xdo_screenshot "$1" "$2"
-    key=$(picture_key "$2")
-    [ "$key" = "$last" ] && [ "$(convert "$2" -format %k info:)" -gt 2 ] && return 0
-    last=$key
-    sleep 0.1
-  done
-  xdo_fail "window $1 never settled for its screenshot $2"
-}
-picture_key() { # FILE: a digest of its pixels
-  [ -s "$1" ] || xdo_fail "no picture in $1"
-  convert "$1" rgb:- | md5sum | cut -d' ' -f1
-}
-window_shot() { [ -z "$shots" ] || shot "$window" "$shots/$name-$1.png"; }
+window_shot() { [ -z "$shots" ] || xdo_drawn_screenshot "$window" "$shots/$name-$1.png" "$wait"; }
 
 # reference_picture TITLE MESSAGE: prints the file of a screenshot of the
 # dialog that the reference program shows for this title and message.
@@ -180,15 +128,12 @@ reference_picture() {
   file="$scratch/reference-$(printf '%s\n%s' "$1" "$2" | md5sum | cut -c1-16).png"
   if [ ! -f "$file" ]; then
     "$reference" "$1" "$2" >/dev/null &
-    local ref=$! id i
+    local ref=$! id
+    watch_process "$ref"
     id=$(xdo_wait_window "$1" "$wait") || exit 1
-    shot "$id" "$file"
+    xdo_drawn_screenshot "$id" "$file" "$wait"
     xdo_key "$id" Return
-    for ((i = 0; i < wait * 20; i++)); do
-      kill -0 "$ref" 2>/dev/null || break
-      sleep 0.05
-    done
-    wait "$ref" || xdo_fail "the reference dialog '$1' ended badly"
+    wait_exit "$ref" "$wait" "the reference dialog '$1'" || fail "the reference dialog '$1' ended badly"
   fi
   echo "$file"
 }
@@ -201,64 +146,38 @@ dialog() {
   id=$(xdo_wait_window "$1" "$wait") || exit 1
   [ -z "$shots" ] || {
     file="$shots/$name-$3.png"
-    shot "$id" "$file"
+    xdo_drawn_screenshot "$id" "$file" "$wait"
   }
   xdo_key "$id" "$4"
   xdo_wait_gone "$id" "$wait"
   if [ -n "$shots" ] && [ -n "$reference" ]; then
     local shown expected
-    shown=$(picture_key "$file") || exit 1
+    shown=$(xdo_picture_key "$file") || exit 1
     expected=$(reference_picture "$1" "$2") || exit 1
-    expected=$(picture_key "$expected") || exit 1
-    [ "$shown" = "$expected" ] || xdo_fail "dialog '$1' ($3) does not show the message '$2'"
+    expected=$(xdo_picture_key "$expected") || exit 1
+    [ "$shown" = "$expected" ] || fail "dialog '$1' ($3) does not show the message '$2'"
   fi
-}
-
-# open_menu X: clicks the menu title at X in the menu bar and prints the id
-# of the menu that drops down.
-open_menu() {
-  xdo_click "$window" "$1" "$title_y"
-  xdo_wait_popup "$wait"
 }
 
 # choose_item MENU-TITLE-X ROW ROWS [STEM]: opens the menu and clicks the
 # middle of its ROW-th item (from 1) of ROWS; with STEM, first saves a
 # screenshot of the window with the menu open.
 choose_item() {
-  local popup height
-  popup=$(open_menu "$1") || exit 1
-  height=$(xwininfo -id "$popup" | awk '/^  Height:/ {print $2}')
-  [ -z "${4:-}" ] || [ -z "$shots" ] || screen_shot "$4"
-  xdo_click "$popup" 20 $(((2 * $2 - 1) * height / (2 * $3)))
-}
-
-# screen_shot STEM: saves the part of the screen the window covers, with
-# whatever lies over it (an open menu is a window of its own).
-screen_shot() {
-  local geometry
-  geometry=$(xwininfo -id "$window" | awk '/Absolute upper-left X/ {x = $4}
-    /Absolute upper-left Y/ {y = $4} /^  Width/ {w = $2} /^  Height/ {h = $2}
-    END {printf "%dx%d+%d+%d", w, h, x, y}')
-  local file="$shots/$name-$1.png" i key last=""
-  for ((i = 0; i < wait * 10; i++)); do # until two captures agree
-    import -window root -crop "$geometry" +repage "$file" || xdo_fail "screenshot $1 failed"
-    key=$(picture_key "$file")
-    [ "$key" = "$last" ] && return 0
-    last=$key
-    sleep 0.1
-  done
-  xdo_fail "the screen never settled for its screenshot $file"
+  local popup
+  popup=$(xdo_open_menu "$window" "$1" "$title_y" "$wait") || exit 1
+  [ -z "${4:-}" ] || [ -z "$shots" ] || xdo_screen_screenshot "$window" "$shots/$name-$4.png" "$wait"
+  xdo_click_row "$popup" "$2" "$3"
 }
 
 click_text_box() { xdo_click "$window" "$text_box_x" "$text_box_y"; }
 click_button() { xdo_click "$window" "$button_x" "$button_y"; }
 # Below the last of the three lines, inside the list area.
 click_list_empty() {
-  xdo_click "$window" $((list_x + 30)) $((client_y + list_y + 2 + 3 * line_h + 6))
+  xdo_click "$window" $((list_x + 30)) $((client_y + list_y + list_inset + 3 * line_h + 6))
 }
 # The middle of the ROW-th line (from 1) of the list box.
 click_list_row() {
-  xdo_click "$window" $((list_x + 30)) $((client_y + list_y + 2 + (2 * $1 - 1) * line_h / 2))
+  xdo_click "$window" $((list_x + 30)) "$(list_line_y $((client_y + list_y)) "$1")"
 }
 
 # --- the steps --------------------------------------------------------------
@@ -346,25 +265,14 @@ step_button() {
 
 # The program's end: waits for the process (bounded) and checks status 0.
 finish() {
-  local i
-  for ((i = 0; i < wait * 20; i++)); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.05
-  done
-  kill -0 "$pid" 2>/dev/null && xdo_fail "$name still running after its end"
-  wait "$pid"
+  wait_exit "$pid" "$wait" "$name after its end"
   local status=$?
   pid=""
   [ "$status" -eq 0 ] || {
     cat "$errors" >&2
-    xdo_fail "$name exited with status $status"
+    fail "$name exited with status $status"
   }
-  local total
-  total=$(wc -l <"$trace")
-  [ "$total" -eq "$consumed" ] || {
-    cat -A "$trace" >&2
-    xdo_fail "trace has $total lines, $consumed expected"
-  }
+  expect_end
 }
 
 quit_lines() {
@@ -375,7 +283,7 @@ end_quit_key() { say "Ctrl+Q (Quit)"; xdo_key "$window" ctrl+q; quit_lines; fini
 end_quit_menu() { say "File > Quit, by the menu"; choose_item "$file_title_x" 1 1; quit_lines; finish; }
 end_close() {
   say "the window closed as by the window manager's close button"
-  "$wm_close" "$window" || xdo_fail "wm_close failed"
+  "$wm_close" "$window" || fail "wm_close failed"
   expect " end mainloop" " Stopped main program"
   finish
 }
@@ -390,6 +298,7 @@ export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0
 # shellcheck disable=SC2086 # the runner is a command line
 stdbuf -oL $runner "$program" >"$trace" 2>"$errors" &
 pid=$!
+watch_process "$pid"
 window=$(xdo_wait_window "List window" "$wait") || {
   echo "--- trace ---" >&2
   cat "$trace" >&2
@@ -404,15 +313,15 @@ for step in "$@"; do
   quit-key) end_quit_key ;;
   quit-menu) end_quit_menu ;;
   close)
-    [ -x "$wm_close" ] || xdo_fail "wm_close not found: set WM_CLOSE"
+    [ -x "$wm_close" ] || fail "wm_close not found: set WM_CLOSE"
     end_close
     ;;
-  *) xdo_fail "unknown step '$step'" ;;
+  *) fail "unknown step '$step'" ;;
   esac
 done
-[ -z "$pid" ] || xdo_fail "the tour must end with quit-key, quit-menu or close"
+[ -z "$pid" ] || fail "the tour must end with quit-key, quit-menu or close"
 if [ -s "$errors" ] && [ -z "$runner" ]; then
   cat "$errors" >&2
-  xdo_fail "$name wrote to standard error"
+  fail "$name wrote to standard error"
 fi
 echo "$name: tour '$*' passed"

@@ -1,12 +1,9 @@
+# shellcheck shell=bash
 # Shell functions for driving a program under Xvfb as a user would.
 # Source it from a test script that runs inside with-xvfb.sh.
 # Every wait is bounded: a test fails with a message instead of hanging.
-
-# xdo_fail MESSAGE: report and stop the test.
-xdo_fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
+# shellcheck source=common.sh
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 # xdo_wait_window NAME [SECONDS]: prints the id of the newest visible window
 # whose name matches NAME exactly.
@@ -22,8 +19,8 @@ xdo_wait_window() {
     [ "$actual" = "$name" ] && found=$id
     names="$names '$actual'"
   done
-  [ -n "$names" ] || xdo_fail "no window named '$name' within ${secs}s"
-  [ -n "$found" ] || xdo_fail "no window named exactly '$name', only:$names"
+  [ -n "$names" ] || fail "no window named '$name' within ${secs}s"
+  [ -n "$found" ] || fail "no window named exactly '$name', only:$names"
   echo "$found"
 }
 
@@ -34,7 +31,7 @@ xdo_wait_gone() {
     xwininfo -id "$id" 2>/dev/null | grep -q "IsViewable" || return 0
     sleep 0.05
   done
-  xdo_fail "window $id still shown after ${secs}s"
+  fail "window $id still shown after ${secs}s"
 }
 
 # xdo_wait_file_line FILE PATTERN [SECONDS]: waits until FILE has a line matching PATTERN (grep -E).
@@ -44,7 +41,7 @@ xdo_wait_file_line() {
     grep -qE -- "$pattern" "$file" 2>/dev/null && return 0
     sleep 0.05
   done
-  xdo_fail "no line matching '$pattern' in $file within ${secs}s"
+  fail "no line matching '$pattern' in $file within ${secs}s"
 }
 
 # xdo_click ID X Y: clicks at (X, Y) relative to window ID's top-left corner.
@@ -78,9 +75,67 @@ xdo_key() {
 # xdo_screenshot ID FILE: saves what window ID shows as a PNG.
 xdo_screenshot() {
   # import without a window waits for a click: never let it.
-  [ -n "$1" ] || xdo_fail "no window to screenshot for $2"
+  [ -n "$1" ] || fail "no window to screenshot for $2"
   mkdir -p "$(dirname "$2")"
-  import -window "$1" "$2" 2>/dev/null || xdo_fail "screenshot of $1 failed"
+  import -window "$1" "$2" 2>/dev/null || fail "screenshot of $1 failed"
+}
+
+# xdo_drawn_screenshot ID FILE [SECONDS]: saves what window ID shows once it
+# has been drawn: more than two colours, and the same in two captures.
+xdo_drawn_screenshot() {
+  _xdo_settle "$2" "${3:-10}" xdo_screenshot "$1" "$2"
+}
+
+# xdo_screen_screenshot ID FILE [SECONDS]: the same for the part of the
+# screen window ID covers, with whatever lies over it (an open menu is a
+# window of its own).
+xdo_screen_screenshot() {
+  local geometry
+  geometry=$(xwininfo -id "$1" | awk '/Absolute upper-left X/ {x = $4}
+    /Absolute upper-left Y/ {y = $4} /^  Width/ {w = $2} /^  Height/ {h = $2}
+    END {printf "%dx%d+%d+%d", w, h, x, y}')
+  mkdir -p "$(dirname "$2")"
+  _xdo_settle "$2" "${3:-10}" _xdo_import_root "$geometry" "$2"
+}
+_xdo_import_root() { # GEOMETRY FILE
+  import -window root -crop "$1" +repage "$2" 2>/dev/null || fail "screenshot $2 failed"
+}
+
+_xdo_settle() { # FILE SECONDS CAPTURE...: captures into FILE until it has been drawn
+  local file=$1 secs=$2 i key last=""
+  shift 2
+  for ((i = 0; i < secs * 10; i++)); do
+    "$@"
+    key=$(xdo_picture_key "$file") || exit 1
+    [ "$key" = "$last" ] && [ "$(convert "$file" -format %k info:)" -gt 2 ] && return 0
+    last=$key
+    sleep 0.1
+  done
+  fail "the picture $file never settled"
+}
+
+# xdo_picture_key FILE: prints a digest of the picture's pixels.
+xdo_picture_key() {
+  [ -s "$1" ] || fail "no picture in $1"
+  convert "$1" rgb:- | md5sum | cut -d' ' -f1
+}
+
+# xdo_height ID: prints the height of window ID.
+xdo_height() { xwininfo -id "$1" | awk '/^  Height:/ {print $2}'; }
+
+# xdo_open_menu ID X Y [SECONDS]: clicks the menu title at (X, Y) in window
+# ID and prints the id of the menu that drops down.
+xdo_open_menu() {
+  xdo_click "$1" "$2" "$3"
+  xdo_wait_popup "${4:-10}"
+}
+
+# xdo_click_row POPUP ROW ROWS: clicks the middle of the ROW-th (from 1) of
+# the ROWS items of the open menu POPUP.
+xdo_click_row() {
+  local height
+  height=$(xdo_height "$1")
+  xdo_click "$1" 20 $(((2 * $2 - 1) * height / (2 * $3)))
 }
 
 # xdo_wait_popup [SECONDS]: prints the id of an open menu: the tallest
@@ -99,5 +154,5 @@ xdo_wait_popup() {
     [ -n "$best" ] && { echo "$best"; return 0; }
     sleep 0.05
   done
-  xdo_fail "no menu opened within ${secs}s"
+  fail "no menu opened within ${secs}s"
 }

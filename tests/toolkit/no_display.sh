@@ -3,8 +3,9 @@
 # says what to do, and returns NULL (the probe then prints "no app").
 # Usage: no_display.sh PROBE
 set -u
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
+# shellcheck source=../support/common.sh
+source "$(dirname "$0")/../support/common.sh"
+use_scratch
 for display in unset ":97" ""; do
   if [ "$display" = unset ]; then
     env -u DISPLAY "$1" window main >"$scratch/out" 2>"$scratch/err"
@@ -12,10 +13,10 @@ for display in unset ":97" ""; do
     DISPLAY=$display "$1" window main >"$scratch/out" 2>"$scratch/err"
   fi
   status=$?
-  [ "$status" -eq 0 ] || { echo "FAIL: DISPLAY=$display: exit status $status" >&2; exit 1; }
-  [ "$(cat "$scratch/out")" = "no app" ] || { echo "FAIL: DISPLAY=$display: stdout: $(cat "$scratch/out")" >&2; exit 1; }
+  [ "$status" -eq 0 ] || fail "DISPLAY=$display: exit status $status"
+  [ "$(cat "$scratch/out")" = "no app" ] || fail "DISPLAY=$display: stdout: $(cat "$scratch/out")"
   [ "$(wc -l <"$scratch/err")" -eq 1 ] &&
     grep -q 'no X display could be opened.*DISPLAY.*xvfb-run' "$scratch/err" ||
-    { echo "FAIL: DISPLAY=$display: stderr:" >&2; cat "$scratch/err" >&2; exit 1; }
+    fail "DISPLAY=$display: stderr: $(cat "$scratch/err")"
 done
 echo "no display: $(cat "$scratch/err")"

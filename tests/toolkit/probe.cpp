@@ -3,8 +3,9 @@
 //   probe window main|wait   the sample window, run by app_main_loop or by
 //                            app_wait_event until it returns 0
 //   probe dialogs DIR        the seven dialogs in turn; file dialogs start in DIR
-//   probe nodisplay          app_new_app without a display
+//   probe geometry           the sizes the scripts aim their clicks by
 #include "app.h"
+#include "records.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -96,7 +97,6 @@ int window(bool use_wait) {
                          "v_bar",  "h_bar",  "list_area", "text_box", "button"};
   for (size_t i = 0; i < sizeof all / sizeof *all; ++i)
     handle(names[i], all[i]);
-  std::printf("line_height %d\n", app_font_height(list->font) + 1);
   app_show_window(win);
   std::printf("shown\n");
   if (use_wait) {
@@ -120,6 +120,20 @@ int window(bool use_wait) {
   app_set_control_area(button, app_new_rect(1, 1, 1, 1));
   app_show_window(win);
   std::printf("end\n");
+  return 0;
+}
+
+// A list box's lines are its font's height plus one, drawn inside the list
+// area's frame of two pixels (list_box.cpp keeps both to itself).
+int geometry() {
+  Control *win = app_new_window(app, app_new_rect(0, 0, 100, 100), "Geometry", 0);
+  Control *list = app_new_list_box(win, app_new_rect(0, 0, 100, 100), nullptr, nullptr);
+  if (!list)
+    return 1;
+  std::printf("menu_bar_height %d\n", apptk::MENU_BAR_HEIGHT);
+  std::printf("line_height %d\n", app_font_height(list->font) + 1);
+  std::printf("list_inset %d\n", 2);
+  app_del_app(app);
   return 0;
 }
 
@@ -158,6 +172,8 @@ int main(int argc, char **argv) {
     return window(argc > 2 && std::strcmp(argv[2], "wait") == 0);
   if (mode == "dialogs" && argc > 2)
     return dialogs(argv[2]);
-  std::fprintf(stderr, "usage: probe window main|wait | dialogs DIR | nodisplay\n");
+  if (mode == "geometry")
+    return geometry();
+  std::fprintf(stderr, "usage: probe window main|wait | dialogs DIR | geometry\n");
   return 2;
 }

@@ -6,16 +6,15 @@ set -u
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../support/xdo.sh"
 probe=$1 shots=$2 how=$3
-scratch=$(mktemp -d)
+use_scratch
 dir=$scratch/files
 mkdir -p "$dir" "$shots"
 touch "$dir/existing.txt"
 out=$scratch/out.txt
-pid=""
-trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; rm -rf "$scratch"' EXIT
 
 (cd "$scratch" && exec "$probe" dialogs "$dir/") >"$out" 2>"$scratch/err.txt" &
 pid=$!
+watch_process "$pid"
 
 # dialog NAME [TEXT-TO-TYPE]: dismisses the dialog titled "Dialog NAME".
 dialog() {
@@ -49,12 +48,10 @@ dialog string ", typed"
 dialog file_open existing.txt
 dialog file_save new.txt
 
-for ((i = 0; i < 200; i++)); do kill -0 "$pid" 2>/dev/null || break; sleep 0.05; done
-wait "$pid" || xdo_fail "the probe failed: $(cat "$scratch/err.txt")"
-pid=""
+wait_exit "$pid" 10 "the probe" || fail "the probe failed: $(cat "$scratch/err.txt")"
 mapfile -t got <"$out"
-[ "${#got[@]}" -eq "${#answers[@]}" ] || { cat "$out" >&2; xdo_fail "expected ${#answers[@]} answers"; }
+[ "${#got[@]}" -eq "${#answers[@]}" ] || { cat "$out" >&2; fail "expected ${#answers[@]} answers"; }
 for i in "${!answers[@]}"; do
-  [ "${got[$i]}" = "${answers[$i]}" ] || xdo_fail "answer $((i + 1)): expected '${answers[$i]}', got '${got[$i]}'"
+  [ "${got[$i]}" = "${answers[$i]}" ] || fail "answer $((i + 1)): expected '${answers[$i]}', got '${got[$i]}'"
 done
 echo "dialogs dismissed with $how: all answers right"

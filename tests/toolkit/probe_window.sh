@@ -7,79 +7,56 @@
 set -u
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../support/xdo.sh"
+source "$here/../support/lines.sh"
+source "$here/../support/geometry.sh"
 probe=$1 wm_close=$2 shots=$3 loop=$4
 shift 4
 
-scratch=$(mktemp -d)
+use_scratch
 out=$scratch/out.txt
-pid=""
-cleanup() {
-  [ -n "$pid" ] && kill "$pid" 2>/dev/null
-  rm -rf "$scratch"
-}
-trap cleanup EXIT
-
+wait=${PROBE_WAIT:-10}
+toolkit_geometry "$probe"
 # shellcheck disable=SC2086 # the runner is a command line
 ${PROBE_RUNNER:-} "$probe" window "$loop" >"$out" 2>"$scratch/err.txt" &
 pid=$!
-wait=${PROBE_WAIT:-10}
+watch_process "$pid"
 window=$(xdo_wait_window "Probe window" "$wait") || exit 1
 xdo_wait_file_line "$out" '^shown$' "$wait"
-# Input is sent once the window has been drawn (more than two colours):
-# under valgrind a click that comes earlier is lost.
-for ((i = 0; i < wait * 10; i++)); do
-  xdo_screenshot "$window" "$scratch/drawn.png"
-  [ "$(convert "$scratch/drawn.png" -format %k info:)" -gt 2 ] && break
-  sleep 0.1
-done
+# Input is sent once the window has been drawn: under valgrind a click that
+# comes earlier is lost.
+xdo_drawn_screenshot "$window" "$scratch/drawn.png" "$wait"
 
-consumed=$(grep -c . "$out")
-# expect LINE...: the next lines the probe prints are exactly these.
-expect() {
-  local want=$# i got n line
-  for ((i = 0; i < wait * 20; i++)); do
-    [ "$(wc -l <"$out")" -ge $((consumed + want)) ] && break
-    sleep 0.05
-  done
-  n=$consumed
-  for line in "$@"; do
-    n=$((n + 1))
-    got=$(sed -n "${n}p" "$out")
-    [ "$got" = "$line" ] || { cat "$out" >&2; xdo_fail "line $n: expected '$line', got '$got'"; }
-  done
-  consumed=$n
-}
+expect_output "$out" "$wait" "the probe's output"
+expect_skip # the handles, read by h
 text="edit me" # the text box's text as the steps leave it
 h() { awk -v n="$1" '$1 == "handle" && $2 == n {print $3}' "$out"; }
-line_h=$(awk '$1 == "line_height" {print $2}' "$out")
 
-# Where things are, from the window's top-left corner: the menu bar is 25
-# high, the rectangles are relative to the client area below it.
-client_y=25 edit_title_x=60 file_title_x=20 title_y=12
+# Where things are, from the window's top-left corner: the rectangles are
+# relative to the client area below the menu bar.
+client_y=$menu_bar_h edit_title_x=60 file_title_x=20 title_y=$((menu_bar_h / 2))
 text_x=55 text_y=$((client_y + 110 + 12))
 button_x=260 button_y=$((client_y + 110 + 12))
-list_row_y() { echo $((client_y + 5 + 2 + (2 * $1 - 1) * line_h / 2)); } # row from 1
-open_menu() { xdo_click "$window" "$1" "$title_y"; xdo_wait_popup "$wait"; }
+list_row_y() { list_line_y $((client_y + 5)) "$1"; } # row from 1
+open_menu() { xdo_open_menu "$window" "$1" "$title_y" "$wait"; }
 choose() { # MENU-X ROW ROWS
-  local popup height
+  local popup
   popup=$(open_menu "$1") || exit 1
-  height=$(xwininfo -id "$popup" | awk '/^  Height:/ {print $2}')
-  xdo_click "$popup" 20 $(((2 * $2 - 1) * height / (2 * $3)))
+  xdo_click_row "$popup" "$2" "$3"
 }
-alive() { kill -0 "$pid" 2>/dev/null || xdo_fail "the probe died"; }
+alive() { kill -0 "$pid" 2>/dev/null || fail "the probe died"; }
 
 step_handles() {
   local all name v
   all=$(awk '$1 == "handle" {print $3}' "$out")
-  [ "$(wc -l <<<"$all")" -eq 17 ] || xdo_fail "expected 17 handles: $all"
-  [ "$(sort -u <<<"$all" | wc -l)" -eq 17 ] || xdo_fail "handles not distinct: $all"
+  [ "$(wc -l <<<"$all")" -eq 17 ] || fail "expected 17 handles: $all"
+  [ "$(sort -u <<<"$all" | wc -l)" -eq 17 ] || fail "handles not distinct: $all"
   for v in $all; do
-    [ "$v" -gt 1 ] && [ "$v" -lt 2147483648 ] || xdo_fail "handle $v outside (1, 2^31)"
+    [ "$v" -gt 1 ] && [ "$v" -lt 2147483648 ] || fail "handle $v outside (1, 2^31)"
   done
   # The controls at y=110 in a window 100 high grew the client area.
   local height
-  height=$(xwininfo -id "$window" | awk '/^  Height:/ {print $2}')
-  [ "$height" -ge $((client_y + 135)) ] || xdo_fail "window only $height high"
+  height=$(xdo_height "$window")
+  [ "$height" -ge $((client_y + 135)) ] || fail "window only $height high"
 }
 
 step_menu() {
@@ -159,17 +136,10 @@ step_escape() {
   xdo_key "$window" Escape
   xdo_key "$window" ctrl+a
   expect "item $(h select)" "text $text"
-  xwininfo -id "$window" | grep -q IsViewable || xdo_fail "Escape closed the window"
+  xwininfo -id "$window" | grep -q IsViewable || fail "Escape closed the window"
 }
 
-step_screenshot() {
-  local i
-  for ((i = 0; i < 50; i++)); do
-    xdo_screenshot "$window" "$shots/toolkit-window.png"
-    [ "$(convert "$shots/toolkit-window.png" -format %k info:)" -gt 2 ] && return 0
-    sleep 0.1
-  done
-}
+step_screenshot() { xdo_drawn_screenshot "$window" "$shots/toolkit-window.png" 5; }
 
 after_end() {
   if [ "$loop" = wait ]; then expect "wait_event 0" "wait_event again 0"; else
@@ -179,15 +149,13 @@ after_end() {
 }
 
 finish() { # STATUS
-  local i status
-  for ((i = 0; i < wait * 20; i++)); do kill -0 "$pid" 2>/dev/null || break; sleep 0.05; done
-  kill -0 "$pid" 2>/dev/null && xdo_fail "the probe did not end"
-  wait "$pid"
+  local status
+  wait_exit "$pid" "$wait" "the probe"
   status=$?
   pid=""
-  [ "$status" -eq "$1" ] || { cat "$scratch/err.txt" >&2; xdo_fail "exit status $status, expected $1"; }
+  [ "$status" -eq "$1" ] || { cat "$scratch/err.txt" >&2; fail "exit status $status, expected $1"; }
   [ -z "${PROBE_RUNNER:-}" ] || cat "$scratch/err.txt"
-  [ "$(wc -l <"$out")" -eq "$consumed" ] || { cat "$out" >&2; xdo_fail "unexpected lines"; }
+  expect_end
 }
 
 end_close() { "$wm_close" "$window"; after_end; finish 0; }
@@ -201,5 +169,5 @@ for step in "$@"; do
   *) "step_${step//-/_}" ;;
   esac
 done
-[ -z "$pid" ] || xdo_fail "steps must end with close, delete or exit"
+[ -z "$pid" ] || fail "steps must end with close, delete or exit"
 echo "probe window ($loop): $* passed"

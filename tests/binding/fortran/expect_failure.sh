@@ -3,12 +3,14 @@
 # error holds a line matching a pattern (grep -E).
 # Usage: expect_failure.sh STATUS PATTERN PROGRAM [ARGS...]
 set -u
+# shellcheck source=../../support/common.sh
+source "$(dirname "$0")/../../support/common.sh"
 want=$1 pattern=$2
 shift 2
-err=$(mktemp)
-trap 'rm -f "$err"' EXIT
+use_scratch
+err=$scratch/err
 "$@" 2>"$err"
 status=$?
 cat "$err" >&2
-[ "$status" -eq "$want" ] || { echo "FAIL: exit status $status, expected $want" >&2; exit 1; }
-grep -qE -- "$pattern" "$err" || { echo "FAIL: no line matching '$pattern' on stderr" >&2; exit 1; }
+[ "$status" -eq "$want" ] || fail "exit status $status, expected $want"
+grep -qE -- "$pattern" "$err" || fail "no line matching '$pattern' on stderr"

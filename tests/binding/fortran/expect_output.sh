@@ -3,10 +3,12 @@
 # toolkit's trace when a trace file is expected, with the expected files.
 # Usage: expect_output.sh EXPECTED_STDOUT EXPECTED_TRACE|- PROGRAM [ARGS...]
 set -u
+# shellcheck source=../../support/common.sh
+source "$(dirname "$0")/../../support/common.sh"
 expected_out=$1 expected_trace=$2
 shift 2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+use_scratch
+work=$scratch
 export APPWRAP_DOUBLE_TRACE="$work/trace"
 "$@" >"$work/out" 2>"$work/err"
 status=$?

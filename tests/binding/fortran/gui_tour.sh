@@ -1,33 +1,27 @@
 #!/usr/bin/env bash
 # Drives gui.f's window with xdotool as a user would and checks what the
 # program writes, line by line. Runs inside with-xvfb.sh.
-# Usage: gui_tour.sh PROGRAM SCREENSHOT_DIR
+# Usage: gui_tour.sh PROGRAM TOOLKIT_PROBE SCREENSHOT_DIR
 set -u
-program=$1 shots=$2
+program=$1 probe=$2 shots=$3
+support=$(dirname "$0")/../../support
 # shellcheck source=../../support/xdo.sh
-source "$(dirname "$0")/../../support/xdo.sh"
-work=$(mktemp -d)
-trap 'kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
+source "$support/xdo.sh"
+# shellcheck source=../../support/geometry.sh
+source "$support/geometry.sh"
+use_scratch
+toolkit_geometry "$probe"
 export GFORTRAN_UNBUFFERED_PRECONNECTED=y # gfortran: unit 6 written at once
-"$program" >"$work/out" 2>"$work/err" &
+out=$scratch/out
+"$program" >"$out" 2>"$scratch/err" &
 pid=$!
-out=$work/out
+watch_process "$pid"
 win=$(xdo_wait_window "Binding window")
 xdo_wait_file_line "$out" '^shown$'
-bar=25 # the menu bar's height above the client area
+bar=$menu_bar_h # above the client area
 
-# press ID KEY...: keys to window ID with the pointer on it. Unlike
-# xdo_key it does not wait for the pointer to move, which takes 15 s when
-# the pointer is already there.
-press() {
-  local id=$1
-  shift
-  xdotool mousemove --window "$id" 5 5
-  xdotool key --clearmodifiers "$@"
-}
-
-# The second item of the list box (rows start 2 pixels in, 14 to 18 high).
-xdo_click "$win" 60 $((bar + 5 + 2 + 23))
+# The second item of the list box.
+xdo_click "$win" 60 "$(list_line_y $((bar + 5)) 2)"
 xdo_wait_file_line "$out" '^list box selected  1$'
 # Into the text box, at the end of its text, and type.
 xdo_click "$win" 195 $((bar + 90 + 12))
@@ -37,34 +31,33 @@ xdo_screenshot "$win" "$shots/binding_gui.png"
 xdo_click "$win" 260 $((bar + 90 + 12))
 xdo_wait_file_line "$out" '^button hook \[edit regel plus'
 # Shortcuts: Ctrl+N twice (recorded), Ctrl+A (procedure hook with a dialog).
-press "$win" ctrl+n
+xdo_key "$win" ctrl+n
 xdo_wait_file_line "$out" '^count  1$'
-press "$win" ctrl+n
+xdo_key "$win" ctrl+n
 xdo_wait_file_line "$out" '^count  2$'
-press "$win" ctrl+a
+xdo_key "$win" ctrl+a
 xdo_wait_file_line "$out" '^about hook'
 about=$(xdo_wait_window "About")
 xdo_screenshot "$about" "$shots/binding_gui_about.png"
-press "$about" Return
+xdo_key "$about" Return
 xdo_wait_file_line "$out" '^about closed$'
 # A text dialog: the answer, slashes and all, comes back padded.
-press "$win" ctrl+e
+xdo_key "$win" ctrl+e
 name=$(xdo_wait_window "Name")
-press "$name" ctrl+a
+xdo_key "$name" ctrl+a
 xdotool type --delay 20 'a/b c'
-press "$name" Return
+xdo_key "$name" Return
 xdo_wait_file_line "$out" '^name \['
-press "$win" ctrl+e
+xdo_key "$win" ctrl+e
 name=$(xdo_wait_window "Name")
-press "$name" Escape
+xdo_key "$name" Escape
 xdo_wait_file_line "$out" '^name cancelled'
 # Quit is recorded; the loop ends the program.
-press "$win" ctrl+q
-for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.05; done
-wait "$pid"
+xdo_key "$win" ctrl+q
+wait_exit "$pid" 10 "the program"
 status=$?
-[ "$status" -eq 0 ] || { cat "$work/err" >&2; xdo_fail "exit status $status"; }
-cat >"$work/expected" <<'END'
+[ "$status" -eq 0 ] || { cat "$scratch/err" >&2; fail "exit status $status"; }
+cat >"$scratch/expected" <<'END'
 before list box
 listbox text 1e regel
 after list box
@@ -80,5 +73,5 @@ name cancelled [nobody      ]
 quit
 stopped
 END
-diff -u "$work/expected" "$out" || xdo_fail "the program's lines differ (- expected, + actual)"
+diff -u "$scratch/expected" "$out" || fail "the program's lines differ (- expected, + actual)"
 echo "tour passed"

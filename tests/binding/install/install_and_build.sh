@@ -4,16 +4,18 @@
 # but pkg-config's flags, and runs both.
 # Usage: install_and_build.sh BUILD_DIR PROGRAM.f [EXTRA_FLAGS...]
 set -eu
+# shellcheck source=../../support/common.sh
+source "$(dirname "$0")/../../support/common.sh"
 build=$1 source=$2
 shift 2
 extra=("$@") # e.g. the sanitizer flags the installed library was built with
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+use_scratch
+work=$scratch
 prefix=$work/prefix
 cmake --install "$build" --prefix "$prefix" >"$work/install.log"
 for f in include/appwrap/app.h include/appwrap/appwrap.h include/appwrap/appwrap.inc \
   lib/libappwrap.a lib/pkgconfig/appwrap.pc; do
-  [ -e "$prefix/$f" ] || { echo "FAIL: $f not installed" >&2; exit 1; }
+  [ -e "$prefix/$f" ] || fail "$f not installed"
 done
 export PKG_CONFIG_PATH=$prefix/lib/pkgconfig
 cd "$work"
@@ -27,6 +29,6 @@ cc prog.c $(pkg-config --cflags --libs appwrap) -lf2c -lm "${extra[@]}" -o prog_
 printf 'hello\nlistbox text first item\nselected-1\nbye\n' >expected
 for route in gfortran f2c; do
   LD_LIBRARY_PATH=$prefix/lib ./prog_$route >out_$route
-  diff -u expected out_$route || { echo "FAIL: output of the $route build" >&2; exit 1; }
+  diff -u expected out_$route || fail "output of the $route build"
 done
 echo "both builds ran"
