@@ -3,6 +3,7 @@
 #include "appwrap.h"
 
 #include "application.h"
+#include "handles.h"
 #include "text.h"
 
 #include <cstdlib>
@@ -24,48 +25,53 @@ fint FORTRAN_ENTRY(new_window)(const fint *rect, const char *title, const fint *
 }
 
 void FORTRAN_ENTRY(show_window)(const fint *window) {
-  app_show_window(record_of<Control>(*window));
+  app_show_window(checked(window, "show_window", WINDOW));
 }
 
 fint FORTRAN_ENTRY(new_menu_bar)(const fint *window) {
-  return handle_of(app_new_menu_bar(record_of<Control>(*window)));
+  return handle_of(app_new_menu_bar(checked(window, "new_menu_bar", WINDOW)));
 }
 
 fint FORTRAN_ENTRY(new_menu)(const fint *bar, const char *name, ftnlen name_len) {
+  Menu *parent = checked(bar, "new_menu", MENU_BAR);
   char *text = _stringF2C(name, name_len);
-  Menu *menu = app_new_menu(record_of<Menu>(*bar), text);
+  Menu *menu = app_new_menu(parent, text);
   std::free(text);
   return handle_of(menu);
 }
 
 fint FORTRAN_ENTRY(new_menu_item)(const fint *menu, const char *name, const char *key,
                                   const void *hook, ftnlen name_len, ftnlen /*key_len*/) {
+  Menu *parent = checked(menu, "new_menu_item", MENU);
   char *text = _stringF2C(name, name_len);
   MenuAction action = get_hook(hook, "new_menu_item");
   int shortcut = static_cast<signed char>(key[0]); // 128..255 arrive as -128..-1
-  Menu *item = app_new_menu_item(record_of<Menu>(*menu), text, shortcut, action);
+  Menu *item = app_new_menu_item(parent, text, shortcut, action);
   std::free(text);
   return handle_of(item);
 }
 
 fint FORTRAN_ENTRY(new_text_box)(const fint *window, const fint *rect, const char *text,
                                  ftnlen text_len) {
+  Control *parent = checked(window, "new_text_box", WINDOW);
   char *converted = _stringF2C(text, text_len);
-  Control *box = app_new_text_box(record_of<Control>(*window), rect_of(rect), converted);
+  Control *box = app_new_text_box(parent, rect_of(rect), converted);
   std::free(converted);
   return handle_of(box);
 }
 
 void FORTRAN_ENTRY(get_control_text)(char *result, ftnlen result_len, const fint *control) {
   // The control's text stays the toolkit's: copied, never freed.
-  _stringC2F(result, app_get_control_text(record_of<Control>(*control)), result_len);
+  _stringC2F(result, app_get_control_text(checked(control, "get_control_text", WITH_TEXT)),
+             result_len);
 }
 
 fint FORTRAN_ENTRY(new_button)(const fint *window, const fint *rect, const char *label,
                                const void *hook, ftnlen label_len) {
+  Control *parent = checked(window, "new_button", WINDOW);
   char *text = _stringF2C(label, label_len);
   MenuAction action = get_hook(hook, "new_button");
-  Control *button = app_new_button(record_of<Control>(*window), rect_of(rect), text, action);
+  Control *button = app_new_button(parent, rect_of(rect), text, action);
   std::free(text);
   return handle_of(button);
 }

@@ -27,6 +27,20 @@ typedef struct {
 } Rect;
 typedef void (*MenuAction)(Control *activated);
 
+/* What a record is, as app_kind_of tells it. */
+enum {
+  APP_KIND_NONE = 0, /* not a live record of the toolkit */
+  APP_KIND_WINDOW,
+  APP_KIND_MENU_BAR,
+  APP_KIND_MENU,
+  APP_KIND_MENU_ITEM,
+  APP_KIND_TEXT_BOX,
+  APP_KIND_BUTTON,
+  APP_KIND_LIST_BOX,
+  APP_KIND_SCROLL_BAR, /* a list box's own child */
+  APP_KIND_LIST_AREA   /* a list box's own child */
+};
+
 /* Answer codes of the question dialogs; each fits a signed 16-bit value. */
 enum { APP_NO = 0, APP_YES = 1, APP_CANCEL = -1 };
 
@@ -64,7 +78,7 @@ typedef struct ListBoxState {
 /* A window, menu bar, menu, menu item or control. Code above the toolkit
  * uses data, value and font only; the rest is the toolkit's. */
 struct Control {
-  int32_t kind;         /* what the record is: the toolkit's own numbering */
+  int32_t kind;         /* what the record is: an APP_KIND_ value */
   int32_t flags;        /* style flags of a window */
   Rect area;            /* position and size, relative to the parent's client area */
   char *text;           /* title, name, label or initial text: the toolkit's copy */
@@ -116,6 +130,12 @@ App *app_new_app(int argc, char **argv);
 void app_del_app(App *app);   /* destroys every window and record; safe inside an action */
 void app_main_loop(App *app); /* runs actions until the last window is closed */
 int app_wait_event(App *app); /* handles at least one event; 0 once the application has ended */
+
+/* The kind of the live window, menu bar, menu, menu item or control at
+ * record, else APP_KIND_NONE. Any address may be asked: only addresses
+ * where the toolkit keeps its records are read, and a deleted record is
+ * no longer live. */
+int app_kind_of(const void *record);
 
 /* Windows, menus and controls. Rectangles are relative to the client area. */
 Control *app_new_window(App *app, Rect r, const char *title, long flags);

@@ -277,6 +277,44 @@ TEST_F(Toolkit, HandlesFitASigned32BitInteger) {
     ASSERT_TRUE(fits_handle(h)) << h;
 }
 
+// app_kind_of names each live record, and reads no address outside the
+// toolkit's records: a copy of a live record elsewhere is no record, and
+// unmapped addresses are asked without harm.
+TEST(Handles, KindOfTellsLiveRecordsFromEverythingElse) {
+  App *app = app_new_app(0, nullptr);
+  ASSERT_NE(app, nullptr);
+  Control *w = app_new_window(app, app_new_rect(0, 0, 200, 100), "kinds", APP_STANDARD_WINDOW);
+  Menu *bar = app_new_menu_bar(w);
+  Menu *menu = app_new_menu(bar, "m");
+  Control *list = app_new_list_box(w, app_new_rect(0, 30, 80, 60), nullptr, nullptr);
+  const struct {
+    const void *record;
+    int kind;
+  } live[] = {{w, APP_KIND_WINDOW},
+              {bar, APP_KIND_MENU_BAR},
+              {menu, APP_KIND_MENU},
+              {app_new_menu_item(menu, "i", 'a', nullptr), APP_KIND_MENU_ITEM},
+              {app_new_text_box(w, app_new_rect(0, 0, 9, 9), "t"), APP_KIND_TEXT_BOX},
+              {app_new_button(w, app_new_rect(0, 0, 9, 9), "b", nullptr), APP_KIND_BUTTON},
+              {list, APP_KIND_LIST_BOX},
+              {static_cast<ListBoxState *>(list->data)->v_bar, APP_KIND_SCROLL_BAR},
+              {static_cast<ListBoxState *>(list->data)->list_area, APP_KIND_LIST_AREA}};
+  for (const auto &r : live)
+    EXPECT_EQ(app_kind_of(r.record), r.kind) << r.record;
+
+  Control copy = *w; // the right magic and application, at a foreign address
+  const char *at = reinterpret_cast<const char *>(w);
+  for (const void *p : {static_cast<const void *>(nullptr), static_cast<const void *>(&copy),
+                        static_cast<const void *>(app), static_cast<const void *>(at + 16),
+                        static_cast<const void *>(at + (48 << 20)), // reserved, not yet used
+                        reinterpret_cast<const void *>(uintptr_t{5}),
+                        reinterpret_cast<const void *>(uintptr_t{0x7ffffff0})})
+    EXPECT_EQ(app_kind_of(p), APP_KIND_NONE) << p;
+  app_del_app(app);
+  for (const auto &r : live)
+    EXPECT_EQ(app_kind_of(r.record), APP_KIND_NONE) << "deleted " << r.record;
+}
+
 // Null handles, foreign records and operations on a deleted application
 // do nothing and answer "nothing".
 TEST(Handles, NullForeignAndDeletedAreHarmless) {

@@ -83,4 +83,11 @@ void arena_release(void *record, std::size_t size) {
     std::memset(record, 0, size);
 }
 
+bool in_arena(const void *p, std::size_t size) {
+  const uintptr_t a = reinterpret_cast<uintptr_t>(p),
+                  base = reinterpret_cast<uintptr_t>(arena_base);
+  return arena_base && a >= base && (a - base) % 16 == 0 && size <= arena_used &&
+         a - base <= arena_used - size;
+}
+
 } // namespace apptk

@@ -11,11 +11,12 @@ int depth = 0; // actions running now, nested
 }
 
 bool live_app(const App *app) {
-  return app && app->magic == APP_MAGIC;
+  return in_arena(app, sizeof(App)) && app->magic == APP_MAGIC;
 }
 
 bool live_control(const Control *c, int kind) {
-  return c && c->magic == CONTROL_MAGIC && live_app(c->app) && (kind == 0 || c->kind == kind);
+  return in_arena(c, sizeof(Control)) && c->magic == CONTROL_MAGIC && live_app(c->app) &&
+         (kind == 0 || c->kind == kind);
 }
 
 Control *new_control(App *app, Control *parent, int kind, const char *text) {
@@ -58,3 +59,8 @@ Control *window_of(Control *c) {
 }
 
 } // namespace apptk
+
+int app_kind_of(const void *record) {
+  const Control *c = static_cast<const Control *>(record);
+  return apptk::live_control(c) ? c->kind : APP_KIND_NONE;
+}

@@ -29,17 +29,17 @@ struct AppFont {
 
 namespace apptk {
 
-// Control::kind
+// Control::kind: the public numbering, under the names the toolkit uses.
 enum Kind {
-  KIND_WINDOW = 1,
-  KIND_MENU_BAR,
-  KIND_MENU,
-  KIND_MENU_ITEM,
-  KIND_TEXT_BOX,
-  KIND_BUTTON,
-  KIND_LIST_BOX,
-  KIND_SCROLL_BAR,
-  KIND_LIST_AREA
+  KIND_WINDOW = APP_KIND_WINDOW,
+  KIND_MENU_BAR = APP_KIND_MENU_BAR,
+  KIND_MENU = APP_KIND_MENU,
+  KIND_MENU_ITEM = APP_KIND_MENU_ITEM,
+  KIND_TEXT_BOX = APP_KIND_TEXT_BOX,
+  KIND_BUTTON = APP_KIND_BUTTON,
+  KIND_LIST_BOX = APP_KIND_LIST_BOX,
+  KIND_SCROLL_BAR = APP_KIND_SCROLL_BAR,
+  KIND_LIST_AREA = APP_KIND_LIST_AREA
 };
 
 // Live records carry these; a deleted record is zeroed.
@@ -55,6 +55,9 @@ constexpr int SCROLL_BAR_SIZE = 16;
 void *arena_alloc(std::size_t size);
 // Zeroes a record; its space is not reused, so a stale handle stays harmless.
 void arena_release(void *record, std::size_t size);
+// True when [p, p + size) lies in the arena's used part at a record's
+// alignment: only then may p be read as a record.
+bool in_arena(const void *p, std::size_t size);
 
 // records.cpp
 // True for a record of a live application (of the given kind, when kind > 0).

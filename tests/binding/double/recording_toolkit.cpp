@@ -62,6 +62,7 @@ struct State {
   std::map<std::string, int> numbers;
   std::map<MenuAction, std::string> actions;
   std::vector<Control *> controls;
+  std::map<const void *, int> kinds; // live records and their APP_KIND_ values
   std::deque<std::pair<std::vector<Control *>, int>> events;
   std::vector<Control *> loop;
   std::optional<int> code;
@@ -140,9 +141,26 @@ const char *received(const char *text) {
   return text;
 }
 
+// The APP_KIND_ value of the records named kind1, kind2 ... and of a list
+// box's children (list1.vbar ...).
+int kind_number(const std::string &kind) {
+  static const std::map<std::string, int> numbers = {
+      {"window", APP_KIND_WINDOW},  {"bar", APP_KIND_MENU_BAR},     {"menu", APP_KIND_MENU},
+      {"item", APP_KIND_MENU_ITEM}, {"textbox", APP_KIND_TEXT_BOX}, {"button", APP_KIND_BUTTON},
+      {"list", APP_KIND_LIST_BOX},  {"vbar", APP_KIND_SCROLL_BAR},  {"hbar", APP_KIND_SCROLL_BAR},
+      {"area", APP_KIND_LIST_AREA}};
+  auto it = numbers.find(kind);
+  if (it == numbers.end()) {
+    std::fprintf(stderr, "recording toolkit: no kind number for '%s'\n", kind.c_str());
+    std::abort();
+  }
+  return it->second;
+}
+
 Control *new_control(const std::string &kind, Control *parent, Rect area, const char *text) {
   State &s = state();
   auto *c = static_cast<Control *>(arena_alloc(sizeof(Control)));
+  c->kind = s.kinds[c] = kind_number(kind);
   c->parent = parent;
   c->area = area;
   c->text = text != nullptr ? arena_copy(text) : nullptr;
@@ -157,6 +175,7 @@ Control *child(Control *parent, const char *suffix) {
   State &s = state();
   auto *c = static_cast<Control *>(arena_alloc(sizeof(Control)));
   c->parent = parent;
+  c->kind = s.kinds[c] = kind_number(suffix);
   s.names[c] = s.names[parent] + "." + suffix;
   return c;
 }
@@ -319,6 +338,14 @@ App *app_new_app(int argc, char **argv) {
 
 void app_del_app(App *app) {
   record("app_del_app(" + name_of(app) + ")");
+  state().kinds.clear(); // one application at a time: every record goes
+}
+
+// Answers from the table of live records, never reading the address; not
+// recorded as a call, since the binding asks it before every use of a handle.
+int app_kind_of(const void *record) {
+  auto it = state().kinds.find(record);
+  return it != state().kinds.end() ? it->second : APP_KIND_NONE;
 }
 
 void app_main_loop(App *app) {

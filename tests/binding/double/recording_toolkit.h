@@ -3,7 +3,8 @@
 //   app_new_window(app1, {1,2,3,4}, "List window", 1008)
 // and returns records made here, below 2^31, named by kind and number
 // (window1, menu2, list1, list1.vbar ...), so tests see exactly what the
-// binding hands the toolkit and control what comes back.
+// binding hands the toolkit and control what comes back. app_kind_of answers
+// from the records made here (all gone after app_del_app) and is not recorded.
 #ifndef RECORDING_TOOLKIT_H
 #define RECORDING_TOOLKIT_H
 

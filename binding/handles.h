@@ -1,0 +1,55 @@
+// Handles the caller gives, checked before use: each entry point names what
+// it accepts, and anything else is reported ("appwrap: <entry>: 5 is not a
+// handle") with exit status 1, never used.
+#ifndef APPWRAP_HANDLES_H
+#define APPWRAP_HANDLES_H
+
+#include "app.h"
+#include "conventions.h"
+
+#include <cstdint>
+
+namespace appwrap {
+
+// A set of APP_KIND_ values, one bit each.
+using kinds = std::uint32_t;
+constexpr kinds kind_bit(int kind) {
+  return kinds{1} << kind;
+}
+
+// What an entry point accepts, and the words its report uses for it.
+struct Accepts {
+  kinds set;
+  const char *name; // "a list box"
+};
+
+inline constexpr Accepts WINDOW{kind_bit(APP_KIND_WINDOW), "a window"};
+inline constexpr Accepts MENU_BAR{kind_bit(APP_KIND_MENU_BAR), "a menu bar"};
+inline constexpr Accepts MENU{kind_bit(APP_KIND_MENU), "a menu"};
+inline constexpr Accepts LIST_BOX{kind_bit(APP_KIND_LIST_BOX), "a list box"};
+// Everything whose text get_control_text reads: a title, a name, a label, a text.
+inline constexpr Accepts WITH_TEXT{kind_bit(APP_KIND_WINDOW) | kind_bit(APP_KIND_MENU) |
+                                       kind_bit(APP_KIND_MENU_ITEM) | kind_bit(APP_KIND_TEXT_BOX) |
+                                       kind_bit(APP_KIND_BUTTON),
+                                   "a window, menu, menu item or control with text"};
+
+// The words for what a record of this kind is ("a menu bar").
+const char *kind_name(int kind);
+
+// Reports the handle as not accepted and ends the process.
+[[noreturn]] void reject_handle(fint handle, int kind, const char *entry, const Accepts &accepted);
+
+// The record the caller's handle names, when it is live and of a kind that
+// accepted holds; else the report and exit status 1. Only the toolkit reads
+// the address, and only where it keeps its records.
+inline Control *checked(const fint *handle, const char *entry, const Accepts &accepted) {
+  Control *record = record_of<Control>(*handle);
+  const int kind = app_kind_of(record);
+  if (kind <= 0 || kind >= 32 || (accepted.set & kind_bit(kind)) == 0)
+    reject_handle(*handle, kind, entry, accepted);
+  return record;
+}
+
+} // namespace appwrap
+
+#endif

@@ -1,0 +1,147 @@
+// Handle checks: every entry point given a handle accepts the kinds it works
+// on and reports anything else in one line, with exit status 1.
+#include "binding_fixture.h"
+
+#include <algorithm>
+#include <functional>
+
+namespace {
+
+class Handles : public BindingTest {
+protected:
+  void SetUp() override {
+    BindingTest::SetUp();
+    const int32_t r[4] = {0, 0, 300, 200}, style = 1008, no_action = -1;
+    window = new_window__(r, "w", &style, 1);
+    bar = new_menu_bar__(&window);
+    menu = new_menu__(&bar, "File", 4);
+    item = new_menu_item__(&menu, "Quit", "Q", &no_action, 4, 1);
+    text_box = new_text_box__(&window, r, "t", 1);
+    button = new_button__(&window, r, "b", &no_action, 1);
+    list = new_list_box__(&window, r, "", &no_action, 0);
+    scroll_bar =
+        appwrap::handle_of(static_cast<ListBoxState *>(record<Control>(list)->data)->v_bar);
+    recording::clear_calls();
+  }
+
+  // Each record made above, with the words a report uses for it.
+  struct Record {
+    int32_t handle;
+    const char *what;
+  };
+  std::vector<Record> records() const {
+    return {{window, "a window"},     {bar, "a menu bar"},
+            {menu, "a menu"},         {item, "a menu item"},
+            {text_box, "a text box"}, {button, "a button"},
+            {list, "a list box"},     {scroll_bar, "a list box's scroll bar"}};
+  }
+
+  // Each entry point that takes a handle: what it accepts and how to call it.
+  struct Entry {
+    const char *name;
+    const char *wanted;
+    std::vector<int32_t> accepted;
+    std::function<void(const int32_t *)> call;
+  };
+  std::vector<Entry> entries() const {
+    const int32_t r[4] = {1, 2, 3, 4};
+    static const int32_t no_action = -1;
+    return {
+        {"show_window", "a window", {window}, [](const int32_t *h) { show_window__(h); }},
+        {"new_menu_bar", "a window", {window}, [](const int32_t *h) { new_menu_bar__(h); }},
+        {"new_menu", "a menu bar", {bar}, [](const int32_t *h) { new_menu__(h, "M", 1); }},
+        {"new_menu_item",
+         "a menu",
+         {menu},
+         [](const int32_t *h) { new_menu_item__(h, "I", "I", &no_action, 1, 1); }},
+        {"new_text_box",
+         "a window",
+         {window},
+         [r](const int32_t *h) { new_text_box__(h, r, "t", 1); }},
+        {"new_button",
+         "a window",
+         {window},
+         [r](const int32_t *h) { new_button__(h, r, "b", &no_action, 1); }},
+        {"new_list_box",
+         "a window",
+         {window},
+         [r](const int32_t *h) { new_list_box__(h, r, "", &no_action, 0); }},
+        {"add_list_box_item",
+         "a list box",
+         {list},
+         [](const int32_t *h) { add_list_box_item__(h, "x", 1); }},
+        {"get_list_box_item",
+         "a list box",
+         {list},
+         [](const int32_t *h) { get_list_box_item__(h); }},
+        {"get_control_text",
+         "a window, menu, menu item or control with text",
+         {window, menu, item, text_box, button},
+         [](const int32_t *h) {
+           char field[8];
+           get_control_text__(field, 8, h);
+         }},
+    };
+  }
+
+  int32_t window = 0, bar = 0, menu = 0, item = 0, text_box = 0, button = 0, list = 0,
+          scroll_bar = 0;
+};
+
+bool contains(const std::vector<int32_t> &v, int32_t x) {
+  return std::find(v.begin(), v.end(), x) != v.end();
+}
+
+// The exact whole of standard error: one line.
+std::string only_line(const std::string &entry, const std::string &what) {
+  return "^appwrap: " + entry + ": " + what + "\n$";
+}
+
+TEST_F(Handles, EveryEntryTakesWhatItAcceptsAndReportsEveryOtherRecordByKind) {
+  for (const Entry &e : entries()) {
+    for (const Record &r : records()) {
+      SCOPED_TRACE(std::string(e.name) + " given " + r.what);
+      if (contains(e.accepted, r.handle)) {
+        recording::clear_calls();
+        e.call(&r.handle);
+        EXPECT_FALSE(calls().empty()); // it reached the toolkit
+      } else {
+        const std::string what = std::to_string(r.handle) + " is " + r.what + ", not " + e.wanted;
+        EXPECT_EXIT(e.call(&r.handle), ::testing::ExitedWithCode(1), only_line(e.name, what));
+      }
+    }
+  }
+}
+
+TEST_F(Handles, WhatIsNoLiveRecordIsNotAHandle) {
+  int32_t on_the_stack = 0;
+  const int32_t not_handles[] = {0,
+                                 1,
+                                 5,
+                                 -1,
+                                 appwrap::handle_of(&on_the_stack),
+                                 window + 16, // inside a record, not at its start
+                                 static_cast<int32_t>(0x7fffffff)};
+  for (const Entry &e : entries())
+    for (int32_t h : not_handles) {
+      SCOPED_TRACE(std::string(e.name) + " given " + std::to_string(h));
+      EXPECT_EXIT(e.call(&h), ::testing::ExitedWithCode(1),
+                  only_line(e.name, std::to_string(h) + " is not a handle"));
+    }
+}
+
+TEST_F(Handles, AfterDelAppNoHandleIsLive) {
+  del_app__();
+  EXPECT_EXIT(add_list_box_item__(&list, "x", 1), ::testing::ExitedWithCode(1),
+              only_line("add_list_box_item", std::to_string(list) + " is not a handle"));
+  EXPECT_EXIT(show_window__(&window), ::testing::ExitedWithCode(1),
+              only_line("show_window", std::to_string(window) + " is not a handle"));
+}
+
+TEST_F(Handles, TheCheckComesBeforeAnyOtherArgumentIsRead) {
+  // Null rectangle and hook: read first, they would crash instead.
+  EXPECT_EXIT(new_button__(&list, nullptr, "b", nullptr, 1), ::testing::ExitedWithCode(1),
+              only_line("new_button", std::to_string(list) + " is a list box, not a window"));
+}
+
+} // namespace
