@@ -1,6 +1,6 @@
 // The low-address arena: every record a handle names lives here, so that
 // its address fits a positive signed 32-bit integer.
-#include "records.h"
+#include "arena.h"
 #include "report.h"
 
 #include <cstdint>

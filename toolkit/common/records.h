@@ -4,8 +4,7 @@
 #define APPTK_RECORDS_H
 
 #include "app.h"
-
-#include <cstddef>
+#include "arena.h"
 
 // What struct App holds (app.h leaves it opaque).
 struct App {
@@ -49,15 +48,6 @@ constexpr int32_t FONT_MAGIC = 0x464f4e54;    // "FONT"
 
 constexpr int MENU_BAR_HEIGHT = 25;
 constexpr int SCROLL_BAR_SIZE = 16;
-
-// arena.cpp: zeroed, 16-byte aligned records at addresses in (1, 2^31).
-// Returns null (after one line on stderr) when no low region can be had.
-void *arena_alloc(std::size_t size);
-// Zeroes a record; its space is not reused, so a stale handle stays harmless.
-void arena_release(void *record, std::size_t size);
-// True when [p, p + size) lies in the arena's used part at a record's
-// alignment: only then may p be read as a record.
-bool in_arena(const void *p, std::size_t size);
 
 // records.cpp
 // True for a record of a live application (of the given kind, when kind > 0).

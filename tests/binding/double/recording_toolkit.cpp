@@ -1,6 +1,6 @@
 #include "recording_toolkit.h"
 
-#include <sys/mman.h>
+#include "arena.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -23,29 +23,11 @@ struct AppFont {
 namespace recording {
 namespace {
 
-// Records live in one arena below 2^31, as the real toolkit's do.
-char *arena_base = nullptr;
-std::size_t arena_used = 0;
-constexpr std::size_t arena_size = 64u << 20;
-
+// Records live below 2^31 in the real toolkit's own arena.
 void *arena_alloc(std::size_t size) {
-  if (arena_base == nullptr) {
-    void *p = mmap(nullptr, arena_size, PROT_READ | PROT_WRITE,
-                   MAP_PRIVATE | MAP_ANONYMOUS | MAP_32BIT | MAP_NORESERVE, -1, 0);
-    if (p == MAP_FAILED) {
-      std::perror("recording toolkit: low arena");
-      std::abort();
-    }
-    arena_base = static_cast<char *>(p);
-  }
-  size = (size + 15) & ~std::size_t{15};
-  if (arena_used + size > arena_size) {
-    std::fprintf(stderr, "recording toolkit: arena full\n");
-    std::abort();
-  }
-  void *p = arena_base + arena_used;
-  arena_used += size;
-  std::memset(p, 0, size);
+  void *p = apptk::arena_alloc(size);
+  if (p == nullptr)
+    std::abort(); // the arena has said why
   return p;
 }
 
