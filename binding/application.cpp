@@ -45,3 +45,15 @@ fint FORTRAN_ENTRY(wait_event)(void) {
   }
   return 1;
 }
+
+#if defined(__i386__)
+// Debian's i386 libf2c defines f__cursor and f__hiwater 4 bytes long while
+// its formatting code uses them as 8-byte offsets, overwriting the output
+// routine stored beside them: the first formatted WRITE crashes. Full-size
+// definitions here, in the program, take their place (a program's symbol
+// comes before a shared library's; a static libf2c has them as common
+// symbols, which yield to a definition). Every caller links this file.
+extern "C" {
+std::int64_t f__cursor, f__hiwater;
+}
+#endif
