@@ -1,6 +1,7 @@
 # Building fixed-form Fortran 77 programs two ways: translated by f2c and
 # compiled as C against Debian's libf2c (whose main() calls MAIN__), or
 # compiled by gfortran with -ff2c so both share one calling convention.
+# A toolchain file's APPWRAP_MACHINE_FLAGS (-m32 for i386) reach gfortran.
 
 find_program(F2C_EXECUTABLE f2c REQUIRED)
 find_program(GFORTRAN_EXECUTABLE gfortran)
@@ -64,7 +65,7 @@ function(f77_gfortran_executable target)
     set(obj ${CMAKE_CURRENT_BINARY_DIR}/${target}.gf/${stem}.o)
     add_custom_command(OUTPUT ${obj}
       COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/${target}.gf
-      COMMAND ${GFORTRAN_EXECUTABLE} -c -ff2c -ffixed-form -std=legacy -g ${san_flags} ${inc_flags} -o ${obj} ${abs}
+      COMMAND ${GFORTRAN_EXECUTABLE} -c -ff2c -ffixed-form -std=legacy -g ${APPWRAP_MACHINE_FLAGS} ${san_flags} ${inc_flags} -o ${obj} ${abs}
       DEPENDS ${abs} ${inc_files}
       COMMENT "gfortran ${src}" VERBATIM)
     list(APPEND objs ${obj})

@@ -17,7 +17,7 @@ bash "$root/scripts/setup.sh"
 log="$root/build/demo-build.log"
 mkdir -p "$root/build"
 echo "Building $demo (log: $log)"
-if ! { cmake -S "$root" -B "$root/build" && cmake --build "$root/build" -j "$(nproc)" --target "$demo" wm_close toolkit_probe; } >"$log" 2>&1; then
+if ! { cmake -S "$root" -B "$root/build" && cmake --build "$root/build" -j "$(nproc)" --target "$demo" wm_close toolkit_probe line_buffered; } >"$log" 2>&1; then
   cat "$log" >&2
   exit 1
 fi
@@ -29,6 +29,7 @@ fi
 shots="$root/build/screenshots"
 echo "No display answers: touring $demo under Xvfb; each action (--) and the trace it gives:"
 WM_CLOSE="$root/build/tests/wm_close" TOOLKIT_PROBE="$root/build/tests/toolkit/toolkit_probe" \
+  LINE_BUFFERED="$root/build/tests/libline_buffered.so" \
   "$root/tests/support/with-xvfb.sh" \
   bash "$root/tests/demos/tour.sh" --print --shots "$shots" "$exe" menus listbox button close
 echo "Screenshots: $shots/$demo-*.png"

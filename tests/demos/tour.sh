@@ -16,9 +16,9 @@
 #   --runner CMD    run the program under CMD (split on blanks), e.g. valgrind
 #   --wait SECONDS  bound of every wait (default 10)
 #   --print         print the trace as it is checked, between the steps' notes
-# Needs DISPLAY (run it inside with-xvfb.sh). The helpers wm_close and
-# toolkit_probe are looked for in the build tree the program was built in,
-# or given as WM_CLOSE and TOOLKIT_PROBE.
+# Needs DISPLAY (run it inside with-xvfb.sh). The helpers wm_close,
+# toolkit_probe and libline_buffered.so are looked for in the build tree the
+# program was built in, or given as WM_CLOSE, TOOLKIT_PROBE and LINE_BUFFERED.
 set -u
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=../support/xdo.sh
@@ -61,7 +61,9 @@ helper() {
 }
 wm_close=$(helper wm_close "${WM_CLOSE:-}")
 probe=$(helper toolkit_probe "${TOOLKIT_PROBE:-}")
+line_buffered=$(helper libline_buffered.so "${LINE_BUFFERED:-}")
 [ -x "$probe" ] || fail "toolkit_probe not found: set TOOLKIT_PROBE"
+[ -f "$line_buffered" ] || fail "libline_buffered.so not found: set LINE_BUFFERED"
 toolkit_geometry "$probe"
 
 # Where things are, in pixels from the window's top-left corner. The menu
@@ -292,11 +294,13 @@ end_close() {
 
 [ -n "$shots" ] && mkdir -p "$shots"
 # Line-buffered standard output, so that each trace line can be awaited as
-# it is written; stdbuf preloads a library, which AddressSanitizer accepts
-# when told not to insist on coming first.
+# it is written: a preloaded library, which AddressSanitizer accepts when
+# told not to insist on coming first. (A runner's own 64-bit launcher
+# cannot load a 32-bit one: ld.so says so on the standard error, unchecked
+# with a runner, and the program still gets it.)
 export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0
 # shellcheck disable=SC2086 # the runner is a command line
-stdbuf -oL $runner "$program" >"$trace" 2>"$errors" &
+LD_PRELOAD=$line_buffered $runner "$program" >"$trace" 2>"$errors" &
 pid=$!
 watch_process "$pid"
 window=$(xdo_wait_window "List window" "$wait") || {
