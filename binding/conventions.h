@@ -11,7 +11,7 @@ namespace appwrap {
 using fint = std::int32_t;
 // Hidden length of a CHARACTER argument: f2c's ftnlen. gfortran passes a
 // size_t; on x86_64 a 32-bit parameter reads its low half, which serves for
-// every length below 2^31.
+// every length below 2^31 (on i386 both are 32 bits).
 using ftnlen = std::int32_t;
 
 // A handle is a toolkit record's address as a signed 32-bit integer; the

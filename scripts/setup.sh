@@ -1,20 +1,27 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the demos and the tests need.
-# As root it runs apt-get; otherwise it prints the one line to run and fails.
+# Installs the Debian packages the build, the demos and the tests need,
+# for x86_64 and for the 32-bit (i386) build beside it.
+# As root it runs apt-get; otherwise it prints the lines to run and fails.
 set -eu
-packages=(cmake make g++ g++-multilib gfortran f2c libf2c2-dev libfltk1.3-dev libx11-dev
-  libgtest-dev xvfb xdotool x11-utils imagemagick valgrind pkg-config)
+packages=(cmake make g++ g++-multilib gfortran gfortran-multilib f2c libf2c2-dev libfltk1.3-dev
+  libx11-dev libgtest-dev xvfb xdotool x11-utils imagemagick valgrind pkg-config
+  libf2c2-dev:i386 libfltk1.3-dev:i386 libx11-dev:i386 libgtest-dev:i386 libc6-dbg:i386)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
+# The :i386 packages need the architecture known to dpkg.
+add_i386=""
+dpkg --print-foreign-architectures | grep -qx i386 || add_i386="dpkg --add-architecture i386"
 if [ "$(id -u)" -ne 0 ]; then
   echo "Missing packages. Run this once, then try again:" >&2
+  [ -z "$add_i386" ] || echo "  sudo $add_i386" >&2
   echo "  sudo apt-get update && sudo apt-get install -y ${missing[*]}" >&2
   exit 1
 fi
 echo "Installing: ${missing[*]}"
 export DEBIAN_FRONTEND=noninteractive
+[ -z "$add_i386" ] || $add_i386
 apt-get update -qq
 apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The test command: installs what is missing, builds, and runs the whole
-# suite twice, plainly and under AddressSanitizer + UndefinedBehaviorSanitizer.
+# suite for x86_64 and for 32-bit Linux (i386), each plainly and under
+# AddressSanitizer + UndefinedBehaviorSanitizer.
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 bash "$root/scripts/setup.sh"
@@ -13,12 +14,20 @@ run_suite() { # build-dir extra-cmake-args...
   cmake --build "$dir" -j "$jobs"
   (cd "$dir" && ctest --output-on-failure -j "$jobs" --timeout 600)
 }
+# X and font libraries keep caches for the process's life: leak checks are
+# left to the valgrind tests, which suppress those by name.
+run_sanitized() { # build-dir extra-cmake-args...
+  ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+    run_suite "$@" -DAPPWRAP_SANITIZE=ON
+}
+i386=(-DCMAKE_TOOLCHAIN_FILE="$root/cmake/linux-i686.cmake")
 
 echo "== plain build =="
 run_suite "$root/build"
 echo "== AddressSanitizer + UndefinedBehaviorSanitizer build =="
-# X and font libraries keep caches for the process's life: leak checks are
-# left to the valgrind test, which suppresses those by name.
-ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  run_suite "$root/build-asan" -DAPPWRAP_SANITIZE=ON
-echo "Screenshots: $root/build/screenshots"
+run_sanitized "$root/build-asan"
+echo "== 32-bit (i386) build =="
+run_suite "$root/build-i386" "${i386[@]}"
+echo "== 32-bit (i386) AddressSanitizer + UndefinedBehaviorSanitizer build =="
+run_sanitized "$root/build-i386-asan" "${i386[@]}"
+echo "Screenshots: $root/build/screenshots and $root/build-i386/screenshots"

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs the build tree into a fresh prefix, builds a user's Fortran
-# program against it both ways (gfortran -ff2c; f2c then cc) with nothing
-# but pkg-config's flags, and runs both.
+# program against it with gfortran -ff2c and with f2c then cc (libf2c
+# shared, and static: Debian's i386 libf2c needs the binding's own
+# definitions of two of its variables either way) with nothing but
+# pkg-config's flags, and runs each.
 # Usage: install_and_build.sh BUILD_DIR PROGRAM.f [EXTRA_FLAGS...]
 set -eu
 # shellcheck source=../../support/common.sh
@@ -26,9 +28,12 @@ gfortran -ff2c prog.f $(pkg-config --cflags --libs appwrap) "${extra[@]}" -o pro
 f2c -A $(pkg-config --cflags appwrap) prog.f 2>f2c.log
 # shellcheck disable=SC2046
 cc prog.c $(pkg-config --cflags --libs appwrap) -lf2c -lm "${extra[@]}" -o prog_f2c
+# shellcheck disable=SC2046
+cc prog.c $(pkg-config --cflags --libs appwrap) -Wl,-Bstatic -lf2c -Wl,-Bdynamic -lm "${extra[@]}" \
+  -o prog_f2c_static
 printf 'hello\nlistbox text first item\nselected-1\nbye\n' >expected
-for route in gfortran f2c; do
+for route in gfortran f2c f2c_static; do
   LD_LIBRARY_PATH=$prefix/lib ./prog_$route >out_$route
   diff -u expected out_$route || fail "output of the $route build"
 done
-echo "both builds ran"
+echo "the three builds ran"
