@@ -1,7 +1,8 @@
 // Measures, side by side in one run on one display:
 //  - N appends through the Fortran entry point add_list_box_item against
 //    FLTK's own Fl_Browser::add of the same lines;
-//  - one entry-point call with text conversion against the direct toolkit call.
+//  - one entry-point call with text conversion against the direct toolkit call;
+//  - the handle check every entry point makes (app_kind_of) against an append.
 // Run under a display (the bench target wraps it in a private Xvfb).
 #include "app.h"
 #include "appwrap.h"
@@ -132,6 +133,27 @@ void bench_call_cost(int32_t window) {
               entry / items * 1e6, raw / items * 1e6);
 }
 
+// The check an entry point makes of each handle is one app_kind_of call and
+// a bit test; set beside one append of a 10000-line list.
+void bench_handle_check(int32_t window) {
+  const int rounds = 1000000;
+  std::vector<std::string> lines = make_lines(10000);
+  const double appends = best_of_three([&] { return time_binding_appends(window, lines); });
+  int32_t rect[4] = {5, 5, 300, 200}, no_action = -1;
+  const void *list = (const void *)(intptr_t)new_list_box__(&window, rect, "", &no_action, 0);
+  volatile int sink = 0;
+  const double checks = best_of_three([&] {
+    auto start = Clock::now();
+    for (int i = 0; i < rounds; ++i)
+      sink = sink + app_kind_of(list);
+    return seconds_since(start);
+  });
+  const double check_ns = checks / rounds * 1e9, append_ns = appends / lines.size() * 1e9;
+  std::printf("handle check: %.1f ns a call; append to a 10000-line list: %.0f ns; "
+              "the check is %.2f%% of an append\n",
+              check_ns, append_ns, 100 * check_ns / append_ns);
+}
+
 } // namespace
 
 int main() {
@@ -141,5 +163,6 @@ int main() {
   int32_t window = new_window__(rect, "bench", &style, 5);
   bench_appends(window);
   bench_call_cost(window);
+  bench_handle_check(window);
   return 0;
 }

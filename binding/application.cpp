@@ -2,7 +2,8 @@
 
 #include "appwrap.h"
 #include "list_layout.h"
-#include "report.h"
+
+#include <cstdlib>
 
 namespace appwrap {
 
@@ -19,11 +20,10 @@ using namespace appwrap;
 
 void FORTRAN_ENTRY(new_app)(void) {
   gapp = app_new_app(0, nullptr);
-  if (gapp == nullptr) {
-    // Every later entry point would pass the null application on: stop here.
-    report_and_exit("new_app", "the toolkit could not create the application "
-                               "(is DISPLAY set to a running X server?)");
-  }
+  // Every later entry point would pass the null application on: stop here.
+  // The toolkit has said why in its one line; a second would only repeat it.
+  if (gapp == nullptr)
+    std::exit(EXIT_FAILURE);
 }
 
 void FORTRAN_ENTRY(del_app)(void) {

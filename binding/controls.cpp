@@ -41,11 +41,13 @@ fint FORTRAN_ENTRY(new_menu)(const fint *bar, const char *name, ftnlen name_len)
 }
 
 fint FORTRAN_ENTRY(new_menu_item)(const fint *menu, const char *name, const char *key,
-                                  const void *hook, ftnlen name_len, ftnlen /*key_len*/) {
+                                  const void *hook, ftnlen name_len, ftnlen key_len) {
   Menu *parent = checked(menu, "new_menu_item", MENU);
   char *text = _stringF2C(name, name_len);
   MenuAction action = get_hook(hook, "new_menu_item");
-  int shortcut = static_cast<signed char>(key[0]); // 128..255 arrive as -128..-1
+  // The first character, 128..255 arriving as -128..-1; a blank or empty key
+  // field gives no shortcut (code 0), not Ctrl+Space.
+  int shortcut = key_len > 0 && key[0] != ' ' ? static_cast<signed char>(key[0]) : 0;
   Menu *item = app_new_menu_item(parent, text, shortcut, action);
   std::free(text);
   return handle_of(item);

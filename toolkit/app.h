@@ -124,8 +124,9 @@ APP_LAYOUT_CHECK(offsetof(Control, data) == 96 && offsetof(Control, value) == 10
 #undef APP_LAYOUT_CHECK
 #endif
 
-/* Application and event loop. app_new_app returns NULL, after one line on
- * standard error, when no X display can be opened. */
+/* Application and event loop. app_new_app returns NULL only after one line
+ * on standard error that says why (no X display can be opened, no address
+ * range for the records); the caller need add none. */
 App *app_new_app(int argc, char **argv);
 void app_del_app(App *app);   /* destroys every window and record; safe inside an action */
 void app_main_loop(App *app); /* runs actions until the last window is closed */

@@ -4,7 +4,9 @@
  * Every visible argument is passed by reference; then comes one hidden
  * length (by value) per text argument, in the order of the text arguments.
  * Texts are blank-padded fields, not NUL-terminated. A handle is a toolkit
- * record's address as a 32-bit integer. A hook is the address of an integer
+ * record's address as a 32-bit integer; one that is not a live record of
+ * the kind an entry point takes ends the program with one line on standard
+ * error and exit status 1. A hook is the address of an integer
  * 0 (record the handle for wait_event), of an integer -1 (no action), or of
  * a procedure that the toolkit calls with the handle by value. */
 #ifndef APPWRAP_H
@@ -33,7 +35,8 @@ int32_t APPWRAP_ENTRY(new_window)(const int32_t *rect, const char *title, const 
 void APPWRAP_ENTRY(show_window)(const int32_t *window);
 int32_t APPWRAP_ENTRY(new_menu_bar)(const int32_t *window);
 int32_t APPWRAP_ENTRY(new_menu)(const int32_t *bar, const char *name, int32_t name_len);
-/* The shortcut is the key field's first byte as a signed character code. */
+/* The shortcut is the key field's first byte as a signed character code;
+ * a blank first byte, or a key of length 0, gives none (code 0). */
 int32_t APPWRAP_ENTRY(new_menu_item)(const int32_t *menu, const char *name, const char *key,
                                      const void *hook, int32_t name_len, int32_t key_len);
 int32_t APPWRAP_ENTRY(new_text_box)(const int32_t *window, const int32_t *rect, const char *text,

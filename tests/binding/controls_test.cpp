@@ -43,7 +43,8 @@ TEST_F(Controls, MenuItemShortcutIsTheKeysFirstByteWithItsSign) {
   const struct {
     std::string key;
     int shortcut;
-  } cases[] = {{"Q", 81}, {"Quit", 81}, {"\xe9", -23}, {"\x7f", 127}, {"\x80", -128}, {" ", 32}};
+  } cases[] = {{"Q", 81}, {"Quit", 81}, {"\xe9", -23}, {"\x7f", 127}, {"\x80", -128},
+               {" ", 0},  {"    ", 0},  {"", 0},       {" Q", 0}};
   for (const auto &c : cases) {
     recording::clear_calls();
     new_menu_item__(&menu, "Quit", c.key.data(), &record_it, 4, len(c.key));

@@ -38,14 +38,13 @@ TEST(Application, NewAppPassesNoCommandLineAndDelAppKeepsTheApplication) {
   EXPECT_EQ(appwrap::gapp, app);
 }
 
-TEST(Application, NoApplicationIsOneClearLineAndExitStatusOne) {
+TEST(Application, NoApplicationLeavesTheToolkitsOneLineAloneAndExitsOne) {
   EXPECT_EXIT(
       {
         recording::fail_new_app(true);
         new_app__();
       },
-      ::testing::ExitedWithCode(1),
-      "appwrap: new_app: the toolkit could not create the application \\(is DISPLAY set");
+      ::testing::ExitedWithCode(1), "^recording toolkit: no display\n$");
 }
 
 TEST_F(Events, WaitEventReturnsWhatTheRecordingTableSays) {

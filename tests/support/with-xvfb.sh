@@ -6,7 +6,9 @@ set -u
 source "$(dirname "$0")/common.sh"
 use_scratch
 mkfifo "$scratch/fd"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$scratch/fd" >"$scratch/xvfb.log" 2>&1 &
+# -noreset: a server whose last client leaves would reset, and a program
+# connecting meanwhile (after a helper such as the geometry probe) would fail.
+Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp 3>"$scratch/fd" >"$scratch/xvfb.log" 2>&1 &
 watch_process $!
 display=""
 read -r -t 20 display <"$scratch/fd" || true

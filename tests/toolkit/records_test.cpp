@@ -263,6 +263,47 @@ TEST_F(Toolkit, StyleFlags) {
   }
 }
 
+// Resizing a resizable window, as the window manager does for the user,
+// moves and stretches no control; the menu bar spans the new width, and the
+// new size stays when a later control makes the toolkit lay the window out.
+TEST_F(Toolkit, ResizingMovesAndStretchesNoControl) {
+  Menu *bar = app_new_menu_bar(window);
+  app_new_menu(bar, "File");
+  Control *list = app_new_list_box(window, app_new_rect(5, 5, 120, 80), nullptr, nullptr);
+  Control *controls[] = {app_new_text_box(window, app_new_rect(130, 5, 150, 25), "t"),
+                         app_new_button(window, app_new_rect(130, 40, 90, 25), "b", nullptr), list,
+                         static_cast<ListBoxState *>(list->data)->v_bar,
+                         static_cast<ListBoxState *>(list->data)->list_area};
+  struct Place {
+    int x, y, w, h;
+  };
+  auto place = [&](Control *c) {
+    Fl_Widget *w = widget(c);
+    return Place{w->x(), w->y(), w->w(), w->h()};
+  };
+  std::vector<Place> before;
+  for (Control *c : controls)
+    before.push_back(place(c));
+  Fl_Window *win = static_cast<Fl_Window *>(widget(window));
+  for (Place size : {Place{0, 0, 600, 400}, Place{0, 0, 150, 60}, Place{0, 0, 450, 300}}) {
+    win->resize(win->x(), win->y(), size.w, size.h);
+    for (size_t i = 0; i < before.size(); ++i) {
+      const Place now = place(controls[i]);
+      EXPECT_TRUE(now.x == before[i].x && now.y == before[i].y && now.w == before[i].w &&
+                  now.h == before[i].h)
+          << "control " << i << " at " << size.w << "x" << size.h;
+    }
+    EXPECT_EQ(widget(bar)->w(), size.w);
+    EXPECT_EQ(widget(bar)->h(), apptk::MENU_BAR_HEIGHT);
+    const Rect client = app_get_control_area(window);
+    EXPECT_EQ(client.width, size.w);
+    EXPECT_EQ(client.height, size.h - apptk::MENU_BAR_HEIGHT);
+  }
+  app_new_button(window, app_new_rect(5, 100, 50, 20), "later", nullptr);
+  EXPECT_EQ(win->w(), 450);
+  EXPECT_EQ(win->h(), 300);
+}
+
 // Every record an operation returns has an address a positive 32-bit
 // integer holds; many records later still.
 TEST_F(Toolkit, HandlesFitASigned32BitInteger) {

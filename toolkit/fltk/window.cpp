@@ -22,6 +22,7 @@ namespace apptk {
 namespace {
 
 constexpr int GROW_MARGIN = 5; // room kept beyond a control that grew the client area
+bool laying_out = false;       // layout_window is sizing a window, not the user
 
 // Escape reaches a window's callback when nothing else takes it: FLTK would
 // hide the window. A window-manager close arrives with a stale event_key,
@@ -41,6 +42,32 @@ void window_callback(Fl_Widget *widget, void *) {
   if (!any_window_shown(c->app))
     c->app->ended = 1;
 }
+
+// A window the user resizes moves and stretches none of its controls: they
+// keep the rectangles the program gave them; the menu bar spans the width.
+// FLTK's group resize would scale every child in proportion, so it runs
+// with no resizable widget, which leaves a window's children in place.
+class Window : public Fl_Double_Window {
+public:
+  using Fl_Double_Window::Fl_Double_Window;
+  void resize(int X, int Y, int W, int H) override {
+    Fl_Widget *stretch = resizable();
+    resizable(nullptr);
+    Fl_Double_Window::resize(X, Y, W, H);
+    resizable(stretch);
+    Control *c = control_of(this);
+    if (!c)
+      return;
+    const int top = c->menu_bar ? MENU_BAR_HEIGHT : 0;
+    if (c->menu_bar && c->menu_bar->widget)
+      static_cast<Fl_Widget *>(c->menu_bar->widget)->resize(0, 0, W, MENU_BAR_HEIGHT);
+    if (!laying_out) {
+      // The user's size becomes the window's own, so a later layout keeps it.
+      c->area.width = c->client.width = W;
+      c->area.height = c->client.height = std::max(H - top, 1);
+    }
+  }
+};
 
 } // namespace
 
@@ -69,7 +96,9 @@ void layout_window(Control *window) {
   window->client = app_new_rect(0, top, width, height);
   if (window->menu_bar)
     static_cast<Fl_Widget *>(window->menu_bar->widget)->resize(0, 0, width, MENU_BAR_HEIGHT);
+  laying_out = true;
   win->size(width, top + height);
+  laying_out = false;
   if (!(window->flags & APP_RESIZABLE))
     win->size_range(win->w(), win->h(), win->w(), win->h());
   win->redraw();
@@ -87,8 +116,7 @@ Control *app_new_window(App *app, Rect r, const char *title, long flags) {
     return nullptr;
   c->flags = static_cast<int32_t>(flags);
   c->area = r;
-  Fl_Double_Window *win =
-      new Fl_Double_Window(r.x, r.y, std::max(r.width, 1), std::max(r.height, 1), c->text);
+  Window *win = new Window(r.x, r.y, std::max(r.width, 1), std::max(r.height, 1), c->text);
   win->end();
   win->user_data(c);
   win->callback(window_callback);

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Runs a program that must fail: checks its exit status and that standard
-# error holds a line matching a pattern (grep -E).
+# error is exactly one line, matching a pattern (grep -E).
 # Usage: expect_failure.sh STATUS PATTERN PROGRAM [ARGS...]
 set -u
 # shellcheck source=../../support/common.sh
@@ -13,4 +13,5 @@ err=$scratch/err
 status=$?
 cat "$err" >&2
 [ "$status" -eq "$want" ] || fail "exit status $status, expected $want"
-grep -qE -- "$pattern" "$err" || fail "no line matching '$pattern' on stderr"
+[ "$(wc -l <"$err")" -eq 1 ] || fail "$(wc -l <"$err") lines on stderr, expected one"
+grep -qE -- "$pattern" "$err" || fail "stderr does not match '$pattern'"

@@ -1,0 +1,47 @@
+C     Gives an entry point a handle of the wrong kind, or no handle at all:
+C     the binding must say so in one line and end with status 1, never
+C     crash. The row to run comes on standard input; the handle given is
+C     written first, so the test knows the exact line to expect.
+      PROGRAM WRONGH
+      INCLUDE 'appwrap.inc'
+      INTEGER RECT(4), STYLE, NOACT, IROW, K
+      INTEGER IWIN, IBAR, IMENU, IBUTTN, ILIST
+      CHARACTER*8 GET_CONTROL_TEXT, FIELD
+      DATA RECT /10, 10, 200, 100/
+      STYLE = 1008
+      NOACT = -1
+      READ(5,*) IROW
+      CALL NEW_APP
+      IWIN = NEW_WINDOW(RECT, 'Wrong handles', STYLE)
+      IBAR = NEW_MENU_BAR(IWIN)
+      IMENU = NEW_MENU(IBAR, 'File')
+      IBUTTN = NEW_BUTTON(IWIN, RECT, 'b', NOACT)
+      ILIST = NEW_LIST_BOX(IWIN, RECT, 'first', NOACT)
+      IF (IROW .EQ. 1) THEN
+        CALL GIVES(IBUTTN)
+        CALL ADD_LIST_BOX_ITEM(IBUTTN, 'x')
+      ELSE IF (IROW .EQ. 2) THEN
+        CALL GIVES(IWIN)
+        K = NEW_MENU_ITEM(IWIN, 'Quit', 'Q', NOACT)
+      ELSE IF (IROW .EQ. 3) THEN
+        CALL GIVES(5)
+        K = GET_LIST_BOX_ITEM(5)
+      ELSE IF (IROW .EQ. 4) THEN
+        CALL GIVES(IBAR)
+        FIELD = GET_CONTROL_TEXT(IBAR)
+      ELSE IF (IROW .EQ. 5) THEN
+        CALL GIVES(IMENU)
+        CALL SHOW_WINDOW(IMENU)
+      ELSE IF (IROW .EQ. 6) THEN
+        CALL DEL_APP
+        CALL GIVES(ILIST)
+        CALL ADD_LIST_BOX_ITEM(ILIST, 'x')
+      END IF
+      WRITE(6,'(A)') 'not reached'
+      END
+
+      SUBROUTINE GIVES(IH)
+      INTEGER IH
+      WRITE(6,'(A,I12)') 'handle', IH
+      CALL FLUSH
+      END
