@@ -1,6 +1,9 @@
 // Handles the caller gives, checked before use: each entry point names what
 // it accepts, and anything else is reported ("appwrap: <entry>: 5 is not a
 // handle") with exit status 1, never used.
+// A new kind of control: its APP_KIND_ value (app.h, and records.h's Kind),
+// its words in handles.cpp's kind_names, its Accepts below where an entry
+// point takes it alone, and its name in the recording double's kind_number.
 #ifndef APPWRAP_HANDLES_H
 #define APPWRAP_HANDLES_H
 
