@@ -35,8 +35,11 @@ void FORTRAN_ENTRY(main_loop)(void) {
   app_main_loop(gapp);
 }
 
-fint FORTRAN_ENTRY(wait_event)(void) {
-  if (app_wait_event(gapp) == 0)
+namespace {
+
+// What wait_event and check_event return for the toolkit's result.
+fint delivered(int toolkit_result) {
+  if (toolkit_result == 0)
     return 0; // ended: a recorded handle stays recorded
   if (CallBackId != 0) {
     fint id = CallBackId;
@@ -44,6 +47,24 @@ fint FORTRAN_ENTRY(wait_event)(void) {
     return id;
   }
   return 1;
+}
+
+} // namespace
+
+fint FORTRAN_ENTRY(wait_event)(void) {
+  return delivered(app_wait_event(gapp));
+}
+
+fint FORTRAN_ENTRY(check_event)(void) {
+  return delivered(app_check_event(gapp));
+}
+
+void FORTRAN_ENTRY(set_close_hook)(const fint *window, const void *hook) {
+  app_set_close_action(record_of<Control>(*window), get_hook(hook, "set_close_hook"));
+}
+
+void FORTRAN_ENTRY(close_window)(const fint *window) {
+  app_close_window(record_of<Control>(*window));
 }
 
 #if defined(__i386__)

@@ -10,6 +10,11 @@ namespace appwrap {
 extern App *gapp;       // set by new_app, passed to windows and dialogs
 extern fint CallBackId; // handle recorded by callback, 0 for none
 
+// A rectangle argument's four integers (x, y, width, height), copied.
+inline Rect rect_of(const fint *r) {
+  return Rect{r[0], r[1], r[2], r[3]};
+}
+
 // The scanner action: records the activated record's handle for wait_event.
 void callback(Control *activated);
 

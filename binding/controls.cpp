@@ -10,12 +10,6 @@
 
 using namespace appwrap;
 
-namespace {
-Rect rect_of(const fint *r) {
-  return Rect{r[0], r[1], r[2], r[3]};
-}
-} // namespace
-
 fint FORTRAN_ENTRY(new_window)(const fint *rect, const char *title, const fint *style,
                                ftnlen title_len) {
   char *text = _stringF2C(title, title_len);

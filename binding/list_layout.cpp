@@ -115,6 +115,11 @@ void note_append(const Control *L) {
   }
 }
 
+void forget_list_box(const Control *L) {
+  if (ListMemo *m = find_memo(L))
+    m->measured = -1; // nothing trusted: the next layout measures every line
+}
+
 void forget_list_boxes() {
   std::free(memos);
   memos = nullptr;

@@ -20,6 +20,8 @@ void note_append(const Control *L);
 
 // Drops what update_list_box remembers; called when the records go away.
 void forget_list_boxes();
+// The same for one list box whose lines were removed.
+void forget_list_box(const Control *L);
 
 } // namespace appwrap
 

@@ -38,7 +38,12 @@ enum {
   APP_KIND_BUTTON,
   APP_KIND_LIST_BOX,
   APP_KIND_SCROLL_BAR, /* a list box's own child */
-  APP_KIND_LIST_AREA   /* a list box's own child */
+  APP_KIND_LIST_AREA,  /* a list box's own child */
+  APP_KIND_LABEL,
+  APP_KIND_CHECK_BOX,
+  APP_KIND_SLIDER,
+  APP_KIND_PROGRESS_BAR,
+  APP_KIND_SEPARATOR /* a menu's separator line, its own child */
 };
 
 /* Answer codes of the question dialogs; each fits a signed 16-bit value. */
@@ -99,6 +104,8 @@ struct Control {
   int32_t value;     /* for a list box's owner: the selected index from 0, -1 for none */
   int32_t extra;     /* the toolkit's own */
   AppFont *font;     /* the control's font; for a list box's owner the items' font */
+  int32_t disabled;  /* greyed, and not activated */
+  int32_t on_close;  /* a window whose close box runs its action instead of closing */
 };
 
 /* In a 32-bit build the records have exactly the historical byte layout. */
@@ -157,6 +164,49 @@ void app_set_control_area(Control *c, Rect r);
 Rect app_new_rect(int x, int y, int width, int height);
 void app_change_scroll_bar(Control *bar, int pos, int max, int page);
 void app_redraw_control(Control *c);
+
+/* Changing controls after creation. Each change shows at once.
+ * app_set_control_text: a text box's text, a label's, button's or check
+ * box's label, a window's title, a menu's or menu item's name; copied. */
+void app_set_control_text(Control *c, const char *text);
+/* Disabled (enabled 0): drawn greyed, activated by no mouse, key or shortcut. */
+void app_enable_control(Control *c, int enabled);
+/* A new action for a menu item, button, list box, text box (run on Return
+ * in it), check box or slider; null for none. */
+void app_set_control_action(Control *c, MenuAction action);
+/* Frees every line, selects none and resets both scroll bars. */
+void app_clear_list_box(Control *list);
+/* Selects line index (from 0; negative or past the end: none) and scrolls
+ * it into view; runs no action. */
+void app_set_list_box_item(Control *list, int index);
+/* Line index's text, the list box's own (valid until the list changes), or
+ * null when there is no such line. */
+const char *app_get_list_box_text(Control *list, int index);
+/* A separator line after the menu's last item so far. */
+void app_add_menu_separator(Menu *menu);
+
+/* Labels, check boxes, sliders and progress bars. A check box's or
+ * slider's action runs after the user has changed it. */
+Control *app_new_label(Control *window, Rect r, const char *text);
+Control *app_new_check_box(Control *window, Rect r, const char *label, MenuAction action);
+/* A horizontal slider over the integers min..max (min <= max), at min. */
+Control *app_new_slider(Control *window, Rect r, int min, int max, MenuAction action);
+/* A bar filled to its value, 0 to 100 per cent, the percentage written on it. */
+Control *app_new_progress_bar(Control *window, Rect r);
+/* A check box's state (1 checked, 0 not), a slider's position, a progress
+ * bar's per cent; 0 for other records. Setting clamps into the range and
+ * runs no action. */
+int app_get_control_value(Control *c);
+void app_set_control_value(Control *c, int value);
+
+/* Handles every pending event without waiting, running their actions;
+ * 0 once the application has ended. */
+int app_check_event(App *app);
+/* Once given, the window's close box runs action (null: nothing) instead
+ * of closing the window. */
+void app_set_close_action(Control *window, MenuAction action);
+/* Closes the window; closing the last one ends the application. */
+void app_close_window(Control *window);
 
 /* Fonts, in pixels. */
 int app_font_height(AppFont *f);

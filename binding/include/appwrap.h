@@ -74,6 +74,41 @@ int32_t APPWRAP_ENTRY(new_list_box)(const int32_t *window, const int32_t *rect, 
 void APPWRAP_ENTRY(add_list_box_item)(const int32_t *list, const char *item, int32_t item_len);
 int32_t APPWRAP_ENTRY(get_list_box_item)(const int32_t *list); /* from 0, negative for none */
 
+/* Changing controls after creation. enable_control: flag 1 enables, 0
+ * disables. set_control_hook: a hook as at creation. set_list_box_item:
+ * index from 0, negative for none. get_list_box_text: a CHARACTER*(*)
+ * function like get_control_text; blanks for a line that does not exist. */
+void APPWRAP_ENTRY(set_control_text)(const int32_t *control, const char *text, int32_t text_len);
+void APPWRAP_ENTRY(enable_control)(const int32_t *control, const int32_t *flag);
+void APPWRAP_ENTRY(set_control_hook)(const int32_t *control, const void *hook);
+void APPWRAP_ENTRY(clear_list_box)(const int32_t *list);
+void APPWRAP_ENTRY(set_list_box_item)(const int32_t *list, const int32_t *index);
+void APPWRAP_ENTRY(get_list_box_text)(char *result, int32_t result_len, const int32_t *list,
+                                      const int32_t *index);
+void APPWRAP_ENTRY(add_menu_separator)(const int32_t *menu);
+
+/* Labels, check boxes, sliders (imin <= imax) and progress bars. Values:
+ * a check box 1 or 0, a slider its position, a progress bar its per cent;
+ * set_control_value clamps into the range and runs no hook. */
+int32_t APPWRAP_ENTRY(new_label)(const int32_t *window, const int32_t *rect, const char *text,
+                                 int32_t text_len);
+int32_t APPWRAP_ENTRY(new_check_box)(const int32_t *window, const int32_t *rect, const char *label,
+                                     const void *hook, int32_t label_len);
+int32_t APPWRAP_ENTRY(new_slider)(const int32_t *window, const int32_t *rect, const int32_t *imin,
+                                  const int32_t *imax, const void *hook);
+int32_t APPWRAP_ENTRY(new_progress_bar)(const int32_t *window, const int32_t *rect);
+int32_t APPWRAP_ENTRY(get_control_value)(const int32_t *control);
+void APPWRAP_ENTRY(set_control_value)(const int32_t *control, const int32_t *value);
+
+/* Events without waiting, and closing. check_event returns as wait_event
+ * does. Once set_close_hook has given a window a hook, its close box runs
+ * the hook (0: check_event and wait_event return the window's handle)
+ * instead of closing it; close_window closes it, the last one ending the
+ * application. */
+int32_t APPWRAP_ENTRY(check_event)(void);
+void APPWRAP_ENTRY(set_close_hook)(const int32_t *window, const void *hook);
+void APPWRAP_ENTRY(close_window)(const int32_t *window);
+
 #ifdef __cplusplus
 }
 #endif

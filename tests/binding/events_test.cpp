@@ -47,7 +47,8 @@ TEST(Application, NoApplicationLeavesTheToolkitsOneLineAloneAndExitsOne) {
       ::testing::ExitedWithCode(1), "^recording toolkit: no display\n$");
 }
 
-TEST_F(Events, WaitEventReturnsWhatTheRecordingTableSays) {
+// wait_event and check_event deliver alike; they differ in the toolkit's wait.
+TEST_F(Events, WaitEventAndCheckEventReturnWhatTheRecordingTableSays) {
   // Each row: the activations of one event and the toolkit's result, then
   // what wait_event returns and what stays recorded.
   const struct {
@@ -68,17 +69,23 @@ TEST_F(Events, WaitEventReturnsWhatTheRecordingTableSays) {
       {{}, 0, scanned2, 0, scanned2, "the end with a handle recorded: 0, kept"},
       {{scanned1}, 0, 0, 0, scanned1, "recorded during the last event: kept"},
   };
-  for (const auto &row : rows) {
-    SCOPED_TRACE(row.what);
-    std::vector<Control *> activated;
-    for (int32_t h : row.activated)
-      activated.push_back(c(h));
-    recording::add_event(activated, row.result);
-    appwrap::CallBackId = row.recorded_before;
-    EXPECT_EQ(wait_event__(), row.returned);
-    EXPECT_EQ(appwrap::CallBackId, row.recorded_after);
+  for (auto entry : {wait_event__, check_event__}) {
+    hook_calls.clear();
+    recording::clear_calls();
+    for (const auto &row : rows) {
+      SCOPED_TRACE(row.what);
+      std::vector<Control *> activated;
+      for (int32_t h : row.activated)
+        activated.push_back(c(h));
+      recording::add_event(activated, row.result);
+      appwrap::CallBackId = row.recorded_before;
+      EXPECT_EQ(entry(), row.returned);
+      EXPECT_EQ(appwrap::CallBackId, row.recorded_after);
+    }
+    EXPECT_EQ(hook_calls, std::vector<int32_t>{direct}); // called with the handle by value
+    const std::string op = entry == wait_event__ ? "app_wait_event(app1)" : "app_check_event(app1)";
+    EXPECT_EQ(calls(), std::vector<std::string>(std::size(rows), op));
   }
-  EXPECT_EQ(hook_calls, std::vector<int32_t>{direct}); // called with the handle by value
 }
 
 TEST_F(Events, AHandleRecordedDuringMainLoopComesBackFromTheNextWaitEvent) {

@@ -40,6 +40,18 @@ Control *new_control(App *app, Control *parent, int kind, const char *text) {
   return c;
 }
 
+Control *new_window_control(Control *window, int kind, Rect r, const char *text,
+                            MenuAction action) {
+  if (!live_control(window, KIND_WINDOW))
+    return nullptr;
+  Control *c = new_control(window->app, window, kind, text);
+  if (!c)
+    return nullptr;
+  c->area = r;
+  c->action = action;
+  return c;
+}
+
 void run_action(Control *c) {
   if (!live_control(c) || !c->action)
     return;

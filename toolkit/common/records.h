@@ -38,7 +38,12 @@ enum Kind {
   KIND_BUTTON = APP_KIND_BUTTON,
   KIND_LIST_BOX = APP_KIND_LIST_BOX,
   KIND_SCROLL_BAR = APP_KIND_SCROLL_BAR,
-  KIND_LIST_AREA = APP_KIND_LIST_AREA
+  KIND_LIST_AREA = APP_KIND_LIST_AREA,
+  KIND_LABEL = APP_KIND_LABEL,
+  KIND_CHECK_BOX = APP_KIND_CHECK_BOX,
+  KIND_SLIDER = APP_KIND_SLIDER,
+  KIND_PROGRESS_BAR = APP_KIND_PROGRESS_BAR,
+  KIND_SEPARATOR = APP_KIND_SEPARATOR
 };
 
 // Live records carry these; a deleted record is zeroed.
@@ -57,6 +62,10 @@ bool live_control(const Control *c, int kind = 0);
 // A new record of the given kind, linked as the last child of parent
 // (or as the app's last window when parent is null). Copies text.
 Control *new_control(App *app, Control *parent, int kind, const char *text);
+
+// A new control of window's at r, with its action, or null when window is
+// not a live window.
+Control *new_window_control(Control *window, int kind, Rect r, const char *text, MenuAction action);
 
 // Runs c's action, counting the nesting so that deletion waits for it.
 void run_action(Control *c);

@@ -31,19 +31,12 @@ void button_callback(Fl_Widget *w, void *) {
 } // namespace
 
 Control *app_new_button(Control *window, Rect r, const char *label, MenuAction action) {
-  if (!live_control(window, KIND_WINDOW))
-    return nullptr;
-  Control *c = new_control(window->app, window, KIND_BUTTON, label);
+  Control *c = new_window_control(window, KIND_BUTTON, r, label, action);
   if (!c)
     return nullptr;
-  c->area = r;
-  c->action = action;
   Button *b = new Button(nullptr);
   b->copy_label(plain_label(c->text).c_str());
-  b->user_data(c);
   b->callback(button_callback);
-  c->widget = b;
-  static_cast<Fl_Window *>(window->widget)->add(b);
-  layout_window(window);
+  add_to_window(window, c, b);
   return c;
 }

@@ -16,6 +16,12 @@ Control *control_of(const Fl_Widget *w);
 // window.cpp: places the window's children and grows its client area.
 void layout_window(Control *window);
 
+// Hands widget w to record c (placed at c's area) and adds it to the window.
+void add_to_window(Control *window, Control *c, Fl_Widget *w);
+
+// Hides the window; when no window is left shown, the application ends.
+void close_window(Control *window);
+
 // True while one of the application's windows is shown.
 bool any_window_shown(App *app);
 
@@ -24,6 +30,9 @@ void rebuild_menu(Control *bar);
 // Runs the item of window w's menu bar whose shortcut the current key
 // event is; returns true when one was run.
 bool run_shortcut(Control *window);
+
+// text_box.cpp: Return in the text box runs its action when it has one.
+void watch_return(Control *box);
 
 // list_box.cpp: frees the list box's items at deletion.
 void release_list_box(Control *list);

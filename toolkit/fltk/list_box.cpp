@@ -1,6 +1,7 @@
 // List boxes: the ListBoxState record, two scroll bars and a list area that
 // draws from the record every time, so edits of the record by the caller
 // show after a redraw. The owner of the record is the list box's Control.
+#include "changes.h"
 #include "internal.h"
 
 #include <FL/Fl.H>
@@ -22,16 +23,14 @@ ListBoxState *state_of(Control *list) {
   return live_control(list, KIND_LIST_BOX) ? static_cast<ListBoxState *>(list->data) : nullptr;
 }
 
-int item_count(const ListBoxState *s) {
-  int n = 0;
-  if (s->items)
-    while (s->items[n])
-      ++n;
-  return n;
-}
-
 int line_height(const ListBoxState *s) {
   return app_font_height(s->owner->font) + 1;
+}
+
+void scroll_to(ListBoxState *s, int pos) {
+  s->v_pos = std::clamp(pos, 0, std::max(s->v_max, 0));
+  app_change_scroll_bar(s->v_bar, s->v_pos, s->v_max, s->v_page);
+  static_cast<Fl_Widget *>(s->list_area->widget)->redraw();
 }
 
 class ListArea : public Fl_Widget {
@@ -46,7 +45,7 @@ public:
     if (!s)
       return;
     AppFont *f = s->owner->font;
-    int lh = line_height(s), n = item_count(s);
+    int lh = line_height(s), n = line_count(s);
     fl_push_clip(x() + INSET, y() + INSET, w() - 2 * INSET, h() - 2 * INSET);
     fl_font(f->face, f->size);
     int bottom = y() + h() - INSET;
@@ -54,12 +53,15 @@ public:
       int top = y() + INSET + row * lh;
       if (top >= bottom)
         break;
+      // A disabled list box draws greyed.
+      const Fl_Color ink = active_r() ? FL_FOREGROUND_COLOR : fl_inactive(FL_FOREGROUND_COLOR);
       if (i == s->owner->value) {
-        fl_color(selection_color());
+        Fl_Color mark = active_r() ? selection_color() : fl_inactive(selection_color());
+        fl_color(mark);
         fl_rectf(x() + INSET, top, w() - 2 * INSET, lh);
-        fl_color(fl_contrast(FL_FOREGROUND_COLOR, selection_color()));
+        fl_color(fl_contrast(ink, mark));
       } else {
-        fl_color(FL_FOREGROUND_COLOR);
+        fl_color(ink);
       }
       fl_draw(s->items[i], x() + INSET + 2 - s->h_pos, top + f->height - fl_descent());
     }
@@ -77,7 +79,7 @@ public:
       take_focus();
       int row = (Fl::event_y() - y() - INSET) / line_height(s);
       int index = std::max(s->v_pos, 0) + row;
-      if (Fl::event_y() >= y() + INSET && index < item_count(s))
+      if (Fl::event_y() >= y() + INSET && index < line_count(s))
         s->owner->value = index;
       redraw();
       run_action(list_);
@@ -101,24 +103,14 @@ public:
 
 private:
   void move_selection(ListBoxState *s, int step) {
-    int n = item_count(s);
+    int n = line_count(s);
     if (n == 0)
       return;
     int value = s->owner->value < 0 ? 0 : std::clamp(s->owner->value + step, 0, n - 1);
     s->owner->value = value;
-    // Keep the selection in view.
-    if (value < s->v_pos)
-      scroll_to(s, value);
-    else if (s->v_page > 0 && value >= s->v_pos + s->v_page)
-      scroll_to(s, value - s->v_page + 1);
+    scroll_to(s, position_showing(s, value)); // keep the selection in view
     redraw();
     run_action(list_);
-  }
-
-  void scroll_to(ListBoxState *s, int pos) {
-    s->v_pos = std::clamp(pos, 0, std::max(s->v_max, 0));
-    app_change_scroll_bar(s->v_bar, s->v_pos, s->v_max, s->v_page);
-    redraw();
   }
 
   Control *list_;
@@ -144,12 +136,7 @@ void release_list_box(Control *list) {
   ListBoxState *s = static_cast<ListBoxState *>(list->data);
   if (!s)
     return;
-  // The list box owns the vector and its texts (app.h).
-  if (s->items) {
-    for (char **p = s->items; *p; ++p)
-      std::free(*p);
-    std::free(s->items);
-  }
+  empty_list_record(s); // the list box owns the vector and its texts (app.h)
   arena_release(s, sizeof(ListBoxState));
   list->data = nullptr;
 }
@@ -171,7 +158,7 @@ Control *app_new_list_box(Control *window, Rect r, char **items, MenuAction acti
   list->data = s;
   s->owner = list;
   s->items = items; // kept, not copied
-  s->count = item_count(s);
+  s->count = line_count(s);
   s->v_bar = new_control(app, list, KIND_SCROLL_BAR, "");
   s->h_bar = new_control(app, list, KIND_SCROLL_BAR, "");
   s->list_area = new_control(app, list, KIND_LIST_AREA, "");
@@ -222,4 +209,34 @@ Control *app_new_list_box(Control *window, Rect r, char **items, MenuAction acti
 int app_get_list_box_item(Control *list) {
   ListBoxState *s = state_of(list);
   return s ? s->owner->value : -1;
+}
+
+void app_clear_list_box(Control *list) {
+  ListBoxState *s = state_of(list);
+  if (!s)
+    return;
+  empty_list_record(s);
+  app_change_scroll_bar(s->v_bar, 0, 0, s->v_page);
+  app_change_scroll_bar(s->h_bar, 0, 0, s->h_page);
+  static_cast<Fl_Widget *>(s->list_area->widget)->redraw();
+}
+
+void app_set_list_box_item(Control *list, int index) {
+  ListBoxState *s = state_of(list);
+  if (!s)
+    return;
+  if (index < 0 || index >= line_count(s)) {
+    s->owner->value = -1;
+  } else {
+    s->owner->value = index;
+    scroll_to(s, position_showing(s, index));
+  }
+  static_cast<Fl_Widget *>(s->list_area->widget)->redraw();
+}
+
+const char *app_get_list_box_text(Control *list, int index) {
+  ListBoxState *s = state_of(list);
+  if (!s || index < 0 || index >= line_count(s))
+    return nullptr;
+  return s->items[index];
 }

@@ -42,7 +42,7 @@ void install_event_filter() {
 
 using namespace apptk;
 
-// Both loops end, and app_wait_event answers 0, once the last window has
+// Both loops end, and app_wait_event and app_check_event answer 0, once the last window has
 // been closed, once the application has been deleted, or when none of its
 // windows is shown (nothing could then ever happen).
 void app_main_loop(App *app) {
@@ -54,5 +54,12 @@ int app_wait_event(App *app) {
   if (!live_app(app) || app->ended || !any_window_shown(app))
     return 0;
   Fl::wait();
+  return live_app(app) && !app->ended;
+}
+
+int app_check_event(App *app) {
+  if (!live_app(app) || app->ended || !any_window_shown(app))
+    return 0;
+  Fl::check(); // every pending event, no waiting
   return live_app(app) && !app->ended;
 }

@@ -71,16 +71,26 @@ void rebuild_menu(Control *bar) {
   for (Control *menu = bar->first_child; menu; menu = menu->next) {
     mb->labels.push_back(plain_label(menu->text));
     for (Control *item = menu->first_child; item; item = item->next)
-      mb->labels.push_back(plain_label(item->text));
+      if (item->kind == KIND_MENU_ITEM)
+        mb->labels.push_back(plain_label(item->text));
   }
   // labels is complete before any pointer into it is taken.
   std::vector<Fl_Menu_Item> items;
   size_t label = 0;
   for (Control *menu = bar->first_child; menu; menu = menu->next) {
-    items.push_back(menu_entry(mb->labels[label++].c_str(), 0, nullptr, FL_SUBMENU));
+    items.push_back(menu_entry(mb->labels[label++].c_str(), 0, nullptr,
+                               FL_SUBMENU | (menu->disabled ? FL_MENU_INACTIVE : 0)));
+    const size_t first = items.size();
     for (Control *item = menu->first_child; item; item = item->next) {
+      if (item->kind == KIND_SEPARATOR) {
+        // FLTK draws a divider below an item: none above the first.
+        if (items.size() > first)
+          items.back().flags |= FL_MENU_DIVIDER;
+        continue;
+      }
       int key = key_of_code(item->key);
-      items.push_back(menu_entry(mb->labels[label++].c_str(), key ? FL_CTRL | key : 0, item, 0));
+      items.push_back(menu_entry(mb->labels[label++].c_str(), key ? FL_CTRL | key : 0, item,
+                                 item->disabled ? FL_MENU_INACTIVE : 0));
     }
     items.push_back(menu_entry(nullptr, 0, nullptr, 0));
   }
@@ -101,7 +111,8 @@ bool run_shortcut(Control *window) {
     key = std::tolower(key);
   for (Control *menu = window->menu_bar->first_child; menu; menu = menu->next)
     for (Control *item = menu->first_child; item; item = item->next)
-      if (key_of_code(item->key) == key && key != 0) {
+      if (key_of_code(item->key) == key && key != 0 && !item->disabled && !menu->disabled &&
+          item->kind == KIND_MENU_ITEM) {
         run_action(item); // may delete everything: return at once
         return true;
       }
@@ -149,4 +160,11 @@ Menu *app_new_menu_item(Menu *menu, const char *name, int key, MenuAction action
   c->action = action;
   rebuild_menu(menu->parent);
   return c;
+}
+
+void app_add_menu_separator(Menu *menu) {
+  if (!live_control(menu, KIND_MENU))
+    return;
+  if (new_control(menu->app, menu, KIND_SEPARATOR, ""))
+    rebuild_menu(menu->parent);
 }

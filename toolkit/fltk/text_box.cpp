@@ -1,23 +1,37 @@
-// Text boxes: one line of editable text.
+// Text boxes: one line of editable text; Return in it runs its action, once
+// it has one.
 #include "internal.h"
 
 #include <FL/Fl_Input.H>
 #include <FL/Fl_Window.H>
 
+namespace apptk {
+namespace {
+
+void text_box_callback(Fl_Widget *w, void *) {
+  run_action(control_of(w));
+}
+
+} // namespace
+
+void watch_return(Control *box) {
+  // Without an action, Return goes on to the window as before.
+  static_cast<Fl_Input *>(box->widget)
+      ->when(box->action ? FL_WHEN_ENTER_KEY_ALWAYS : FL_WHEN_NEVER);
+}
+
+} // namespace apptk
+
 using namespace apptk;
 
 Control *app_new_text_box(Control *window, Rect r, const char *text) {
-  if (!live_control(window, KIND_WINDOW))
-    return nullptr;
-  Control *c = new_control(window->app, window, KIND_TEXT_BOX, text);
+  Control *c = new_window_control(window, KIND_TEXT_BOX, r, text, nullptr);
   if (!c)
     return nullptr;
-  c->area = r;
   Fl_Input *input = new Fl_Input(0, 0, 1, 1);
   input->value(c->text); // FLTK keeps its own copy, edited by the user
-  input->user_data(c);
-  c->widget = input;
-  static_cast<Fl_Window *>(window->widget)->add(input);
-  layout_window(window);
+  input->callback(text_box_callback);
+  add_to_window(window, c, input);
+  watch_return(c);
   return c;
 }

@@ -5,8 +5,8 @@
 //   APP_CENTERED   the window is centred on the screen when shown; x, y ignored
 //   APP_TITLEBAR,  with neither of the two the window has no frame at all
 //   APP_BORDER     (FLTK's clear_border); with either, the window manager's frame
-//   APP_CLOSEBOX   the window manager's close request closes the window; without
-//                  it the request is ignored
+//   APP_CLOSEBOX   the window manager's close request closes the window, or runs
+//                  the close action once one is set; without it the request is ignored
 //   APP_RESIZABLE  the user may resize the window (FLTK's resizable); without it
 //                  the size range is fixed, which window managers honour
 //   APP_MINIMIZE,  left to the window manager: FLTK offers no way to remove
@@ -38,9 +38,11 @@ void window_callback(Fl_Widget *widget, void *) {
   }
   if (!(c->flags & APP_CLOSEBOX))
     return;
-  widget->hide();
-  if (!any_window_shown(c->app))
-    c->app->ended = 1;
+  if (c->on_close) {
+    run_action(c); // the program decides
+    return;
+  }
+  close_window(c);
 }
 
 // A window the user resizes moves and stretches none of its controls: they
@@ -71,11 +73,24 @@ public:
 
 } // namespace
 
+void close_window(Control *c) {
+  static_cast<Fl_Widget *>(c->widget)->hide();
+  if (!any_window_shown(c->app))
+    c->app->ended = 1;
+}
+
 bool any_window_shown(App *app) {
   for (Control *w = app->first_window; w; w = w->next)
     if (w->widget && static_cast<Fl_Window *>(w->widget)->shown())
       return true;
   return false;
+}
+
+void add_to_window(Control *window, Control *c, Fl_Widget *w) {
+  w->user_data(c);
+  c->widget = w;
+  static_cast<Fl_Window *>(window->widget)->add(w);
+  layout_window(window);
 }
 
 void layout_window(Control *window) {
@@ -136,4 +151,16 @@ void app_show_window(Control *window) {
   if (window->flags & APP_CENTERED)
     win->position((Fl::w() - win->w()) / 2, (Fl::h() - win->h()) / 2);
   win->show();
+}
+
+void app_set_close_action(Control *window, MenuAction action) {
+  if (!live_control(window, KIND_WINDOW))
+    return;
+  window->action = action;
+  window->on_close = 1;
+}
+
+void app_close_window(Control *window) {
+  if (live_control(window, KIND_WINDOW))
+    close_window(window);
 }

@@ -127,10 +127,13 @@ const char *received(const char *text) {
 // box's children (list1.vbar ...).
 int kind_number(const std::string &kind) {
   static const std::map<std::string, int> numbers = {
-      {"window", APP_KIND_WINDOW},  {"bar", APP_KIND_MENU_BAR},     {"menu", APP_KIND_MENU},
-      {"item", APP_KIND_MENU_ITEM}, {"textbox", APP_KIND_TEXT_BOX}, {"button", APP_KIND_BUTTON},
-      {"list", APP_KIND_LIST_BOX},  {"vbar", APP_KIND_SCROLL_BAR},  {"hbar", APP_KIND_SCROLL_BAR},
-      {"area", APP_KIND_LIST_AREA}};
+      {"window", APP_KIND_WINDOW},    {"bar", APP_KIND_MENU_BAR},
+      {"menu", APP_KIND_MENU},        {"item", APP_KIND_MENU_ITEM},
+      {"textbox", APP_KIND_TEXT_BOX}, {"button", APP_KIND_BUTTON},
+      {"list", APP_KIND_LIST_BOX},    {"vbar", APP_KIND_SCROLL_BAR},
+      {"hbar", APP_KIND_SCROLL_BAR},  {"area", APP_KIND_LIST_AREA},
+      {"label", APP_KIND_LABEL},      {"checkbox", APP_KIND_CHECK_BOX},
+      {"slider", APP_KIND_SLIDER},    {"progress", APP_KIND_PROGRESS_BAR}};
   auto it = numbers.find(kind);
   if (it == numbers.end()) {
     std::fprintf(stderr, "recording toolkit: no kind number for '%s'\n", kind.c_str());
@@ -336,8 +339,9 @@ void app_main_loop(App *app) {
   run(state().loop);
 }
 
-int app_wait_event(App *app) {
-  record("app_wait_event(" + name_of(app) + ")");
+namespace {
+// One scripted event, for app_wait_event and app_check_event alike.
+int next_event() {
   read_script();
   State &s = state();
   if (s.events.empty())
@@ -346,6 +350,12 @@ int app_wait_event(App *app) {
   s.events.pop_front();
   run(event.first);
   return event.second;
+}
+} // namespace
+
+int app_wait_event(App *app) {
+  record("app_wait_event(" + name_of(app) + ")");
+  return next_event();
 }
 
 Control *app_new_window(App *app, Rect r, const char *title, long flags) {
@@ -500,6 +510,105 @@ char *app_ask_file_open(App *app, const char *title, const char *question, const
 }
 char *app_ask_file_save(App *app, const char *title, const char *question, const char *deflt) {
   return text_dialog("app_ask_file_save", app, title, question, deflt);
+}
+
+// Changing controls after creation, the controls that hold a value, events
+// without waiting and closing.
+void app_set_control_text(Control *c, const char *text) {
+  record("app_set_control_text(" + name_of(c) + ", " + quoted(received(text)) + ")");
+  set_control_text(c, text);
+}
+
+void app_enable_control(Control *c, int enabled) {
+  record("app_enable_control(" + name_of(c) + ", " + std::to_string(enabled) + ")");
+}
+
+void app_set_control_action(Control *c, MenuAction action) {
+  record("app_set_control_action(" + name_of(c) + ", " + action_name(action) + ")");
+  c->action = action;
+}
+
+void app_clear_list_box(Control *list) {
+  record("app_clear_list_box(" + name_of(list) + ")");
+  // As the toolkit does: the list box frees the lines it owns.
+  auto *s = static_cast<ListBoxState *>(list->data);
+  if (s->items != nullptr) {
+    for (char **p = s->items; *p != nullptr; ++p)
+      std::free(*p);
+    std::free(s->items);
+  }
+  s->items = nullptr;
+  s->count = s->v_pos = s->h_pos = s->v_max = s->h_max = 0;
+  list->value = -1;
+}
+
+void app_set_list_box_item(Control *list, int index) {
+  record("app_set_list_box_item(" + name_of(list) + ", " + std::to_string(index) + ")");
+  list->value = index;
+}
+
+const char *app_get_list_box_text(Control *list, int index) {
+  record("app_get_list_box_text(" + name_of(list) + ", " + std::to_string(index) + ")");
+  auto *s = static_cast<ListBoxState *>(list->data);
+  return index >= 0 && index < s->count ? s->items[index] : nullptr;
+}
+
+void app_add_menu_separator(Menu *menu) {
+  record("app_add_menu_separator(" + name_of(menu) + ")");
+}
+
+Control *app_new_label(Control *window, Rect r, const char *text) {
+  record("app_new_label(" + name_of(window) + ", " + rect(r) + ", " + quoted(received(text)) + ")");
+  return new_control("label", window, r, text);
+}
+
+Control *app_new_check_box(Control *window, Rect r, const char *label, MenuAction action) {
+  record("app_new_check_box(" + name_of(window) + ", " + rect(r) + ", " + quoted(received(label)) +
+         ", " + action_name(action) + ")");
+  Control *box = new_control("checkbox", window, r, label);
+  box->action = action;
+  box->value = 0;
+  return box;
+}
+
+Control *app_new_slider(Control *window, Rect r, int min, int max, MenuAction action) {
+  record("app_new_slider(" + name_of(window) + ", " + rect(r) + ", " + std::to_string(min) + ", " +
+         std::to_string(max) + ", " + action_name(action) + ")");
+  Control *slider = new_control("slider", window, r, nullptr);
+  slider->action = action;
+  slider->value = min;
+  return slider;
+}
+
+Control *app_new_progress_bar(Control *window, Rect r) {
+  record("app_new_progress_bar(" + name_of(window) + ", " + rect(r) + ")");
+  Control *bar = new_control("progress", window, r, nullptr);
+  bar->value = 0;
+  return bar;
+}
+
+int app_get_control_value(Control *c) {
+  record("app_get_control_value(" + name_of(c) + ")");
+  return c->value;
+}
+
+void app_set_control_value(Control *c, int value) {
+  record("app_set_control_value(" + name_of(c) + ", " + std::to_string(value) + ")");
+  c->value = value;
+}
+
+int app_check_event(App *app) {
+  record("app_check_event(" + name_of(app) + ")");
+  return next_event();
+}
+
+void app_set_close_action(Control *window, MenuAction action) {
+  record("app_set_close_action(" + name_of(window) + ", " + action_name(action) + ")");
+  window->action = action;
+}
+
+void app_close_window(Control *window) {
+  record("app_close_window(" + name_of(window) + ")");
 }
 
 } // extern "C"

@@ -1,0 +1,56 @@
+// Changing controls after creation: texts, enabled or not, hooks, the
+// lines of a list box, menu separators. One toolkit call each.
+#include "appwrap.h"
+
+#include "application.h"
+#include "list_layout.h"
+#include "report.h"
+#include "text.h"
+
+#include <cstdlib>
+
+using namespace appwrap;
+
+void FORTRAN_ENTRY(set_control_text)(const fint *control, const char *text, ftnlen text_len) {
+  char *converted = _stringF2C(text, text_len);
+  app_set_control_text(record_of<Control>(*control), converted);
+  std::free(converted);
+}
+
+void FORTRAN_ENTRY(enable_control)(const fint *control, const fint *flag) {
+  if (*flag != 0 && *flag != 1)
+    report_and_exit("enable_control", "the flag holds %d; give 1 (enable) or 0 (disable)",
+                    static_cast<int>(*flag));
+  app_enable_control(record_of<Control>(*control), *flag);
+}
+
+void FORTRAN_ENTRY(set_control_hook)(const fint *control, const void *hook) {
+  app_set_control_action(record_of<Control>(*control), get_hook(hook, "set_control_hook"));
+}
+
+void FORTRAN_ENTRY(clear_list_box)(const fint *list) {
+  Control *L = record_of<Control>(*list);
+  app_clear_list_box(L);
+  forget_list_box(L); // a new vector may come back at the old address
+}
+
+void FORTRAN_ENTRY(set_list_box_item)(const fint *list, const fint *index) {
+  Control *L = record_of<Control>(*list);
+  const fint count = static_cast<ListBoxState *>(L->data)->count;
+  if (*index >= count)
+    report_and_exit("set_list_box_item",
+                    "line %d does not exist: the list box has %d lines, 0 to %d (negative "
+                    "selects none)",
+                    static_cast<int>(*index), static_cast<int>(count), static_cast<int>(count - 1));
+  app_set_list_box_item(L, *index);
+}
+
+void FORTRAN_ENTRY(get_list_box_text)(char *result, ftnlen result_len, const fint *list,
+                                      const fint *index) {
+  // The line stays the list box's: copied, never freed. No line: blanks.
+  _stringC2F(result, app_get_list_box_text(record_of<Control>(*list), *index), result_len);
+}
+
+void FORTRAN_ENTRY(add_menu_separator)(const fint *menu) {
+  app_add_menu_separator(record_of<Menu>(*menu));
+}

@@ -1,0 +1,140 @@
+#!/usr/bin/env bash
+# Drives controls.f's window with xdotool as a user would and checks what
+# the program writes, line by line. Runs inside with-xvfb.sh.
+# Usage: controls_tour.sh PROGRAM TOOLKIT_PROBE SCREENSHOT_DIR close|quit
+#   close: the close box, answered No and then Yes; quit: File > Quit,
+#   whose hook deletes the application.
+set -u
+program=$1 probe=$2 shots=$3 end=$4
+support=$(dirname "$0")/../../support
+# shellcheck source=../../support/xdo.sh
+source "$support/xdo.sh"
+# shellcheck source=../../support/geometry.sh
+source "$support/geometry.sh"
+use_scratch
+toolkit_geometry "$probe"
+export GFORTRAN_UNBUFFERED_PRECONNECTED=y # gfortran: unit 6 written at once
+out=$scratch/out
+"$program" >"$out" 2>"$scratch/err" &
+pid=$!
+watch_process "$pid"
+win=$(xdo_wait_window "Controls window")
+xdo_wait_file_line "$out" '^shown$'
+bar=$menu_bar_h # above the client area
+xdo_screenshot "$win" "$shots/controls.png"
+
+# click_at X Y: a click at client coordinates of the main window.
+click_at() { xdo_click "$win" "$1" $((bar + $2)); }
+
+# Save starts disabled: Ctrl+S gives nothing. The text box has no hook
+# yet: Return in it gives nothing either. Then Convert, by the button.
+xdo_key "$win" ctrl+s
+click_at 150 17
+xdotool key Return
+click_at 225 17
+xdo_wait_file_line "$out" '^convert:'
+# Now Return in the (emptied) text box converts as well.
+click_at 120 17
+xdotool type --delay 20 '100'
+xdotool key Return
+xdo_wait_file_line "$out" '^return converts:'
+# The check box by a click, then by Space; the slider by a click at its
+# right end, then one step back with the Left key.
+click_at 225 52
+xdo_wait_file_line "$out" '^kelvin  1$'
+xdotool key space
+xdo_wait_file_line "$out" '^kelvin  0$'
+click_at 310 80
+xdo_wait_file_line "$out" '^slider 10$'
+xdotool key Left
+xdo_wait_file_line "$out" '^slider  9$'
+# Save is enabled now: it reads the lines back, blank past the last.
+xdo_key "$win" ctrl+s
+xdo_wait_file_line "$out" '^\[            \]$'
+# Rename has no hook until Open gives it one; Open refills the list.
+xdo_key "$win" ctrl+r
+xdo_key "$win" ctrl+o
+xdo_wait_file_line "$out" '^open:'
+xdo_key "$win" ctrl+r
+win=$(xdo_wait_window "Renamed window")
+xdo_wait_file_line "$out" '^rename hook'
+# Convert, the check box and Save are disabled: clicks and Ctrl+S do nothing.
+click_at 225 17
+click_at 225 52
+xdo_key "$win" ctrl+s
+xdo_screenshot "$win" "$shots/controls_renamed.png"
+xdo_click "$win" 20 12
+xdo_wait_popup >/dev/null
+sleep 0.2 # the popup's first drawing
+import -window root -crop 340x230+95+95 "$shots/controls_menu.png" 2>/dev/null
+xdotool key Escape
+# A computation that answers: Run, two screenshots that differ (the window
+# is drawn during the run), then Cancel.
+click_at 265 107
+xdo_wait_file_line "$out" '^run started$'
+sleep 0.3
+xdo_screenshot "$win" "$scratch/run1.png"
+sleep 0.3
+xdo_screenshot "$win" "$scratch/run2.png"
+cp "$scratch/run2.png" "$shots/controls_running.png"
+differ=$(compare -metric AE "$scratch/run1.png" "$scratch/run2.png" null: 2>&1)
+[ "${differ%% *}" != 0 ] || fail "the window did not change during the run"
+click_at 265 142
+xdo_wait_file_line "$out" '^run cancelled$'
+
+case $end in
+close)
+  # The close hook: the program asks; No keeps the window, Yes closes it.
+  "$WM_CLOSE" "$win"
+  xdo_wait_file_line "$out" '^close asked$'
+  ask=$(xdo_wait_window "Quit")
+  xdo_screenshot "$ask" "$shots/controls_quit_question.png"
+  xdo_key "$ask" Escape
+  xdo_wait_file_line "$out" '^window stays'
+  "$WM_CLOSE" "$win"
+  ask=$(xdo_wait_window "Quit")
+  xdo_key "$ask" Return
+  ;;
+quit) xdo_key "$win" ctrl+q ;;
+*) fail "unknown end '$end'" ;;
+esac
+wait_exit "$pid" 10 "the program"
+status=$?
+[ "$status" -eq 0 ] || { cat "$scratch/err" >&2; fail "exit status $status"; }
+cat >"$scratch/expected" <<'END'
+progress 150: 100
+progress -5:   0
+slider 99:  10
+slider, check:   3   1
+shown
+convert:   20 C  68 F
+return converts:  100 C 212 F
+kelvin  1
+kelvin  0
+slider 10
+slider  9
+save
+[  20 C  68 F]
+[ 100 C 212 F]
+[            ]
+open: selected  2 [gamma       ]
+rename hook with its handle
+run started
+run cancelled
+END
+if [ "$end" = close ]; then
+  cat >>"$scratch/expected" <<'END'
+close asked
+window stays: Renamed window           
+close asked
+ended
+END
+else
+  cat >>"$scratch/expected" <<'END'
+quit hook
+deleted in the hook
+ended
+END
+fi
+diff -u "$scratch/expected" "$out" || fail "the program's lines differ (- expected, + actual)"
+echo "tour passed"

@@ -1,0 +1,69 @@
+// Changing a control after creation: its text, whether it is enabled, and
+// its action. Menus and menu items are entries of their bar's FLTK menu,
+// which is rebuilt from the records.
+#include "changes.h"
+#include "internal.h"
+
+#include <FL/Fl_Input.H>
+#include <FL/Fl_Window.H>
+
+using namespace apptk;
+
+namespace {
+
+Control *bar_of(Control *c) {
+  if (c->kind == KIND_MENU)
+    return c->parent;
+  if (c->kind == KIND_MENU_ITEM)
+    return c->parent->parent;
+  return nullptr;
+}
+
+} // namespace
+
+void app_set_control_text(Control *c, const char *text) {
+  if (!live_control(c) || !takes_text(c->kind))
+    return;
+  set_record_text(c, text);
+  if (Control *bar = bar_of(c)) {
+    rebuild_menu(bar);
+    return;
+  }
+  Fl_Widget *w = static_cast<Fl_Widget *>(c->widget);
+  switch (c->kind) {
+  case KIND_WINDOW:
+    // The title, shown as written. Fl_Widget's copy_label is not virtual:
+    // only the window's own tells the window manager.
+    static_cast<Fl_Window *>(w)->copy_label(c->text);
+    break;
+  case KIND_TEXT_BOX:
+    static_cast<Fl_Input *>(w)->value(c->text);
+    break;
+  default:
+    w->copy_label(plain_label(c->text).c_str());
+    w->redraw();
+  }
+}
+
+void app_enable_control(Control *c, int enabled) {
+  if (!live_control(c) || !can_be_disabled(c->kind))
+    return;
+  c->disabled = !enabled;
+  if (Control *bar = bar_of(c)) {
+    rebuild_menu(bar);
+    return;
+  }
+  Fl_Widget *w = static_cast<Fl_Widget *>(c->widget);
+  if (enabled)
+    w->activate();
+  else
+    w->deactivate();
+}
+
+void app_set_control_action(Control *c, MenuAction action) {
+  if (!live_control(c) || !takes_action(c->kind))
+    return;
+  c->action = action;
+  if (c->kind == KIND_TEXT_BOX)
+    watch_return(c);
+}
