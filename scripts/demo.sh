@@ -2,14 +2,14 @@
 # Runs a demonstration program: hookdemo, or the one named (polldemo).
 # With a display that answers it opens the window; without one it tours
 # the program under a private Xvfb, prints its trace and saves screenshots
-# into build/screenshots/. Usage: scripts/demo.sh [hookdemo|polldemo]
+# into build/screenshots/. Usage: scripts/demo.sh [hookdemo|polldemo|montecarlo]
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 demo=${1:-hookdemo}
 case $demo in
-hookdemo | polldemo) ;;
+hookdemo | polldemo | montecarlo) ;;
 *)
-  echo "usage: scripts/demo.sh [hookdemo|polldemo]" >&2
+  echo "usage: scripts/demo.sh [hookdemo|polldemo|montecarlo]" >&2
   exit 2
   ;;
 esac
@@ -28,8 +28,12 @@ if [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1; then
 fi
 shots="$root/build/screenshots"
 echo "No display answers: touring $demo under Xvfb; each action (--) and the trace it gives:"
+if [ "$demo" = montecarlo ]; then
+  tour=("$root/tests/demos/montecarlo_tour.sh" --print --shots "$shots" "$exe" close)
+else
+  tour=("$root/tests/demos/tour.sh" --print --shots "$shots" "$exe" menus listbox button close)
+fi
 WM_CLOSE="$root/build/tests/wm_close" TOOLKIT_PROBE="$root/build/tests/toolkit/toolkit_probe" \
   LINE_BUFFERED="$root/build/tests/libline_buffered.so" \
-  "$root/tests/support/with-xvfb.sh" \
-  bash "$root/tests/demos/tour.sh" --print --shots "$shots" "$exe" menus listbox button close
+  "$root/tests/support/with-xvfb.sh" bash "${tour[@]}"
 echo "Screenshots: $shots/$demo-*.png"

@@ -21,7 +21,7 @@ watch_process "$pid"
 win=$(xdo_wait_window "Controls window")
 xdo_wait_file_line "$out" '^shown$'
 bar=$menu_bar_h # above the client area
-xdo_screenshot "$win" "$shots/controls.png"
+xdo_screenshot "$win" "$shots/controls_$end.png"
 
 # click_at X Y: a click at client coordinates of the main window.
 click_at() { xdo_click "$win" "$1" $((bar + $2)); }
@@ -62,11 +62,11 @@ xdo_wait_file_line "$out" '^rename hook'
 click_at 225 17
 click_at 225 52
 xdo_key "$win" ctrl+s
-xdo_screenshot "$win" "$shots/controls_renamed.png"
+xdo_screenshot "$win" "$shots/controls_${end}_renamed.png"
 xdo_click "$win" 20 12
 xdo_wait_popup >/dev/null
 sleep 0.2 # the popup's first drawing
-import -window root -crop 340x230+95+95 "$shots/controls_menu.png" 2>/dev/null
+import -window root -crop 340x230+95+95 "$shots/controls_${end}_menu.png" 2>/dev/null
 xdotool key Escape
 # A computation that answers: Run, two screenshots that differ (the window
 # is drawn during the run), then Cancel.
@@ -76,7 +76,7 @@ sleep 0.3
 xdo_screenshot "$win" "$scratch/run1.png"
 sleep 0.3
 xdo_screenshot "$win" "$scratch/run2.png"
-cp "$scratch/run2.png" "$shots/controls_running.png"
+cp "$scratch/run2.png" "$shots/controls_${end}_running.png"
 differ=$(compare -metric AE "$scratch/run1.png" "$scratch/run2.png" null: 2>&1)
 [ "${differ%% *}" != 0 ] || fail "the window did not change during the run"
 click_at 265 142
@@ -88,7 +88,7 @@ close)
   "$WM_CLOSE" "$win"
   xdo_wait_file_line "$out" '^close asked$'
   ask=$(xdo_wait_window "Quit")
-  xdo_screenshot "$ask" "$shots/controls_quit_question.png"
+  xdo_screenshot "$ask" "$shots/controls_${end}_quit_question.png"
   xdo_key "$ask" Escape
   xdo_wait_file_line "$out" '^window stays'
   "$WM_CLOSE" "$win"
