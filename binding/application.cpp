@@ -1,6 +1,7 @@
 #include "application.h"
 
 #include "appwrap.h"
+#include "handles.h"
 #include "list_layout.h"
 
 #include <cstdlib>
@@ -60,11 +61,12 @@ fint FORTRAN_ENTRY(check_event)(void) {
 }
 
 void FORTRAN_ENTRY(set_close_hook)(const fint *window, const void *hook) {
-  app_set_close_action(record_of<Control>(*window), get_hook(hook, "set_close_hook"));
+  Control *w = checked(window, "set_close_hook", WINDOW);
+  app_set_close_action(w, get_hook(hook, "set_close_hook"));
 }
 
 void FORTRAN_ENTRY(close_window)(const fint *window) {
-  app_close_window(record_of<Control>(*window));
+  app_close_window(checked(window, "close_window", WINDOW));
 }
 
 #if defined(__i386__)

@@ -3,6 +3,7 @@
 #include "appwrap.h"
 
 #include "application.h"
+#include "handles.h"
 #include "list_layout.h"
 #include "report.h"
 #include "text.h"
@@ -12,30 +13,33 @@
 using namespace appwrap;
 
 void FORTRAN_ENTRY(set_control_text)(const fint *control, const char *text, ftnlen text_len) {
+  Control *c = checked(control, "set_control_text", WITH_TEXT);
   char *converted = _stringF2C(text, text_len);
-  app_set_control_text(record_of<Control>(*control), converted);
+  app_set_control_text(c, converted);
   std::free(converted);
 }
 
 void FORTRAN_ENTRY(enable_control)(const fint *control, const fint *flag) {
+  Control *c = checked(control, "enable_control", ENABLES);
   if (*flag != 0 && *flag != 1)
     report_and_exit("enable_control", "the flag holds %d; give 1 (enable) or 0 (disable)",
                     static_cast<int>(*flag));
-  app_enable_control(record_of<Control>(*control), *flag);
+  app_enable_control(c, *flag);
 }
 
 void FORTRAN_ENTRY(set_control_hook)(const fint *control, const void *hook) {
-  app_set_control_action(record_of<Control>(*control), get_hook(hook, "set_control_hook"));
+  Control *c = checked(control, "set_control_hook", WITH_HOOK);
+  app_set_control_action(c, get_hook(hook, "set_control_hook"));
 }
 
 void FORTRAN_ENTRY(clear_list_box)(const fint *list) {
-  Control *L = record_of<Control>(*list);
+  Control *L = checked(list, "clear_list_box", LIST_BOX);
   app_clear_list_box(L);
   forget_list_box(L); // a new vector may come back at the old address
 }
 
 void FORTRAN_ENTRY(set_list_box_item)(const fint *list, const fint *index) {
-  Control *L = record_of<Control>(*list);
+  Control *L = checked(list, "set_list_box_item", LIST_BOX);
   const fint count = static_cast<ListBoxState *>(L->data)->count;
   if (*index >= count)
     report_and_exit("set_list_box_item",
@@ -48,9 +52,10 @@ void FORTRAN_ENTRY(set_list_box_item)(const fint *list, const fint *index) {
 void FORTRAN_ENTRY(get_list_box_text)(char *result, ftnlen result_len, const fint *list,
                                       const fint *index) {
   // The line stays the list box's: copied, never freed. No line: blanks.
-  _stringC2F(result, app_get_list_box_text(record_of<Control>(*list), *index), result_len);
+  Control *L = checked(list, "get_list_box_text", LIST_BOX);
+  _stringC2F(result, app_get_list_box_text(L, *index), result_len);
 }
 
 void FORTRAN_ENTRY(add_menu_separator)(const fint *menu) {
-  app_add_menu_separator(record_of<Menu>(*menu));
+  app_add_menu_separator(checked(menu, "add_menu_separator", MENU));
 }

@@ -17,6 +17,11 @@ const char *const kind_names[] = {
     "a list box",              // APP_KIND_LIST_BOX
     "a list box's scroll bar", // APP_KIND_SCROLL_BAR
     "a list box's item area",  // APP_KIND_LIST_AREA
+    "a label",                 // APP_KIND_LABEL
+    "a check box",             // APP_KIND_CHECK_BOX
+    "a slider",                // APP_KIND_SLIDER
+    "a progress bar",          // APP_KIND_PROGRESS_BAR
+    "a menu's separator",      // APP_KIND_SEPARATOR
 };
 
 } // namespace

@@ -34,7 +34,7 @@ protected:
 
 TEST_F(Changes, SettersPassTheHandleTheTrimmedTextAndTheValue) {
   const int32_t r[4] = {1, 2, 3, 4}, record_it = 0, on = 1, off = 0, value = 250, index = -1;
-  const int32_t box = new_text_box__(&window, r, "x", 1);
+  const int32_t box = new_text_box__(&window, r, "x", 1), bar = new_progress_bar__(&window, r);
   recording::clear_calls();
   set_control_text__(&box, "  new text   ", 13);
   set_control_text__(&window, "    ", 4);
@@ -44,7 +44,7 @@ TEST_F(Changes, SettersPassTheHandleTheTrimmedTextAndTheValue) {
   set_control_hook__(&list, reinterpret_cast<const void *>(slider_hook));
   set_list_box_item__(&list, &index);
   add_menu_separator__(&menu);
-  set_control_value__(&box, &value);
+  set_control_value__(&bar, &value);
   EXPECT_EQ(calls(), (std::vector<std::string>{
                          "app_set_control_text(textbox1, \"  new text\")",
                          "app_set_control_text(window1, \"\")",
@@ -54,7 +54,7 @@ TEST_F(Changes, SettersPassTheHandleTheTrimmedTextAndTheValue) {
                          "app_set_control_action(list1, slider_hook)",
                          "app_set_list_box_item(list1, -1)",
                          "app_add_menu_separator(menu1)",
-                         "app_set_control_value(textbox1, 250)",
+                         "app_set_control_value(progress1, 250)",
                      }));
   expect_texts_released();
   // The control's text is the toolkit's new one.

@@ -21,6 +21,11 @@ protected:
     list = new_list_box__(&window, r, "", &no_action, 0);
     scroll_bar =
         appwrap::handle_of(static_cast<ListBoxState *>(record<Control>(list)->data)->v_bar);
+    label = new_label__(&window, r, "l", 1);
+    check_box = new_check_box__(&window, r, "c", &no_action, 1);
+    const int32_t low = 0, high = 10;
+    slider = new_slider__(&window, r, &low, &high, &no_action);
+    progress_bar = new_progress_bar__(&window, r);
     recording::clear_calls();
   }
 
@@ -33,7 +38,9 @@ protected:
     return {{window, "a window"},     {bar, "a menu bar"},
             {menu, "a menu"},         {item, "a menu item"},
             {text_box, "a text box"}, {button, "a button"},
-            {list, "a list box"},     {scroll_bar, "a list box's scroll bar"}};
+            {list, "a list box"},     {scroll_bar, "a list box's scroll bar"},
+            {label, "a label"},       {check_box, "a check box"},
+            {slider, "a slider"},     {progress_bar, "a progress bar"}};
   }
 
   // Each entry point that takes a handle: what it accepts and how to call it.
@@ -76,16 +83,74 @@ protected:
          [](const int32_t *h) { get_list_box_item__(h); }},
         {"get_control_text",
          "a window, menu, menu item or control with text",
-         {window, menu, item, text_box, button},
+         {window, menu, item, text_box, button, label, check_box},
          [](const int32_t *h) {
            char field[8];
            get_control_text__(field, 8, h);
          }},
+        // Changing controls, the controls that hold a value, closing.
+        {"set_control_text",
+         "a window, menu, menu item or control with text",
+         {window, menu, item, text_box, button, label, check_box},
+         [](const int32_t *h) { set_control_text__(h, "t", 1); }},
+        {"enable_control",
+         "a menu, menu item or control",
+         {menu, item, text_box, button, list, label, check_box, slider, progress_bar},
+         [](const int32_t *h) {
+           static const int32_t off = 0;
+           enable_control__(h, &off);
+         }},
+        {"set_control_hook",
+         "a menu item, button, list box, text box, check box or slider",
+         {item, button, list, text_box, check_box, slider},
+         [](const int32_t *h) { set_control_hook__(h, &no_action); }},
+        {"clear_list_box", "a list box", {list}, [](const int32_t *h) { clear_list_box__(h); }},
+        {"set_list_box_item",
+         "a list box",
+         {list},
+         [](const int32_t *h) { set_list_box_item__(h, &no_action); }},
+        {"get_list_box_text",
+         "a list box",
+         {list},
+         [](const int32_t *h) {
+           char field[8];
+           get_list_box_text__(field, 8, h, &no_action);
+         }},
+        {"add_menu_separator", "a menu", {menu}, [](const int32_t *h) { add_menu_separator__(h); }},
+        {"new_label", "a window", {window}, [r](const int32_t *h) { new_label__(h, r, "l", 1); }},
+        {"new_check_box",
+         "a window",
+         {window},
+         [r](const int32_t *h) { new_check_box__(h, r, "c", &no_action, 1); }},
+        {"new_slider",
+         "a window",
+         {window},
+         [r](const int32_t *h) {
+           static const int32_t low = 1, high = 5;
+           new_slider__(h, r, &low, &high, &no_action);
+         }},
+        {"new_progress_bar",
+         "a window",
+         {window},
+         [r](const int32_t *h) { new_progress_bar__(h, r); }},
+        {"get_control_value",
+         "a check box, slider or progress bar",
+         {check_box, slider, progress_bar},
+         [](const int32_t *h) { get_control_value__(h); }},
+        {"set_control_value",
+         "a check box, slider or progress bar",
+         {check_box, slider, progress_bar},
+         [](const int32_t *h) { set_control_value__(h, &no_action); }},
+        {"set_close_hook",
+         "a window",
+         {window},
+         [](const int32_t *h) { set_close_hook__(h, &no_action); }},
+        {"close_window", "a window", {window}, [](const int32_t *h) { close_window__(h); }},
     };
   }
 
   int32_t window = 0, bar = 0, menu = 0, item = 0, text_box = 0, button = 0, list = 0,
-          scroll_bar = 0;
+          scroll_bar = 0, label = 0, check_box = 0, slider = 0, progress_bar = 0;
 };
 
 bool contains(const std::vector<int32_t> &v, int32_t x) {

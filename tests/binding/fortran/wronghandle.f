@@ -36,6 +36,26 @@ C     written first, so the test knows the exact line to expect.
         CALL DEL_APP
         CALL GIVES(ILIST)
         CALL ADD_LIST_BOX_ITEM(ILIST, 'x')
+C     Changing controls, the controls that hold a value, closing.
+      ELSE IF (IROW .EQ. 7) THEN
+        CALL GIVES(ILIST)
+        CALL SET_CONTROL_VALUE(ILIST, 5)
+      ELSE IF (IROW .EQ. 8) THEN
+        CALL GIVES(IBAR)
+        CALL ENABLE_CONTROL(IBAR, 0)
+      ELSE IF (IROW .EQ. 9) THEN
+        CALL GIVES(IBUTTN)
+        CALL CLEAR_LIST_BOX(IBUTTN)
+      ELSE IF (IROW .EQ. 10) THEN
+        CALL GIVES(IBUTTN)
+        CALL SET_CLOSE_HOOK(IBUTTN, NOACT)
+      ELSE IF (IROW .EQ. 11) THEN
+        CALL GIVES(ILIST)
+        K = NEW_LABEL(ILIST, RECT, 'x')
+      ELSE IF (IROW .EQ. 12) THEN
+        CALL DEL_APP
+        CALL GIVES(IWIN)
+        CALL CLOSE_WINDOW(IWIN)
       END IF
       WRITE(6,'(A)') 'not reached'
       END
