@@ -32,7 +32,7 @@ C     the user says so.
       MAYGO = .TRUE.
       IF (NRES .EQ. 0 .OR. SAVED) RETURN
       WRITE(6,'(A)') 'asked: quit without saving?'
-      MAYGO = ASK_YES_NO('Monte Carlo pi',
+      MAYGO = ASK_YES_NO('Unsaved results',
      &                   'Quit without saving the results?') .EQ. YES
       END
 

@@ -6,8 +6,8 @@
 # Usage: montecarlo_tour.sh [--shots DIR] [--print] PROGRAM END
 #   END  close: the close box, asked and answered No, then Save, then the
 #        close box again (no question once saved);
-#        quit:  File > Quit (Ctrl+Q), asked and answered Yes, which
-#        deletes the application inside its hook.
+#        quit:  File > Quit (Ctrl+Q) during a run, asked and answered
+#        Yes, which deletes the application inside its hook.
 # Needs DISPLAY (run it inside with-xvfb.sh), WM_CLOSE (the wm_close
 # program), TOOLKIT_PROBE (the toolkit's probe, for its geometry) and
 # LINE_BUFFERED (the preload that line-buffers the program's output).
@@ -117,23 +117,18 @@ seed=$(xdo_wait_window Seed)
 shot "$seed" bad-seed
 xdo_key "$seed" Return
 xdo_wait_gone "$seed"
-say "many samples, Run, and Cancel during the run"
-xdo_click "$win" "$seed_x" "$seed_y"
-xdotool key End shift+Home
-xdotool type 99
-xdo_click "$win" "$slider_right" "$slider_y"
-expect_like '^samples: 1[5-9][0-9] million$|^samples: 200 million$'
-xdo_click "$win" "$run_x" "$buttons_y"
-expect_like '^run: +1?[0-9]{9} samples, seed +99, antithetic 1$'
-expect_like '^batch  1 '
-# The window changes all the time now: one capture, not a settled one.
-[ -z "$shots" ] || xdo_screenshot "$win" "$shots/montecarlo-running.png"
-xdo_click "$win" "$cancel_x" "$buttons_y"
-expect_like '^(batch  2 .*|Cancelled after batch  1)$'
-[[ $(last_line) == Cancelled* ]] || expect_like '^Cancelled after batch  2$'
-lines=$(last_line)
-lines=${lines##* }
-shot "$win" cancelled
+# many_samples: the seed 99 and the slider at its right end, then Run,
+# until the first batch is done.
+many_samples() {
+  xdo_click "$win" "$seed_x" "$seed_y"
+  xdotool key End shift+Home
+  xdotool type 99
+  xdo_click "$win" "$slider_right" "$slider_y"
+  expect_like '^samples: 1[5-9][0-9] million$|^samples: 200 million$'
+  xdo_click "$win" "$run_x" "$buttons_y"
+  expect_like '^run: +1?[0-9]{9} samples, seed +99, antithetic 1$'
+  expect_like '^batch  1 '
+}
 
 finish() {
   wait_exit "$pid" 10 montecarlo
@@ -146,11 +141,20 @@ finish() {
 
 case $end in
 close)
+  say "many samples, Run, and Cancel during the run"
+  many_samples
+  # The window changes all the time now: one capture, not a settled one.
+  [ -z "$shots" ] || xdo_screenshot "$win" "$shots/montecarlo-running.png"
+  xdo_click "$win" "$cancel_x" "$buttons_y"
+  expect_like '^(batch  2 .*|Cancelled after batch  1)$'
+  [[ $(last_line) == Cancelled* ]] || expect_like '^Cancelled after batch  2$'
+  lines=$(last_line)
+  lines=${lines##* }
+  shot "$win" cancelled
   say "the close box with unsaved results: asked, and No keeps the window"
   "$WM_CLOSE" "$win" || fail "wm_close failed"
   expect "asked: quit without saving?"
-  ask=$(xdo_wait_window "Monte Carlo pi" | head -1)
-  [ "$ask" != "$win" ] || ask=$(xdotool search --onlyvisible --name '^Monte Carlo pi$' | grep -vx "$win" | tail -1)
+  ask=$(xdo_wait_window "Unsaved results")
   shot "$ask" quit-question
   xdo_key "$ask" Escape
   expect "close: window stays"
@@ -167,13 +171,19 @@ close)
   expect "close: window closed" "end of main loop"
   ;;
 quit)
-  say "Ctrl+Q with unsaved results: asked, and Yes quits"
+  # Quit's hook runs inside CHECK_EVENT, inside Run's hook, inside
+  # MAIN_LOOP; it deletes the application, and each of them returns.
+  say "many samples, Run, and Ctrl+Q during the run: asked, and Yes quits"
+  many_samples
   xdo_key "$win" ctrl+q
-  expect "asked: quit without saving?"
-  ask=$(xdotool search --sync --onlyvisible --name '^Monte Carlo pi$' | grep -vx "$win" | tail -1)
-  [ -n "$ask" ] || fail "no question"
+  # Batches may end before the key is handled.
+  expect_like '^(batch .*|asked: quit without saving\?)$'
+  while [[ $(last_line) == batch* ]]; do
+    expect_like '^(batch .*|asked: quit without saving\?)$'
+  done
+  ask=$(xdo_wait_window "Unsaved results")
   xdo_key "$ask" Return
-  expect quit "end of main loop"
+  expect quit "run stopped: the application has ended" "end of main loop"
   ;;
 *) fail "unknown end '$end'" ;;
 esac

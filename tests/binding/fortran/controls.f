@@ -173,7 +173,7 @@ C     bar follows it, and Cancel (hook 0) comes back from CHECK_EVENT.
       END
 
 C     Edit > Rename, once File > Open has given it this hook: new texts
-C     everywhere, and three controls disabled.
+C     everywhere, and Save and three controls disabled.
       SUBROUTINE RENAMH(OBJ)
       INCLUDE 'appwrap.inc'
       INTEGER OBJ, ADDRESS_OF
@@ -187,6 +187,7 @@ C     everywhere, and three controls disabled.
       CALL ENABLE_CONTROL(ICONV, 0)
       CALL ENABLE_CONTROL(ICHECK, 0)
       CALL ENABLE_CONTROL(ISAVE, 0)
+      CALL ENABLE_CONTROL(IBOX, 0)
       IF (ADDRESS_OF(OBJ) .EQ. IRENAM) THEN
          WRITE(6,'(A)') 'rename hook with its handle'
       ELSE

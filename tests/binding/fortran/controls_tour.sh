@@ -58,10 +58,14 @@ xdo_wait_file_line "$out" '^open:'
 xdo_key "$win" ctrl+r
 win=$(xdo_wait_window "Renamed window")
 xdo_wait_file_line "$out" '^rename hook'
-# Convert, the check box and Save are disabled: clicks and Ctrl+S do nothing.
+# Convert, the check box, Save and the text box (which has a hook now) are
+# disabled: clicks, Ctrl+S, and Return in the text box do nothing.
 click_at 225 17
 click_at 225 52
 xdo_key "$win" ctrl+s
+click_at 120 17
+xdotool type --delay 20 '7'
+xdotool key Return
 xdo_screenshot "$win" "$shots/controls_${end}_renamed.png"
 xdo_click "$win" 20 12
 xdo_wait_popup >/dev/null
