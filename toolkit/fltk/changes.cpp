@@ -7,6 +7,8 @@
 #include <FL/Fl_Input.H>
 #include <FL/Fl_Window.H>
 
+#include <cstring>
+
 using namespace apptk;
 
 namespace {
@@ -23,6 +25,9 @@ Control *bar_of(Control *c) {
 
 void app_set_control_text(Control *c, const char *text) {
   if (!live_control(c) || !takes_text(c->kind))
+    return;
+  // The same text again changes nothing (a text box's may have been edited).
+  if (c->kind != KIND_TEXT_BOX && std::strcmp(c->text, text ? text : "") == 0)
     return;
   set_record_text(c, text);
   if (Control *bar = bar_of(c)) {

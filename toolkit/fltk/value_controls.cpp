@@ -84,6 +84,10 @@ int app_get_control_value(Control *c) {
 void app_set_control_value(Control *c, int value) {
   if (!live_control(c) || !has_value(c->kind))
     return;
+  // A loop that sets its progress at every step mostly repeats the value:
+  // then nothing needs drawing.
+  if (app_get_control_value(c) == value)
+    return;
   Fl_Widget *w = static_cast<Fl_Widget *>(c->widget);
   switch (c->kind) {
   case KIND_CHECK_BOX:
