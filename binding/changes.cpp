@@ -41,6 +41,10 @@ void FORTRAN_ENTRY(clear_list_box)(const fint *list) {
 void FORTRAN_ENTRY(set_list_box_item)(const fint *list, const fint *index) {
   Control *L = checked(list, "set_list_box_item", LIST_BOX);
   const fint count = static_cast<ListBoxState *>(L->data)->count;
+  if (*index >= count && count == 0)
+    report_and_exit("set_list_box_item",
+                    "line %d does not exist: the list box is empty (negative selects none)",
+                    static_cast<int>(*index));
   if (*index >= count)
     report_and_exit("set_list_box_item",
                     "line %d does not exist: the list box has %d lines, 0 to %d (negative "

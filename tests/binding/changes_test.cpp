@@ -121,6 +121,9 @@ TEST_F(Changes, AClearedListBoxAppendsAsANewOneAndMeasuresAgain) {
 }
 
 TEST_F(Changes, TheCallersMistakesAreReportedByEntryPoint) {
+  const int32_t zero = 0;
+  EXPECT_EXIT(set_list_box_item__(&list, &zero), ::testing::ExitedWithCode(1),
+              "^appwrap: set_list_box_item: line 0 does not exist: the list box is empty");
   append("one");
   const int32_t two = 2, one = 1, big = 5, low = 3, high = 2, bad_hook = 7;
   const int32_t r[4] = {0, 0, 10, 10};
