@@ -34,7 +34,8 @@ C     follow the program.
       CALL SETR(RECT, 180, 5, 90, 25)
       ICONV = NEW_BUTTON(IWIN, RECT, 'Convert', RECORD)
       CALL SETR(RECT, 5, 40, 200, 80)
-      ILIST = NEW_LIST_BOX(IWIN, RECT, '', NONE)
+C     Recorded: selecting a line from the program must not activate it.
+      ILIST = NEW_LIST_BOX(IWIN, RECT, '', RECORD)
       CALL SETR(RECT, 215, 40, 100, 25)
       ICHECK = NEW_CHECK_BOX(IWIN, RECT, 'Kelvin', RECORD)
       CALL SETR(RECT, 215, 70, 100, 20)
