@@ -328,6 +328,8 @@ TEST(Handles, KindOfTellsLiveRecordsFromEverythingElse) {
   Menu *bar = app_new_menu_bar(w);
   Menu *menu = app_new_menu(bar, "m");
   Control *list = app_new_list_box(w, app_new_rect(0, 30, 80, 60), nullptr, nullptr);
+  app_add_menu_separator(menu);
+  Control *separator = menu->last_child; // a record no operation hands out
   const struct {
     const void *record;
     int kind;
@@ -339,7 +341,12 @@ TEST(Handles, KindOfTellsLiveRecordsFromEverythingElse) {
               {app_new_button(w, app_new_rect(0, 0, 9, 9), "b", nullptr), APP_KIND_BUTTON},
               {list, APP_KIND_LIST_BOX},
               {static_cast<ListBoxState *>(list->data)->v_bar, APP_KIND_SCROLL_BAR},
-              {static_cast<ListBoxState *>(list->data)->list_area, APP_KIND_LIST_AREA}};
+              {static_cast<ListBoxState *>(list->data)->list_area, APP_KIND_LIST_AREA},
+              {app_new_label(w, app_new_rect(0, 0, 9, 9), "l"), APP_KIND_LABEL},
+              {app_new_check_box(w, app_new_rect(0, 0, 9, 9), "c", nullptr), APP_KIND_CHECK_BOX},
+              {app_new_slider(w, app_new_rect(0, 0, 9, 9), 0, 9, nullptr), APP_KIND_SLIDER},
+              {app_new_progress_bar(w, app_new_rect(0, 0, 9, 9)), APP_KIND_PROGRESS_BAR},
+              {separator, APP_KIND_SEPARATOR}};
   for (const auto &r : live)
     EXPECT_EQ(app_kind_of(r.record), r.kind) << r.record;
 
