@@ -3,6 +3,7 @@
 #define APPTK_ARENA_H
 
 #include <cstddef>
+#include <cstdint>
 
 namespace apptk {
 
@@ -14,6 +15,9 @@ void arena_release(void *record, std::size_t size);
 // True when [p, p + size) lies in the arena's used part at a record's
 // alignment: only then may p be read as a record.
 bool in_arena(const void *p, std::size_t size);
+// reserve_*.cpp, one per platform: size bytes of zeroed, writable memory
+// exactly at address at, or null when that range is not free.
+void *reserve_at(std::uintptr_t at, std::size_t size);
 
 } // namespace apptk
 

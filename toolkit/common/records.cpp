@@ -2,6 +2,9 @@
 // action nesting that deletion waits for.
 #include "records.h"
 
+#include "list_area.h"
+
+#include <cstdlib>
 #include <cstring>
 
 namespace apptk {
@@ -70,9 +73,41 @@ Control *window_of(Control *c) {
   return c;
 }
 
+void release_records(Control *c) {
+  while (c) {
+    Control *next = c->next;
+    release_records(c->first_child);
+    if (c->kind == KIND_LIST_BOX)
+      release_list_box(c);
+    std::free(c->text);
+    arena_release(c, sizeof(Control));
+    c = next;
+  }
+}
+
 } // namespace apptk
 
 int app_kind_of(const void *record) {
   const Control *c = static_cast<const Control *>(record);
   return apptk::live_control(c) ? c->kind : APP_KIND_NONE;
+}
+
+using namespace apptk;
+
+Rect app_new_rect(int x, int y, int width, int height) {
+  Rect r;
+  r.x = x;
+  r.y = y;
+  r.width = width;
+  r.height = height;
+  return r;
+}
+
+// A window's area is its position with the size of its client area.
+Rect app_get_control_area(Control *c) {
+  if (!live_control(c))
+    return app_new_rect(0, 0, 0, 0);
+  if (c->kind == KIND_WINDOW)
+    return app_new_rect(c->area.x, c->area.y, c->client.width, c->client.height);
+  return c->area;
 }

@@ -6,6 +6,9 @@
 #include "app.h"
 #include "arena.h"
 
+#include <cstddef>
+#include <cstdint>
+
 // What struct App holds (app.h leaves it opaque).
 struct App {
   int32_t magic;
@@ -73,6 +76,10 @@ int action_depth();
 
 // The window record a control belongs to, or null.
 Control *window_of(Control *c);
+
+// Releases the records of c, its siblings after it and all their children
+// (children first), with their texts and list-box items.
+void release_records(Control *c);
 
 } // namespace apptk
 

@@ -34,23 +34,6 @@ std::string plain_label(const char *text) {
 
 using namespace apptk;
 
-namespace {
-
-// Records a subtree's texts and records, children first.
-void release_records(Control *c) {
-  while (c) {
-    Control *next = c->next;
-    release_records(c->first_child);
-    if (c->kind == KIND_LIST_BOX)
-      release_list_box(c);
-    std::free(c->text);
-    arena_release(c, sizeof(Control));
-    c = next;
-  }
-}
-
-} // namespace
-
 App *app_new_app(int argc, char **argv) {
   (void)argc;
   (void)argv;

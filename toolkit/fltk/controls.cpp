@@ -18,14 +18,6 @@ char *app_get_control_text(Control *c) {
   return c->text;
 }
 
-Rect app_get_control_area(Control *c) {
-  if (!live_control(c))
-    return app_new_rect(0, 0, 0, 0);
-  if (c->kind == KIND_WINDOW)
-    return app_new_rect(c->area.x, c->area.y, c->client.width, c->client.height);
-  return c->area;
-}
-
 void app_set_control_area(Control *c, Rect r) {
   if (!live_control(c))
     return;
@@ -53,15 +45,6 @@ void app_set_control_area(Control *c, Rect r) {
     if (Control *window = window_of(c))
       layout_window(window);
   }
-}
-
-Rect app_new_rect(int x, int y, int width, int height) {
-  Rect r;
-  r.x = x;
-  r.y = y;
-  r.width = width;
-  r.height = height;
-  return r;
 }
 
 void app_change_scroll_bar(Control *bar, int pos, int max, int page) {

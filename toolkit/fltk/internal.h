@@ -2,6 +2,8 @@
 #ifndef APPTK_FLTK_INTERNAL_H
 #define APPTK_FLTK_INTERNAL_H
 
+#include "fonts.h"
+#include "list_area.h"
 #include "records.h"
 
 #include <string>
@@ -34,15 +36,9 @@ bool run_shortcut(Control *window);
 // text_box.cpp: Return in the text box runs its action when it has one.
 void watch_return(Control *box);
 
-// list_box.cpp: frees the list box's items at deletion.
-void release_list_box(Control *list);
-
 // A label FLTK shows as written: '&' (underline mark) doubled, a leading
 // '@' (symbol mark) doubled.
 std::string plain_label(const char *text);
-
-// fonts.cpp
-AppFont *new_font(int face, int size);
 
 // loop.cpp: installs the event filter (shortcuts first, menu key guard).
 void install_event_filter();

@@ -2,6 +2,7 @@
 // records whenever a menu or item is added; shortcuts are run by the event
 // filter before the focused widget sees the key (see loop.cpp).
 #include "internal.h"
+#include "keys.h"
 
 #include <FL/Fl.H>
 #include <FL/Fl_Menu_Bar.H>
@@ -23,29 +24,22 @@ public:
   std::vector<std::string> labels;
 };
 
-// Shortcut code 1..127 to an FLTK key: a printable character is that key,
-// letters in lower case (FLTK's key codes); 8, 9, 13, 27 and 127 are the
-// keys that send those codes; other control codes the key Ctrl turns into them.
+// Shortcut code to an FLTK key (a printable character is its own key code).
 int key_of_code(int code) {
-  if (code < 1 || code > 127)
-    return 0;
-  switch (code) {
-  case 8:
+  switch (int key = shortcut_key(code)) {
+  case KEY_BACKSPACE:
     return FL_BackSpace;
-  case 9:
+  case KEY_TAB:
     return FL_Tab;
-  case 13:
+  case KEY_ENTER:
     return FL_Enter;
-  case 27:
+  case KEY_ESCAPE:
     return FL_Escape;
-  case 127:
+  case KEY_DELETE:
     return FL_Delete;
+  default:
+    return key;
   }
-  if (code <= 26)
-    return code + 'a' - 1; // the codes Ctrl+A to Ctrl+Z send
-  if (code < 32)
-    return code + '@'; // 28..31: the codes Ctrl+\ ] ^ _ send
-  return std::tolower(code);
 }
 
 void item_callback(Fl_Widget *, void *data) {

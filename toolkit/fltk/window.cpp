@@ -12,6 +12,7 @@
 //   APP_MINIMIZE,  left to the window manager: FLTK offers no way to remove
 //   APP_MAXIMIZE   these buttons, and without a window manager they are moot
 #include "internal.h"
+#include "layout.h"
 
 #include <FL/Fl.H>
 #include <FL/Fl_Double_Window.H>
@@ -21,8 +22,7 @@
 namespace apptk {
 namespace {
 
-constexpr int GROW_MARGIN = 5; // room kept beyond a control that grew the client area
-bool laying_out = false;       // layout_window is sizing a window, not the user
+bool laying_out = false; // layout_window is sizing a window, not the user
 
 // Escape reaches a window's callback when nothing else takes it: FLTK would
 // hide the window. A window-manager close arrives with a stale event_key,
@@ -96,19 +96,15 @@ void add_to_window(Control *window, Control *c, Fl_Widget *w) {
 void layout_window(Control *window) {
   Fl_Window *win = static_cast<Fl_Window *>(window->widget);
   int top = window->menu_bar ? MENU_BAR_HEIGHT : 0;
-  int width = std::max(window->area.width, 1), height = std::max(window->area.height, 1);
   for (Control *c = window->first_child; c; c = c->next) {
     if (c->kind == KIND_MENU_BAR || !c->widget)
       continue;
     const Rect &r = c->area;
     static_cast<Fl_Widget *>(c->widget)->resize(r.x, top + r.y, std::max(r.width, 0),
                                                 std::max(r.height, 0));
-    if (r.x + r.width > width)
-      width = r.x + r.width + GROW_MARGIN;
-    if (r.y + r.height > height)
-      height = r.y + r.height + GROW_MARGIN;
   }
-  window->client = app_new_rect(0, top, width, height);
+  window->client = client_area(window, top);
+  const int width = window->client.width, height = window->client.height;
   if (window->menu_bar)
     static_cast<Fl_Widget *>(window->menu_bar->widget)->resize(0, 0, width, MENU_BAR_HEIGHT);
   laying_out = true;
