@@ -3,9 +3,15 @@
 # compiled by gfortran with -ff2c so both share one calling convention.
 # A toolchain file's APPWRAP_MACHINE_FLAGS (-m32 for i386) reach gfortran.
 
-find_program(F2C_EXECUTABLE f2c REQUIRED)
-find_program(GFORTRAN_EXECUTABLE gfortran)
-find_library(F2C_LIBRARY f2c REQUIRED)
+# Cross builds for Windows have no libf2c: there the toolchain file names
+# mingw-w64's gfortran (APPWRAP_GFORTRAN) and only the gfortran route exists.
+if(APPWRAP_GFORTRAN)
+  set(GFORTRAN_EXECUTABLE ${APPWRAP_GFORTRAN})
+else()
+  find_program(F2C_EXECUTABLE f2c REQUIRED)
+  find_program(GFORTRAN_EXECUTABLE gfortran)
+  find_library(F2C_LIBRARY f2c REQUIRED)
+endif()
 
 # f77_f2c_executable(target SOURCES a.f b.f [C_SOURCES x.c] [INCLUDE_DIRS d] [LIBS l])
 function(f77_f2c_executable target)
@@ -72,6 +78,10 @@ function(f77_gfortran_executable target)
   endforeach()
   set_source_files_properties(${objs} PROPERTIES EXTERNAL_OBJECT TRUE GENERATED TRUE)
   add_executable(${target} ${objs} ${A_C_SOURCES})
-  target_link_libraries(${target} PRIVATE ${A_LIBS} gfortran m)
+  if(WIN32)
+    target_link_libraries(${target} PRIVATE ${A_LIBS} gfortran quadmath)
+  else()
+    target_link_libraries(${target} PRIVATE ${A_LIBS} gfortran m)
+  endif()
   set_target_properties(${target} PROPERTIES LINKER_LANGUAGE CXX)
 endfunction()

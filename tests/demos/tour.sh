@@ -16,6 +16,9 @@
 #   --runner CMD    run the program under CMD (split on blanks), e.g. valgrind
 #   --wait SECONDS  bound of every wait (default 10)
 #   --print         print the trace as it is checked, between the steps' notes
+#   --wine          PROGRAM is a Windows build (.exe) to run under Wine (inside
+#                   tests/wine/with-wine.sh): its trace has gfortran's
+#                   list-directed spacing, the window Wine's frame and native menus
 # Needs DISPLAY (run it inside with-xvfb.sh). The helpers wm_close,
 # toolkit_probe and libline_buffered.so are looked for in the build tree the
 # program was built in, or given as WM_CLOSE, TOOLKIT_PROBE and LINE_BUFFERED.
@@ -28,7 +31,7 @@ source "$here/../support/lines.sh"
 # shellcheck source=../support/geometry.sh
 source "$here/../support/geometry.sh"
 
-shots="" reference="" runner="" wait=10 print=0
+shots="" reference="" runner="" wait=10 print=0 wine=0
 while [ $# -gt 0 ]; do
   case $1 in
   --shots) shots=$2; shift 2 ;;
@@ -36,13 +39,14 @@ while [ $# -gt 0 ]; do
   --runner) runner=$2; shift 2 ;;
   --wait) wait=$2; shift 2 ;;
   --print) print=1; shift ;;
+  --wine) wine=1; shift ;;
   *) break ;;
   esac
 done
 [ $# -ge 2 ] || fail "usage: tour.sh [options] PROGRAM STEP... END"
 program=$1
 shift
-name=$(basename "$program")
+name=$(basename "$program" .exe)
 case $name in
 hookdemo | polldemo) ;;
 *) fail "unknown program '$name'" ;;
@@ -55,7 +59,8 @@ helper() {
   local candidate build
   build=$(dirname "$program")/..
   [ -n "$2" ] && { echo "$2"; return; }
-  for candidate in "$build/tests/$1" "$build/tests/toolkit/$1" "$(dirname "$program")/$1"; do
+  for candidate in "$build/tests/$1" "$build/tests/toolkit/$1" "$(dirname "$program")/$1" \
+    "$(dirname "$program")/$1.exe"; do
     [ -x "$candidate" ] && { echo "$candidate"; return; }
   done
 }
@@ -63,16 +68,22 @@ wm_close=$(helper wm_close "${WM_CLOSE:-}")
 probe=$(helper toolkit_probe "${TOOLKIT_PROBE:-}")
 line_buffered=$(helper libline_buffered.so "${LINE_BUFFERED:-}")
 [ -x "$probe" ] || fail "toolkit_probe not found: set TOOLKIT_PROBE"
-[ -f "$line_buffered" ] || fail "libline_buffered.so not found: set LINE_BUFFERED"
-toolkit_geometry "$probe"
+[ "$wine" -eq 1 ] || [ -f "$line_buffered" ] || fail "libline_buffered.so not found: set LINE_BUFFERED"
+toolkit_geometry "$probe" File Help
 
 # Where things are, in pixels from the window's top-left corner. The menu
 # bar runs above the client area, to which the program's rectangles refer.
-file_title_x=20 help_title_x=60 title_y=$((menu_bar_h / 2))
-client_y=$menu_bar_h
-list_x=5 list_y=30
-text_box_x=$((5 + 150)) text_box_y=$((client_y + 110 + 12))
-button_x=$((215 + 45)) button_y=$((client_y + 110 + 10))
+file_title_x=${title_xs[0]:-20} help_title_x=${title_xs[1]:-60}
+list_x=$((client_x + 5)) list_y=30
+text_box_x=$((client_x + 5 + 150)) text_box_y=$((client_y + 110 + 12))
+button_x=$((client_x + 215 + 45)) button_y=$((client_y + 110 + 10))
+
+# An INTEGER item of a list-directed WRITE: libf2c writes a blank and the
+# digits, gfortran the digits right-aligned in 12 columns and, when a text
+# item follows, a blank after them (then_text).
+num() { if [ "$wine" -eq 1 ]; then printf '%12d' "$1"; else printf ' %d' "$1"; fi; }
+then_text=""
+[ "$wine" -eq 0 ] || then_text=" "
 
 # --- the trace --------------------------------------------------------------
 
@@ -86,27 +97,29 @@ say() { echo "-- $name: $*"; }
 # loop traces each identifier it receives before dispatching.
 activation() {
   if [ "$name" = polldemo ]; then
-    expect "  callback =  $1"
+    expect "  callback = $(num "$1")"
   fi
 }
 
 # Checks the construction trace and sets the handles it shows. A handle is
 # a positive number; ten objects give ten distinct numbers.
 check_construction() {
+  local h=' [1-9][0-9]*' # a handle as num writes it
+  [ "$wine" -eq 0 ] || h=' {3}[1-9][0-9]{8}'
   expect_like \
     '^ Get start Call-Back system$' \
     '^ Is started$' \
-    '^ Has window [1-9][0-9]*$' \
-    '^ Has bar [1-9][0-9]*$' \
-    '^ Has file [1-9][0-9]*$' \
-    '^ Has help [1-9][0-9]*$' \
-    '^ Has menu quit [1-9][0-9]*$' \
-    '^ Has menu about [1-9][0-9]*$' \
-    '^ Has menu help [1-9][0-9]*$' \
+    "^ Has window$h\$" \
+    "^ Has bar$h\$" \
+    "^ Has file$h\$" \
+    "^ Has help$h\$" \
+    "^ Has menu quit$h\$" \
+    "^ Has menu about$h\$" \
+    "^ Has menu help$h\$" \
     '^listbox text 1e regel$' \
-    '^ Has list box [1-9][0-9]*$' \
-    '^ Has text box [1-9][0-9]*$' \
-    '^ Has buttom [1-9][0-9]*$' \
+    "^ Has list box$h\$" \
+    "^ Has text box$h\$" \
+    "^ Has buttom$h\$" \
     '^ Show window$'
   handle() { sed -n "$1p" "$trace" | awk '{print $NF}'; }
   H_WINDOW=$(handle 3) H_BAR=$(handle 4) H_FILE=$(handle 5) H_HELP_MENU=$(handle 6)
@@ -186,8 +199,8 @@ click_list_row() {
 
 about_text=$'Wrap voor apptoolkit in Fortran\nPoging 1 24-03-2006 door Vlommerdijkstraten'
 help_text="List box toepassing"
-about_lines() { activation "$H_ABOUT"; expect " $H_ABOUT"; }
-help_lines() { activation "$H_HELP"; expect " $H_HELP"; }
+about_lines() { activation "$H_ABOUT"; expect "$(num "$H_ABOUT")"; }
+help_lines() { activation "$H_HELP"; expect "$(num "$H_HELP")"; }
 button_lines() { # the 25-character field as the trace shows it
   activation "$H_BUTTON"
   expect " text = $(printf '%-25.25s' "$1")"
@@ -229,14 +242,14 @@ step_listbox() {
   say "a click into the list box below its items: nothing selected"
   click_list_empty
   activation "$H_LIST"
-  expect " Control =  $H_LIST selected item =  -1"
+  expect " Control = $(num "$H_LIST")$then_text selected item = $(num -1)"
   dialog "List Box" "Niets geselecteerd" list-none Return
   local row
   for row in 1 2 3; do
     say "a click on item $row of the list box"
     click_list_row "$row"
     activation "$H_LIST"
-    expect " Control =  $H_LIST selected item =  $((row - 1))"
+    expect " Control = $(num "$H_LIST")$then_text selected item = $(num $((row - 1)))"
     dialog "List Box" "Item $row" "list-item$row" Escape
   done
   window_shot window-item3-selected
@@ -279,13 +292,18 @@ finish() {
 
 quit_lines() {
   activation "$H_QUIT"
-  expect " $H_QUIT" " end mainloop" " Stopped"
+  expect "$(num "$H_QUIT")" " end mainloop" " Stopped"
 }
 end_quit_key() { say "Ctrl+Q (Quit)"; xdo_key "$window" ctrl+q; quit_lines; finish; }
 end_quit_menu() { say "File > Quit, by the menu"; choose_item "$file_title_x" 1 1; quit_lines; finish; }
 end_close() {
-  say "the window closed as by the window manager's close button"
-  "$wm_close" "$window" || fail "wm_close failed"
+  if [ "$wine" -eq 1 ]; then
+    say "a click on the window's close box"
+    xdo_click_close_box "$window"
+  else
+    say "the window closed as by the window manager's close button"
+    "$wm_close" "$window" || fail "wm_close failed"
+  fi
   expect " end mainloop" " Stopped main program"
   finish
 }
@@ -299,8 +317,14 @@ end_close() {
 # cannot load a 32-bit one: ld.so says so on the standard error, unchecked
 # with a runner, and the program still gets it.)
 export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0
-# shellcheck disable=SC2086 # the runner is a command line
-LD_PRELOAD=$line_buffered $runner "$program" >"$trace" 2>"$errors" &
+if [ "$wine" -eq 1 ]; then
+  # Under Wine unit 6 is unbuffered on a pipe (on a file it is written at
+  # exit), and its lines end in CR LF.
+  (wine "$program" 2>"$errors" | sed -u 's/\r$//' >"$trace"; exit "${PIPESTATUS[0]}") &
+else
+  # shellcheck disable=SC2086 # the runner is a command line
+  LD_PRELOAD=$line_buffered $runner "$program" >"$trace" 2>"$errors" &
+fi
 pid=$!
 watch_process "$pid"
 window=$(xdo_wait_window "List window" "$wait") || {
@@ -317,7 +341,7 @@ for step in "$@"; do
   quit-key) end_quit_key ;;
   quit-menu) end_quit_menu ;;
   close)
-    [ -x "$wm_close" ] || fail "wm_close not found: set WM_CLOSE"
+    [ "$wine" -eq 1 ] || [ -x "$wm_close" ] || fail "wm_close not found: set WM_CLOSE"
     end_close
     ;;
   *) fail "unknown step '$step'" ;;

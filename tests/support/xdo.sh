@@ -124,10 +124,27 @@ xdo_picture_key() {
 xdo_height() { xwininfo -id "$1" | awk '/^  Height:/ {print $2}'; }
 
 # xdo_open_menu ID X Y [SECONDS]: clicks the menu title at (X, Y) in window
-# ID and prints the id of the menu that drops down.
+# ID and prints the id of the menu that drops down. Under Wine a click that
+# comes while the menu bar is still leaving its keyboard mode (after an
+# Escape) opens nothing: as a user would, it clicks again.
 xdo_open_menu() {
+  local secs=${4:-10} try popup
+  if [ -n "${WINEPREFIX:-}" ]; then
+    for ((try = 0; try < secs; try++)); do
+      xdo_click "$1" "$2" "$3"
+      popup=$(xdo_wait_popup 1 "$1" 2>/dev/null) && { echo "$popup"; return 0; }
+    done
+  fi
   xdo_click "$1" "$2" "$3"
-  xdo_wait_popup "${4:-10}"
+  xdo_wait_popup "$secs" "$1"
+}
+
+# xdo_click_close_box ID: clicks the close box of a window whose frame Wine
+# draws, where toolkit_geometry (geometry.sh) found it.
+xdo_click_close_box() {
+  local width
+  width=$(xwininfo -id "$1" | awk '/^  Width:/ {print $2}')
+  xdo_click "$1" $((width - close_from_right)) "$close_y"
 }
 
 # xdo_click_row POPUP ROW ROWS: clicks the middle of the ROW-th (from 1) of
@@ -138,14 +155,16 @@ xdo_click_row() {
   xdo_click "$1" 20 $(((2 * $2 - 1) * height / (2 * $3)))
 }
 
-# xdo_wait_popup [SECONDS]: prints the id of an open menu: the tallest
-# viewable override-redirect window (a menu bar's drop-down comes with a
-# small title window of its own; neither has a name).
+# xdo_wait_popup [SECONDS [OWNER]]: prints the id of an open menu: the
+# tallest viewable override-redirect window other than window OWNER (a menu
+# bar's drop-down comes with a small title window of its own; neither has a
+# name; under Wine without a window manager every window is override-redirect).
 xdo_wait_popup() {
-  local secs=${1:-10} i id info best height best_h
+  local secs=${1:-10} owner=${2:-0} i id info best height best_h
   for ((i = 0; i < secs * 20; i++)); do
     best="" best_h=0
     for id in $(xwininfo -root -children 2>/dev/null | awk '/^ +0x/ {print $1}'); do
+      [ $((id)) -eq $((owner)) ] && continue
       info=$(xwininfo -id "$id" 2>/dev/null) || continue
       [[ $info == *"IsViewable"* && $info == *"Override Redirect State: yes"* ]] || continue
       height=$(awk '/^  Height:/ {print $2}' <<<"$info")

@@ -3,7 +3,9 @@
 //   probe window main|wait   the sample window, run by app_main_loop or by
 //                            app_wait_event until it returns 0
 //   probe dialogs DIR        the seven dialogs in turn; file dialogs start in DIR
-//   probe geometry           the sizes the scripts aim their clicks by
+//   probe geometry [MENU...] the sizes the scripts aim their clicks by; on
+//                            Windows also where Wine's frame puts the client
+//                            area, the menu titles and the close box
 #include "app.h"
 #include "records.h"
 
@@ -12,6 +14,15 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#endif
+
+#ifdef _WIN32
+// frame_geometry_win32.cpp
+void print_frame_geometry(App *app, int titles, char **title);
+#endif
 
 namespace {
 
@@ -53,6 +64,11 @@ void on_delete(Control *c) {
 void on_exit(Control *c) {
   say("exit", c);
   std::exit(3);
+}
+
+// "(nil)" for a null pointer, as glibc prints it, on every platform.
+const char *pointer(const void *p) {
+  return p ? "(set)" : "(nil)";
 }
 
 void handle(const char *name, const void *p) {
@@ -112,9 +128,9 @@ int window(bool use_wait) {
   // Operations on a deleted application, or after its end, do nothing harmful.
   app_del_app(app);
   app_del_app(app);
-  std::printf("after delete: window %p, item %d, text %p, wait %d\n",
-              static_cast<void *>(app_new_window(app, app_new_rect(0, 0, 9, 9), "x", 0)),
-              app_get_list_box_item(list), static_cast<void *>(app_get_control_text(text_box)),
+  std::printf("after delete: window %s, item %d, text %s, wait %d\n",
+              pointer(app_new_window(app, app_new_rect(0, 0, 9, 9), "x", 0)),
+              app_get_list_box_item(list), pointer(app_get_control_text(text_box)),
               app_wait_event(app));
   app_redraw_control(list);
   app_set_control_area(button, app_new_rect(1, 1, 1, 1));
@@ -125,7 +141,7 @@ int window(bool use_wait) {
 
 // A list box's lines are its font's height plus one, drawn inside the list
 // area's frame of two pixels (list_box.cpp keeps both to itself).
-int geometry() {
+int geometry(int titles, char **title) {
   Control *win = app_new_window(app, app_new_rect(0, 0, 100, 100), "Geometry", 0);
   Control *list = app_new_list_box(win, app_new_rect(0, 0, 100, 100), nullptr, nullptr);
   if (!list)
@@ -133,6 +149,12 @@ int geometry() {
   std::printf("menu_bar_height %d\n", apptk::MENU_BAR_HEIGHT);
   std::printf("line_height %d\n", app_font_height(list->font) + 1);
   std::printf("list_inset %d\n", 2);
+#ifdef _WIN32
+  print_frame_geometry(app, titles, title);
+#else
+  (void)titles;
+  (void)title;
+#endif
   app_del_app(app);
   return 0;
 }
@@ -161,7 +183,13 @@ int dialogs(const char *dir) {
 } // namespace
 
 int main(int argc, char **argv) {
+#ifdef _WIN32
+  // Windows' C library buffers _IOLBF fully, and ends lines in CR LF.
+  _setmode(_fileno(stdout), _O_BINARY);
+  std::setvbuf(stdout, nullptr, _IONBF, 0);
+#else
   std::setvbuf(stdout, nullptr, _IOLBF, 0);
+#endif
   std::string mode = argc > 1 ? argv[1] : "";
   app = app_new_app(argc, argv);
   if (!app) {
@@ -173,7 +201,7 @@ int main(int argc, char **argv) {
   if (mode == "dialogs" && argc > 2)
     return dialogs(argv[2]);
   if (mode == "geometry")
-    return geometry();
-  std::fprintf(stderr, "usage: probe window main|wait | dialogs DIR | geometry\n");
+    return geometry(argc - 2, argv + 2);
+  std::fprintf(stderr, "usage: probe window main|wait | dialogs DIR | geometry [MENU...]\n");
   return 2;
 }

@@ -2,6 +2,8 @@
 # Dismisses the probe's seven dialogs, each found by its title, all with
 # Return or all with Escape, and checks the answers the probe prints.
 # Usage: probe_dialogs.sh PROBE SHOTS-DIR return|escape   (inside with-xvfb.sh)
+# PROBE_RUNNER, when set, is the command that runs the probe (wine); under
+# Wine the file dialogs take and give Windows paths (winepath).
 set -u
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../support/xdo.sh"
@@ -12,7 +14,10 @@ mkdir -p "$dir" "$shots"
 touch "$dir/existing.txt"
 out=$scratch/out.txt
 
-(cd "$scratch" && exec "$probe" dialogs "$dir/") >"$out" 2>"$scratch/err.txt" &
+# The folder as the probe's platform writes it.
+native() { if [ "${PROBE_RUNNER:-}" = wine ]; then winepath -w "$1" 2>/dev/null; else echo "$1"; fi; }
+# shellcheck disable=SC2086 # the runner is a command line
+(cd "$scratch" && exec ${PROBE_RUNNER:-} "$probe" dialogs "$(native "$dir/")") >"$out" 2>"$scratch/err.txt" &
 pid=$!
 watch_process "$pid"
 
@@ -33,7 +38,7 @@ dialog() {
 
 if [ "$how" = return ]; then
   answers=("ok done" "ok_cancel 1" "yes_no 1" "yes_no_cancel 1" "string the default, typed"
-    "file_open $dir/existing.txt" "file_save $dir/new.txt")
+    "file_open $(native "$dir/existing.txt")" "file_save $(native "$dir/new.txt")")
 else
   answers=("ok done" "ok_cancel -1" "yes_no 0" "yes_no_cancel -1" "string (null)"
     "file_open (null)" "file_save (null)")

@@ -3,7 +3,8 @@
 # every line its actions print.
 # Usage: probe_window.sh PROBE WM_CLOSE SHOTS-DIR main|wait STEP...
 # (inside with-xvfb.sh). PROBE_RUNNER, when set, is the command that runs
-# the probe (valgrind ...), PROBE_WAIT the bound of every wait (seconds).
+# the probe (valgrind ..., wine for a Windows build, whose WM_CLOSE is
+# "none": the close box is clicked), PROBE_WAIT the bound of every wait (seconds).
 set -u
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../support/xdo.sh"
@@ -15,7 +16,7 @@ shift 4
 use_scratch
 out=$scratch/out.txt
 wait=${PROBE_WAIT:-10}
-toolkit_geometry "$probe"
+toolkit_geometry "$probe" File Edit
 # shellcheck disable=SC2086 # the runner is a command line
 ${PROBE_RUNNER:-} "$probe" window "$loop" >"$out" 2>"$scratch/err.txt" &
 pid=$!
@@ -33,9 +34,10 @@ h() { awk -v n="$1" '$1 == "handle" && $2 == n {print $3}' "$out"; }
 
 # Where things are, from the window's top-left corner: the rectangles are
 # relative to the client area below the menu bar.
-client_y=$menu_bar_h edit_title_x=60 file_title_x=20 title_y=$((menu_bar_h / 2))
-text_x=55 text_y=$((client_y + 110 + 12))
-button_x=260 button_y=$((client_y + 110 + 12))
+file_title_x=${title_xs[0]:-20} edit_title_x=${title_xs[1]:-60}
+text_x=$((client_x + 55)) text_y=$((client_y + 110 + 12))
+button_x=$((client_x + 260)) button_y=$((client_y + 110 + 12))
+list_x=$((client_x + 40))
 list_row_y() { list_line_y $((client_y + 5)) "$1"; } # row from 1
 open_menu() { xdo_open_menu "$window" "$1" "$title_y" "$wait"; }
 choose() { # MENU-X ROW ROWS
@@ -63,7 +65,8 @@ step_menu() {
   local popup
   popup=$(open_menu "$edit_title_x") || exit 1 # the menu shows the shortcuts
   xdo_screenshot "$popup" "$shots/toolkit-edit-menu.png"
-  xdotool key Escape
+  xdotool key Escape Escape # the menu, then the menu bar's keyboard mode (Win32)
+  xdo_wait_gone "$popup" "$wait"
   choose "$edit_title_x" 1 3
   expect "item $(h select)" "text edit me"
   choose "$edit_title_x" 2 3
@@ -98,9 +101,9 @@ step_button() {
 step_list() {
   local L
   L=$(h list)
-  xdo_click "$window" 40 "$(list_row_y 2)"
+  xdo_click "$window" "$list_x" "$(list_row_y 2)"
   expect "list $L" "selected 1"
-  xdo_click "$window" 40 "$(list_row_y 1)"
+  xdo_click "$window" "$list_x" "$(list_row_y 1)"
   expect "list $L" "selected 0"
   xdotool key Up # already at the top
   expect "list $L" "selected 0"
@@ -111,7 +114,7 @@ step_list() {
   # An item added by editing the record is reached by the keys and shown.
   xdo_key "$window" ctrl+l
   expect "add $(h add)"
-  xdo_click "$window" 40 "$(list_row_y 1)"
+  xdo_click "$window" "$list_x" "$(list_row_y 1)"
   expect "list $L" "selected 0"
   local i lines=()
   for i in 1 2 3 4 5 6 7 8 9; do lines+=("list $L" "selected $((i < 8 ? i : 8))"); done
@@ -126,7 +129,7 @@ step_menu_guard() {
   xdotool mousemove --sync 900 700
   xdotool key BackSpace shift+Tab BackSpace
   alive
-  xdotool key Escape
+  xdotool key Escape Escape
   xdo_key "$window" ctrl+a
   expect "item $(h select)" "text $text"
 }
@@ -158,7 +161,11 @@ finish() { # STATUS
   expect_end
 }
 
-end_close() { "$wm_close" "$window"; after_end; finish 0; }
+end_close() {
+  if [ "$wm_close" = none ]; then xdo_click_close_box "$window"; else "$wm_close" "$window"; fi
+  after_end
+  finish 0
+}
 end_delete() { xdo_key "$window" ctrl+d; expect "delete $(h delete)" "deleted"; after_end; finish 0; }
 end_exit() { xdo_key "$window" ctrl+e; expect "exit $(h exit)"; finish 3; }
 

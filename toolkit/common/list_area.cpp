@@ -52,11 +52,9 @@ Control *new_list_box_records(Control *window, Rect r, char **items, MenuAction 
     return nullptr;
   App *app = window->app;
   ListBoxState *s = static_cast<ListBoxState *>(arena_alloc(sizeof(ListBoxState)));
-  Control *list = s ? new_control(app, window, KIND_LIST_BOX, "") : nullptr;
+  Control *list = s ? new_record(window, KIND_WINDOW, KIND_LIST_BOX, "", r, action) : nullptr;
   if (!list)
     return nullptr;
-  list->area = r;
-  list->action = action;
   list->data = s;
   s->owner = list;
   s->items = items; // kept, not copied

@@ -4,6 +4,7 @@
 
 #include "list_area.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -43,16 +44,53 @@ Control *new_control(App *app, Control *parent, int kind, const char *text) {
   return c;
 }
 
-Control *new_window_control(Control *window, int kind, Rect r, const char *text,
-                            MenuAction action) {
-  if (!live_control(window, KIND_WINDOW))
+Control *new_record(Control *parent, int parent_kind, int kind, const char *text, Rect r,
+                    MenuAction action) {
+  if (!live_control(parent, parent_kind))
     return nullptr;
-  Control *c = new_control(window->app, window, kind, text);
+  Control *c = new_control(parent->app, parent, kind, text);
   if (!c)
     return nullptr;
   c->area = r;
   c->action = action;
   return c;
+}
+
+Control *new_window_control(Control *window, int kind, Rect r, const char *text,
+                            MenuAction action) {
+  return new_record(window, KIND_WINDOW, kind, text, r, action);
+}
+
+Control *new_window_record(App *app, Rect r, const char *title, long flags) {
+  if (!live_app(app))
+    return nullptr;
+  Control *c = new_control(app, nullptr, KIND_WINDOW, title);
+  if (!c)
+    return nullptr;
+  c->flags = static_cast<int32_t>(flags);
+  c->area = r;
+  return c;
+}
+
+std::string doubled_ampersands(const char *text) {
+  std::string s;
+  for (const char *p = text; *p; ++p) {
+    if (*p == '&')
+      s += '&';
+    s += *p;
+  }
+  return s;
+}
+
+bool scroll_bar_update(Control *bar, int now, int &pos, int &max, int &window) {
+  window = std::max(window, 1);
+  max = std::max(max, 0);
+  pos = std::clamp(pos, 0, max);
+  if (now == pos && bar->state == max && bar->extra == window)
+    return false;
+  bar->state = max;
+  bar->extra = window;
+  return true;
 }
 
 void run_action(Control *c) {

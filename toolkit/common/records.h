@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 // What struct App holds (app.h leaves it opaque).
 struct App {
@@ -66,6 +67,21 @@ bool live_control(const Control *c, int kind = 0);
 // (or as the app's last window when parent is null). Copies text.
 Control *new_control(App *app, Control *parent, int kind, const char *text);
 
+// The record of a new child of parent, which must be a live record of
+// parent_kind (else null): its area, its text (copied) and its action.
+Control *new_record(Control *parent, int parent_kind, int kind, const char *text,
+                    Rect r = Rect{0, 0, 0, 0}, MenuAction action = nullptr);
+// The record of a new window of a live application (else null).
+Control *new_window_record(App *app, Rect r, const char *title, long flags);
+
+// A text shown as written where '&' marks a mnemonic: each '&' doubled.
+std::string doubled_ampersands(const char *text);
+
+// The settings app_change_scroll_bar gives the bar: pos within 0..max, max
+// at least 0, a page (window) of at least 1. False when the bar has them
+// already (now: its position) and nothing needs doing; the bar's record
+// keeps the range and page it was last given.
+bool scroll_bar_update(Control *bar, int now, int &pos, int &max, int &window);
 // A new control of window's at r, with its action, or null when window is
 // not a live window.
 Control *new_window_control(Control *window, int kind, Rect r, const char *text, MenuAction action);

@@ -19,15 +19,7 @@ Control *control_of(const Fl_Widget *w) {
 }
 
 std::string plain_label(const char *text) {
-  std::string s;
-  if (text[0] == '@')
-    s += '@';
-  for (const char *p = text; *p; ++p) {
-    if (*p == '&')
-      s += '&';
-    s += *p;
-  }
-  return s;
+  return (text[0] == '@' ? "@" : "") + doubled_ampersands(text);
 }
 
 } // namespace apptk

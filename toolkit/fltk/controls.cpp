@@ -51,17 +51,12 @@ void app_change_scroll_bar(Control *bar, int pos, int max, int page) {
   if (!live_control(bar, KIND_SCROLL_BAR))
     return;
   // FLTK's range is first..total-window: 0..max. A page of 0 or less
-  // still shows a slider of one unit.
-  int window = std::max(page, 1);
-  max = std::max(max, 0);
-  pos = std::clamp(pos, 0, max);
+  // still shows a slider of one unit. Appends mostly repeat the settings:
+  // leave the bar alone then.
   auto *scroll_bar = static_cast<Fl_Scrollbar *>(bar->widget);
-  // Appends mostly repeat the settings: leave the bar alone then. The bar's
-  // record remembers the last range and page it was given.
-  if (scroll_bar->value() == pos && bar->state == max && bar->extra == window)
+  int window = page;
+  if (!scroll_bar_update(bar, scroll_bar->value(), pos, max, window))
     return;
-  bar->state = max;
-  bar->extra = window;
   scroll_bar->value(pos, window, 0, max + window);
 }
 

@@ -122,7 +122,7 @@ Menu *app_new_menu_bar(Control *window) {
     return nullptr;
   if (window->menu_bar)
     return window->menu_bar;
-  Control *c = new_control(window->app, window, KIND_MENU_BAR, "");
+  Control *c = new_record(window, KIND_WINDOW, KIND_MENU_BAR, "");
   if (!c)
     return nullptr;
   MenuBar *mb = new MenuBar(window->client.width);
@@ -136,22 +136,17 @@ Menu *app_new_menu_bar(Control *window) {
 }
 
 Menu *app_new_menu(Menu *bar, const char *name) {
-  if (!live_control(bar, KIND_MENU_BAR))
-    return nullptr;
-  Control *c = new_control(bar->app, bar, KIND_MENU, name);
+  Control *c = new_record(bar, KIND_MENU_BAR, KIND_MENU, name);
   if (c)
     rebuild_menu(bar);
   return c;
 }
 
 Menu *app_new_menu_item(Menu *menu, const char *name, int key, MenuAction action) {
-  if (!live_control(menu, KIND_MENU))
-    return nullptr;
-  Control *c = new_control(menu->app, menu, KIND_MENU_ITEM, name);
+  Control *c = new_record(menu, KIND_MENU, KIND_MENU_ITEM, name, Rect{0, 0, 0, 0}, action);
   if (!c)
     return nullptr;
   c->key = key;
-  c->action = action;
   rebuild_menu(menu->parent);
   return c;
 }

@@ -120,13 +120,9 @@ void layout_window(Control *window) {
 using namespace apptk;
 
 Control *app_new_window(App *app, Rect r, const char *title, long flags) {
-  if (!live_app(app))
-    return nullptr;
-  Control *c = new_control(app, nullptr, KIND_WINDOW, title);
+  Control *c = new_window_record(app, r, title, flags);
   if (!c)
     return nullptr;
-  c->flags = static_cast<int32_t>(flags);
-  c->area = r;
   Window *win = new Window(r.x, r.y, std::max(r.width, 1), std::max(r.height, 1), c->text);
   win->end();
   win->user_data(c);

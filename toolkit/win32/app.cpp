@@ -1,0 +1,118 @@
+// The application: window classes, creation and deletion of every window
+// and record, and the helpers shared by the backend's files.
+#include "internal.h"
+#include "report.h"
+
+#include <commctrl.h>
+#include <vector>
+
+namespace apptk {
+
+const char WINDOW_CLASS[] = "AppToolkitWindow";
+const char LIST_BOX_CLASS[] = "AppToolkitListBox";
+const char LIST_AREA_CLASS[] = "AppToolkitListArea";
+const char PROGRESS_CLASS_OWN[] = "AppToolkitProgress";
+
+namespace {
+
+std::vector<Control *> commands; // menu item records by command id
+
+bool register_class(const char *name, WNDPROC proc, HBRUSH background) {
+  WNDCLASSEXA wc = {};
+  wc.cbSize = sizeof wc;
+  wc.lpfnWndProc = proc;
+  wc.hInstance = GetModuleHandleA(nullptr);
+  wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
+  wc.hIcon = LoadIcon(nullptr, IDI_APPLICATION);
+  wc.hbrBackground = background;
+  wc.lpszClassName = name;
+  return RegisterClassExA(&wc) != 0 || GetLastError() == ERROR_CLASS_ALREADY_EXISTS;
+}
+
+} // namespace
+
+bool register_classes() {
+  static bool done = false;
+  if (done)
+    return true;
+  INITCOMMONCONTROLSEX icc = {sizeof icc, ICC_STANDARD_CLASSES | ICC_BAR_CLASSES};
+  InitCommonControlsEx(&icc);
+  done =
+      register_class(WINDOW_CLASS, window_proc, reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1)) &&
+      register_class(LIST_BOX_CLASS, list_box_proc, reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1)) &&
+      register_class(LIST_AREA_CLASS, list_area_proc, nullptr) &&
+      register_class(PROGRESS_CLASS_OWN, progress_proc, nullptr);
+  return done;
+}
+
+Control *control_of(HWND hwnd) {
+  Control *c = hwnd ? reinterpret_cast<Control *>(GetWindowLongPtrA(hwnd, GWLP_USERDATA)) : nullptr;
+  return live_control(c) ? c : nullptr;
+}
+
+void bind(Control *c, HWND hwnd) {
+  c->widget = hwnd;
+  if (hwnd)
+    SetWindowLongPtrA(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(c));
+}
+
+HWND child_window(Control *c, Control *window, const char *cls, const char *text, DWORD style,
+                  DWORD ex_style) {
+  HWND hwnd = CreateWindowExA(ex_style, cls, text, WS_CHILD | WS_VISIBLE | style, 0, 0, 1, 1,
+                              hwnd_of(window), nullptr, GetModuleHandleA(nullptr), nullptr);
+  if (!hwnd)
+    return nullptr;
+  bind(c, hwnd);
+  SendMessageA(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(hfont_of(c->font)), FALSE);
+  return hwnd;
+}
+
+int command_id(Control *item) {
+  commands.push_back(item);
+  return FIRST_COMMAND_ID + static_cast<int>(commands.size()) - 1;
+}
+
+Control *command_control(int id) {
+  int i = id - FIRST_COMMAND_ID;
+  if (i < 0 || i >= static_cast<int>(commands.size()))
+    return nullptr;
+  return live_control(commands[i]) ? commands[i] : nullptr;
+}
+
+} // namespace apptk
+
+using namespace apptk;
+
+App *app_new_app(int argc, char **argv) {
+  (void)argc;
+  (void)argv;
+  if (!register_classes()) {
+    report("app_new_app", "the toolkit's window classes could not be registered (error %lu)",
+           GetLastError());
+    return nullptr;
+  }
+  App *app = static_cast<App *>(arena_alloc(sizeof(App)));
+  if (!app)
+    return nullptr;
+  app->magic = APP_MAGIC;
+  app->font = new_font(new_face("Arial"), 12);
+  return app;
+}
+
+void app_del_app(App *app) {
+  if (!live_app(app))
+    return;
+  // Windows are destroyed at once, even inside an action: the action's
+  // caller touches no record afterwards.
+  for (Control *w = app->first_window; w; w = w->next) {
+    HWND hwnd = hwnd_of(w);
+    if (!hwnd)
+      continue;
+    SetWindowLongPtrA(hwnd, GWLP_USERDATA, 0);
+    release_accelerators(w);
+    DestroyWindow(hwnd);
+  }
+  release_records(app->first_window);
+  arena_release(app->font, sizeof(AppFont));
+  arena_release(app, sizeof(App));
+}

@@ -1,0 +1,56 @@
+// Changing a control after creation: its text, whether it is enabled, and
+// its action. Menus and menu items are entries of their bar's native menu.
+#include "changes.h"
+#include "internal.h"
+
+#include <cstring>
+
+using namespace apptk;
+
+namespace {
+
+bool in_menu(const Control *c) {
+  return c->kind == KIND_MENU || c->kind == KIND_MENU_ITEM;
+}
+
+} // namespace
+
+void app_set_control_text(Control *c, const char *text) {
+  if (!live_control(c) || !takes_text(c->kind))
+    return;
+  // The same text again changes nothing (a text box's may have been edited).
+  if (c->kind != KIND_TEXT_BOX && std::strcmp(c->text, text ? text : "") == 0)
+    return;
+  set_record_text(c, text);
+  if (in_menu(c)) {
+    show_menu_entry(c);
+    return;
+  }
+  switch (c->kind) {
+  case KIND_BUTTON:
+  case KIND_CHECK_BOX: // '&' marks a mnemonic in their labels
+    SetWindowTextA(hwnd_of(c), doubled_ampersands(c->text).c_str());
+    break;
+  default: // the window's title, the text box's text, the label (SS_NOPREFIX)
+    SetWindowTextA(hwnd_of(c), c->text);
+  }
+}
+
+void app_enable_control(Control *c, int enabled) {
+  if (!live_control(c) || !can_be_disabled(c->kind))
+    return;
+  c->disabled = !enabled;
+  if (in_menu(c))
+    show_menu_entry(c);
+  else
+    EnableWindow(hwnd_of(c), enabled ? TRUE : FALSE); // a list box's children with it
+  if (c->kind == KIND_LIST_BOX)
+    InvalidateRect(hwnd_of(static_cast<ListBoxState *>(c->data)->list_area), nullptr, FALSE);
+}
+
+// A text box's action runs on Return in it (the loop gives it the key).
+void app_set_control_action(Control *c, MenuAction action) {
+  if (!live_control(c) || !takes_action(c->kind))
+    return;
+  c->action = action;
+}

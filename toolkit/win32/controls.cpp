@@ -1,0 +1,87 @@
+// Operations on any control: text, area, scroll bar settings, redraw.
+#include "internal.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+using namespace apptk;
+
+// A text box's text is fetched into its record's copy: valid until the
+// text box changes or is read again.
+char *app_get_control_text(Control *c) {
+  if (!live_control(c))
+    return nullptr;
+  if (c->kind == KIND_TEXT_BOX && c->widget) {
+    HWND hwnd = hwnd_of(c);
+    int len = GetWindowTextLengthA(hwnd);
+    char *text = static_cast<char *>(std::malloc(len + 1));
+    if (!text)
+      return c->text;
+    GetWindowTextA(hwnd, text, len + 1);
+    text[len] = '\0';
+    std::free(c->text);
+    c->text = text;
+  }
+  return c->text;
+}
+
+void app_set_control_area(Control *c, Rect r) {
+  if (!live_control(c))
+    return;
+  c->area = r;
+  switch (c->kind) {
+  case KIND_WINDOW:
+    SetWindowPos(hwnd_of(c), nullptr, r.x, r.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    layout_window(c);
+    return;
+  case KIND_SCROLL_BAR:
+  case KIND_LIST_AREA: {
+    // Relative to the list box's top-left corner: the list box is their
+    // parent window. Appends mostly repeat the place: leave it alone then.
+    HWND hwnd = hwnd_of(c);
+    RECT now;
+    GetWindowRect(hwnd, &now);
+    MapWindowPoints(nullptr, GetParent(hwnd), reinterpret_cast<POINT *>(&now), 2);
+    const int width = std::max(r.width, 0), height = std::max(r.height, 0);
+    if (now.left == r.x && now.top == r.y && now.right - now.left == width &&
+        now.bottom - now.top == height)
+      return;
+    MoveWindow(hwnd, r.x, r.y, width, height, TRUE);
+    return;
+  }
+  case KIND_MENU_BAR:
+  case KIND_MENU:
+  case KIND_MENU_ITEM:
+    return;
+  default:
+    if (Control *window = window_of(c))
+      layout_window(window);
+  }
+}
+
+void app_change_scroll_bar(Control *bar, int pos, int max, int page) {
+  if (!live_control(bar, KIND_SCROLL_BAR))
+    return;
+  // Positions 0..max: the bar's range is 0..max+page-1 with that page. A
+  // page of 0 or less still shows a thumb of one unit. Appends mostly
+  // repeat the settings: leave the bar alone then.
+  int window = page;
+  if (!scroll_bar_update(bar, bar->value, pos, max, window))
+    return;
+  bar->value = pos; // the bar's own position
+  SCROLLINFO si = {};
+  si.cbSize = sizeof si;
+  si.fMask = SIF_ALL | SIF_DISABLENOSCROLL;
+  si.nMin = 0;
+  si.nMax = max + window - 1;
+  si.nPage = static_cast<UINT>(window);
+  si.nPos = pos;
+  SetScrollInfo(hwnd_of(bar), SB_CTL, &si, TRUE);
+}
+
+void app_redraw_control(Control *c) {
+  if (!live_control(c) || !c->widget || c->kind == KIND_MENU_BAR || c->kind == KIND_MENU ||
+      c->kind == KIND_MENU_ITEM)
+    return;
+  InvalidateRect(hwnd_of(c), nullptr, TRUE);
+}

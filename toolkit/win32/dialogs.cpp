@@ -1,0 +1,196 @@
+// The seven modal dialogs: MessageBox for messages and questions, a text
+// dialog of our own (Win32 has none: an in-memory dialog template), and the
+// common file dialogs. Return answers the default button, Escape cancels.
+#include "internal.h"
+
+#include <commdlg.h>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+namespace apptk {
+namespace {
+
+int message_box(App *app, const char *title, const char *message, UINT type) {
+  if (!live_app(app))
+    return IDCANCEL;
+  return MessageBoxA(dialog_owner(app), message ? message : "", title ? title : "",
+                     type | MB_TASKMODAL);
+}
+
+char *copy(const char *text) {
+  return text ? strdup(text) : nullptr;
+}
+
+// --- the text dialog --------------------------------------------------------
+
+enum { ID_QUESTION = 100, ID_ANSWER };
+
+// A DLGTEMPLATE and its items, built word by word.
+class Template {
+public:
+  void word(WORD w) { words_.push_back(w); }
+  void dword(DWORD d) {
+    word(LOWORD(d));
+    word(HIWORD(d));
+  }
+  void text(const char *s) {
+    int n = MultiByteToWideChar(CP_ACP, 0, s, -1, nullptr, 0);
+    std::vector<wchar_t> wide(n > 0 ? n : 1, L'\0');
+    if (n > 0)
+      MultiByteToWideChar(CP_ACP, 0, s, -1, wide.data(), n);
+    for (wchar_t ch : wide)
+      word(static_cast<WORD>(ch));
+  }
+  void align() { // items start on a DWORD boundary
+    if (words_.size() % 2)
+      word(0);
+  }
+  // An item of a predefined class (0x80 button, 0x81 edit, 0x82 static).
+  void item(DWORD style, short x, short y, short cx, short cy, WORD id, WORD cls,
+            const char *title) {
+    align();
+    dword(WS_CHILD | WS_VISIBLE | style);
+    dword(0);
+    for (short v : {x, y, cx, cy})
+      word(static_cast<WORD>(v));
+    word(id);
+    word(0xFFFF);
+    word(cls);
+    text(title);
+    word(0); // no creation data
+  }
+  LPCDLGTEMPLATEA get() const { return reinterpret_cast<LPCDLGTEMPLATEA>(words_.data()); }
+
+private:
+  std::vector<WORD> words_;
+};
+
+struct Asked {
+  const char *deflt;
+  std::string answer;
+};
+
+INT_PTR CALLBACK text_dialog_proc(HWND dlg, UINT msg, WPARAM wp, LPARAM lp) {
+  switch (msg) {
+  case WM_INITDIALOG:
+    SetWindowLongPtrA(dlg, DWLP_USER, lp);
+    SetDlgItemTextA(dlg, ID_ANSWER, reinterpret_cast<Asked *>(lp)->deflt);
+    return TRUE; // the focus goes to the answer, its text all selected
+  case WM_COMMAND:
+    if (LOWORD(wp) == IDOK) {
+      Asked *asked = reinterpret_cast<Asked *>(GetWindowLongPtrA(dlg, DWLP_USER));
+      HWND edit = GetDlgItem(dlg, ID_ANSWER);
+      std::vector<char> text(GetWindowTextLengthA(edit) + 1, '\0');
+      GetWindowTextA(edit, text.data(), static_cast<int>(text.size()));
+      asked->answer = text.data();
+      EndDialog(dlg, IDOK);
+      return TRUE;
+    }
+    if (LOWORD(wp) == IDCANCEL) {
+      EndDialog(dlg, IDCANCEL);
+      return TRUE;
+    }
+    break;
+  }
+  return FALSE;
+}
+
+char *ask_text(App *app, const char *title, const char *question, const char *deflt) {
+  Template t; // sizes in dialog units
+  t.dword(DS_MODALFRAME | DS_SETFONT | DS_CENTER | WS_POPUP | WS_CAPTION | WS_SYSMENU);
+  t.dword(0);
+  t.word(4); // items
+  for (short v : {0, 0, 230, 74})
+    t.word(static_cast<WORD>(v));
+  t.word(0); // no menu
+  t.word(0); // the standard dialog class
+  t.text(title ? title : "");
+  t.word(8);
+  t.text("MS Shell Dlg");
+  t.item(SS_LEFT | SS_NOPREFIX, 7, 7, 216, 20, ID_QUESTION, 0x82, question ? question : "");
+  t.item(WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL, 7, 30, 216, 13, ID_ANSWER, 0x81, "");
+  t.item(WS_TABSTOP | BS_DEFPUSHBUTTON, 119, 53, 50, 14, IDOK, 0x80, "OK");
+  t.item(WS_TABSTOP | BS_PUSHBUTTON, 173, 53, 50, 14, IDCANCEL, 0x80, "Cancel");
+  Asked asked = {deflt ? deflt : "", ""};
+  INT_PTR answer = DialogBoxIndirectParamA(GetModuleHandleA(nullptr), t.get(), dialog_owner(app),
+                                           text_dialog_proc, reinterpret_cast<LPARAM>(&asked));
+  return answer == IDOK ? copy(asked.answer.c_str()) : nullptr;
+}
+
+// --- the file dialogs -------------------------------------------------------
+
+// Starts in the default when it is a folder, else in the default's folder
+// with its file name preset. The question has no place in these dialogs.
+char *choose_file(App *app, const char *title, const char *deflt, bool save) {
+  std::string start = deflt ? deflt : "", folder;
+  for (char &ch : start)
+    if (ch == '/')
+      ch = '\\';
+  std::vector<char> file(32768, '\0');
+  DWORD attributes = start.empty() ? INVALID_FILE_ATTRIBUTES : GetFileAttributesA(start.c_str());
+  if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY)) {
+    folder = start;
+  } else {
+    size_t slash = start.rfind('\\');
+    folder = slash == std::string::npos ? "" : start.substr(0, slash + 1);
+    std::string name = slash == std::string::npos ? start : start.substr(slash + 1);
+    std::strncpy(file.data(), name.c_str(), file.size() - 1);
+  }
+  OPENFILENAMEA ofn = {};
+  ofn.lStructSize = sizeof ofn;
+  ofn.hwndOwner = dialog_owner(app);
+  ofn.lpstrFilter = "All files (*.*)\0*.*\0";
+  ofn.lpstrFile = file.data();
+  ofn.nMaxFile = static_cast<DWORD>(file.size());
+  ofn.lpstrInitialDir = folder.empty() ? nullptr : folder.c_str();
+  ofn.lpstrTitle = title && *title ? title : nullptr;
+  ofn.Flags = OFN_EXPLORER | OFN_NOCHANGEDIR | OFN_HIDEREADONLY |
+              (save ? OFN_OVERWRITEPROMPT : OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST);
+  BOOL chosen = save ? GetSaveFileNameA(&ofn) : GetOpenFileNameA(&ofn);
+  return chosen ? copy(file.data()) : nullptr;
+}
+
+} // namespace
+} // namespace apptk
+
+using namespace apptk;
+
+void app_ask_ok(App *app, const char *title, const char *message) {
+  message_box(app, title, message, MB_OK);
+}
+
+// Escape gives IDCANCEL in every kind of box under Wine (real Windows
+// ignores it in MB_YESNO): the answers are mapped to ours here.
+int app_ask_ok_cancel(App *app, const char *title, const char *message) {
+  return message_box(app, title, message, MB_OKCANCEL) == IDOK ? APP_YES : APP_CANCEL;
+}
+
+int app_ask_yes_no(App *app, const char *title, const char *message) {
+  return message_box(app, title, message, MB_YESNO) == IDYES ? APP_YES : APP_NO;
+}
+
+int app_ask_yes_no_cancel(App *app, const char *title, const char *message) {
+  switch (message_box(app, title, message, MB_YESNOCANCEL)) {
+  case IDYES:
+    return APP_YES;
+  case IDNO:
+    return APP_NO;
+  default:
+    return APP_CANCEL;
+  }
+}
+
+char *app_ask_string(App *app, const char *title, const char *question, const char *deflt) {
+  return live_app(app) ? ask_text(app, title, question, deflt) : nullptr;
+}
+
+char *app_ask_file_open(App *app, const char *title, const char *question, const char *deflt) {
+  (void)question;
+  return live_app(app) ? choose_file(app, title, deflt, false) : nullptr;
+}
+
+char *app_ask_file_save(App *app, const char *title, const char *question, const char *deflt) {
+  (void)question;
+  return live_app(app) ? choose_file(app, title, deflt, true) : nullptr;
+}

@@ -1,0 +1,67 @@
+// Shared by the Win32 backend's own files: window classes, command ids,
+// fonts and the helpers behind its windows.
+#ifndef APPTK_WIN32_INTERNAL_H
+#define APPTK_WIN32_INTERNAL_H
+
+#include "fonts.h"
+#include "list_area.h"
+#include "records.h"
+
+#include <string>
+#include <windows.h>
+
+namespace apptk {
+
+// Window classes of our own (app.cpp registers them).
+extern const char WINDOW_CLASS[];       // top-level windows
+extern const char LIST_BOX_CLASS[];     // a list box: holds its scroll bars and list area
+extern const char LIST_AREA_CLASS[];    // the child in which the items are drawn
+extern const char PROGRESS_CLASS_OWN[]; // a progress bar with its per cent written on it
+bool register_classes();
+
+LRESULT CALLBACK window_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);    // window.cpp
+LRESULT CALLBACK list_box_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);  // list_box.cpp
+LRESULT CALLBACK list_area_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp); // list_box.cpp
+LRESULT CALLBACK progress_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);  // value_controls.cpp
+
+inline HWND hwnd_of(const Control *c) {
+  return static_cast<HWND>(c->widget);
+}
+// The record a window of ours carries (GWLP_USERDATA), or null.
+Control *control_of(HWND hwnd);
+// Ties record and window both ways.
+void bind(Control *c, HWND hwnd);
+
+// A child control of window (relative to its client area), font set.
+HWND child_window(Control *c, Control *window, const char *cls, const char *text, DWORD style,
+                  DWORD ex_style = 0);
+
+// Menu items are WM_COMMAND ids from FIRST_COMMAND_ID up: below it lie
+// the dialog ids (IDOK, IDCANCEL) that keys may send.
+constexpr int FIRST_COMMAND_ID = 100;
+int command_id(Control *item);
+Control *command_control(int id); // null unless a live record
+
+// window.cpp: places the window's children and sizes it for its client area.
+void layout_window(Control *window);
+bool any_window_shown(App *app);
+// Hides the window; when no window is left shown, the application ends.
+void close_window(Control *window);
+// The window a dialog of app is modal to: its first shown one, or none.
+HWND dialog_owner(App *app);
+
+// menu.cpp: a menu's or menu item's name, or whether it is enabled, shown
+// again in its bar.
+void show_menu_entry(Control *c);
+// menu.cpp: the accelerator table of a window's shortcuts, rebuilt when
+// an item is added (null without shortcuts); released with the window.
+HACCEL accelerators(Control *window);
+void release_accelerators(Control *window);
+
+// fonts.cpp
+HFONT hfont_of(const AppFont *f);
+int new_face(const char *name);
+
+} // namespace apptk
+
+#endif

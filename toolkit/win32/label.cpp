@@ -1,0 +1,13 @@
+// Labels: text on the window's background, left-aligned, never focused;
+// '&' shown as written.
+#include "internal.h"
+
+using namespace apptk;
+
+Control *app_new_label(Control *window, Rect r, const char *text) {
+  Control *c = new_window_control(window, KIND_LABEL, r, text, nullptr);
+  if (!c || !child_window(c, window, "STATIC", c->text, SS_LEFTNOWORDWRAP | SS_NOPREFIX))
+    return nullptr;
+  layout_window(window);
+  return c;
+}

@@ -1,0 +1,185 @@
+// List boxes: a child window of our own holding two SCROLLBAR controls and
+// a list area that draws from the ListBoxState record every time, so edits
+// of the record by the caller show after a redraw. The owner of the record
+// is the list box's Control.
+#include "internal.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace apptk {
+namespace {
+
+constexpr int INSET = 2;         // the list area's sunken frame
+constexpr int H_LINE_PIXELS = 8; // one step of the horizontal arrows
+
+Control *list_of(HWND area) {
+  Control *c = control_of(area);
+  return c ? c->parent : nullptr;
+}
+
+void paint(HWND hwnd, ListBoxState *s) {
+  PAINTSTRUCT ps;
+  HDC dc = BeginPaint(hwnd, &ps);
+  RECT r;
+  GetClientRect(hwnd, &r);
+  FillRect(dc, &r, GetSysColorBrush(COLOR_WINDOW));
+  DrawEdge(dc, &r, EDGE_SUNKEN, BF_RECT);
+  if (s) {
+    RECT inner = {r.left + INSET, r.top + INSET, r.right - INSET, r.bottom - INSET};
+    IntersectClipRect(dc, inner.left, inner.top, inner.right, inner.bottom);
+    HGDIOBJ old = SelectObject(dc, hfont_of(s->owner->font));
+    SetBkMode(dc, TRANSPARENT);
+    const int lh = line_height(s);
+    // A disabled list box draws greyed.
+    const bool enabled = IsWindowEnabled(GetParent(hwnd));
+    for (const ListRow &row : visible_rows(s, inner.bottom - inner.top)) {
+      const int top = inner.top + row.y;
+      if (row.selected) {
+        RECT line = {inner.left, top, inner.right, top + lh};
+        FillRect(dc, &line, GetSysColorBrush(enabled ? COLOR_HIGHLIGHT : COLOR_BTNFACE));
+        SetTextColor(dc, GetSysColor(enabled ? COLOR_HIGHLIGHTTEXT : COLOR_GRAYTEXT));
+      } else {
+        SetTextColor(dc, GetSysColor(enabled ? COLOR_WINDOWTEXT : COLOR_GRAYTEXT));
+      }
+      const char *text = s->items[row.index];
+      TextOutA(dc, inner.left + row.x, top, text, static_cast<int>(std::strlen(text)));
+    }
+    SelectObject(dc, old);
+  }
+  EndPaint(hwnd, &ps);
+}
+
+void changed(Control *list, ListBoxState *s) {
+  InvalidateRect(hwnd_of(s->list_area), nullptr, FALSE);
+  run_action(list);
+}
+
+// A scroll bar's new position for the user's action on it.
+int scrolled(HWND bar, int code, int line, int page) {
+  SCROLLINFO si = {};
+  si.cbSize = sizeof si;
+  si.fMask = SIF_ALL;
+  GetScrollInfo(bar, SB_CTL, &si);
+  int pos = si.nPos;
+  switch (code) {
+  case SB_LINEUP:
+    pos -= line;
+    break;
+  case SB_LINEDOWN:
+    pos += line;
+    break;
+  case SB_PAGEUP:
+    pos -= std::max(page, 1);
+    break;
+  case SB_PAGEDOWN:
+    pos += std::max(page, 1);
+    break;
+  case SB_THUMBTRACK:
+  case SB_THUMBPOSITION:
+    pos = si.nTrackPos;
+    break;
+  case SB_TOP:
+    pos = si.nMin;
+    break;
+  case SB_BOTTOM:
+    pos = si.nMax;
+    break;
+  }
+  return pos;
+}
+
+} // namespace
+
+// The list box itself: the scroll bars report to it.
+LRESULT CALLBACK list_box_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+  Control *list = control_of(hwnd);
+  ListBoxState *s = state_of(list);
+  if (s && (msg == WM_VSCROLL || msg == WM_HSCROLL)) {
+    HWND bar = reinterpret_cast<HWND>(lp);
+    if (bar == hwnd_of(s->v_bar)) {
+      scroll_list(s, scrolled(bar, LOWORD(wp), 1, s->v_page));
+    } else if (bar == hwnd_of(s->h_bar)) {
+      s->h_pos =
+          std::clamp(scrolled(bar, LOWORD(wp), H_LINE_PIXELS, s->h_page), 0, std::max(s->h_max, 0));
+      app_change_scroll_bar(s->h_bar, s->h_pos, s->h_max, s->h_page);
+    }
+    InvalidateRect(hwnd_of(s->list_area), nullptr, FALSE);
+    return 0;
+  }
+  return DefWindowProcA(hwnd, msg, wp, lp);
+}
+
+LRESULT CALLBACK list_area_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+  Control *list = list_of(hwnd);
+  ListBoxState *s = state_of(list);
+  switch (msg) {
+  case WM_ERASEBKGND:
+    return 1; // painted whole in WM_PAINT
+  case WM_PAINT:
+    paint(hwnd, s);
+    return 0;
+  case WM_GETDLGCODE:
+    return DLGC_WANTARROWS;
+  }
+  if (!s)
+    return DefWindowProcA(hwnd, msg, wp, lp);
+  switch (msg) {
+  case WM_LBUTTONDOWN: {
+    SetFocus(hwnd);
+    int index = row_at(s, static_cast<short>(HIWORD(lp)) - INSET);
+    if (index >= 0)
+      s->owner->value = index;
+    changed(list, s);
+    return 0;
+  }
+  case WM_KEYDOWN:
+    if (wp == VK_UP || wp == VK_DOWN) {
+      if (move_selection(s, wp == VK_UP ? -1 : 1))
+        changed(list, s);
+      return 0;
+    }
+    break;
+  case WM_MOUSEWHEEL:
+    scroll_list(s, s->v_pos - WHEEL_LINES * GET_WHEEL_DELTA_WPARAM(wp) / WHEEL_DELTA);
+    InvalidateRect(hwnd, nullptr, FALSE);
+    return 0;
+  }
+  return DefWindowProcA(hwnd, msg, wp, lp);
+}
+
+namespace {
+
+bool attach_windows(Control *list) {
+  ListBoxState *s = static_cast<ListBoxState *>(list->data);
+  Control *window = list->parent;
+  HWND box = child_window(list, window, LIST_BOX_CLASS, "", WS_CLIPCHILDREN);
+  if (!box)
+    return false;
+  HINSTANCE instance = GetModuleHandleA(nullptr);
+  const struct {
+    Control *c;
+    const char *cls;
+    DWORD style;
+  } children[] = {{s->v_bar, "SCROLLBAR", SBS_VERT},
+                  {s->h_bar, "SCROLLBAR", SBS_HORZ},
+                  {s->list_area, LIST_AREA_CLASS, WS_TABSTOP}};
+  for (const auto &child : children) {
+    HWND hwnd = CreateWindowExA(0, child.cls, "", WS_CHILD | WS_VISIBLE | child.style, 0, 0, 1, 1,
+                                box, nullptr, instance, nullptr);
+    if (!hwnd)
+      return false;
+    bind(child.c, hwnd);
+  }
+  layout_window(window);
+  return true;
+}
+
+} // namespace
+} // namespace apptk
+
+using namespace apptk;
+
+Control *app_new_list_box(Control *window, Rect r, char **items, MenuAction action) {
+  return new_list_box_records(window, r, items, action, attach_windows);
+}

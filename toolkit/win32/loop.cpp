@@ -1,0 +1,91 @@
+// The event loop. Every key passes the window's accelerator table first, so
+// that a menu shortcut wins over a focused text box; Return presses a
+// focused button, Tab moves the focus. Escape is left to the focused
+// control: it never closes a window.
+#include "internal.h"
+
+namespace apptk {
+namespace {
+
+// True when the key was used here (and must not reach the control).
+bool key_first(MSG &msg) {
+  if (msg.message != WM_KEYDOWN && msg.message != WM_SYSKEYDOWN)
+    return false;
+  HWND root = GetAncestor(msg.hwnd, GA_ROOT);
+  Control *window = control_of(root);
+  if (!window || window->kind != KIND_WINDOW)
+    return false;
+  if (HACCEL table = accelerators(window))
+    if (TranslateAcceleratorA(root, table, &msg))
+      return true; // the action ran (and may have deleted everything)
+  if (msg.message != WM_KEYDOWN || (GetKeyState(VK_CONTROL) & 0x8000) ||
+      (GetKeyState(VK_MENU) & 0x8000))
+    return false;
+  Control *focused = control_of(msg.hwnd);
+  // Return presses a focused button, and runs a focused text box's action
+  // when it has one (else the text box has it).
+  if (msg.wParam == VK_RETURN && focused &&
+      (focused->kind == KIND_BUTTON || (focused->kind == KIND_TEXT_BOX && focused->action))) {
+    run_action(focused);
+    return true;
+  }
+  if (msg.wParam == VK_TAB) {
+    bool back = GetKeyState(VK_SHIFT) & 0x8000;
+    if (HWND next = GetNextDlgTabItem(root, msg.hwnd, back))
+      SetFocus(next);
+    return true;
+  }
+  return false;
+}
+
+void dispatch(MSG &msg) {
+  if (!key_first(msg)) {
+    TranslateMessage(&msg);
+    DispatchMessageA(&msg);
+  }
+}
+
+// Handles one message; false when the thread was told to quit.
+bool handle_one() {
+  MSG msg;
+  if (GetMessageA(&msg, nullptr, 0, 0) <= 0)
+    return false;
+  dispatch(msg);
+  return true;
+}
+
+} // namespace
+} // namespace apptk
+
+using namespace apptk;
+
+// Both loops end, and app_wait_event and app_check_event answer 0, once the last window has
+// been closed, once the application has been deleted, or when none of its
+// windows is shown (nothing could then ever happen).
+void app_main_loop(App *app) {
+  while (live_app(app) && !app->ended && any_window_shown(app))
+    if (!handle_one() && live_app(app))
+      app->ended = 1;
+}
+
+int app_wait_event(App *app) {
+  if (!live_app(app) || app->ended || !any_window_shown(app))
+    return 0;
+  if (!handle_one() && live_app(app))
+    app->ended = 1;
+  return live_app(app) && !app->ended;
+}
+
+int app_check_event(App *app) {
+  if (!live_app(app) || app->ended || !any_window_shown(app))
+    return 0;
+  MSG msg; // every pending message, no waiting
+  while (live_app(app) && !app->ended && PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+    if (msg.message == WM_QUIT) {
+      app->ended = 1;
+      break;
+    }
+    dispatch(msg);
+  }
+  return live_app(app) && !app->ended;
+}

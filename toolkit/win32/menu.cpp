@@ -1,0 +1,168 @@
+// Menu bars, menus and menu items: a native menu bar, and an accelerator
+// table of the items' shortcuts, which the loop gives every key first, so
+// that Ctrl+key wins over a focused text box.
+#include "internal.h"
+#include "keys.h"
+
+#include <vector>
+
+namespace apptk {
+namespace {
+
+// The virtual key of a shortcut, or 0.
+WORD virtual_key(int code) {
+  switch (int key = shortcut_key(code)) {
+  case KEY_NONE:
+    return 0;
+  case KEY_BACKSPACE:
+    return VK_BACK;
+  case KEY_TAB:
+    return VK_TAB;
+  case KEY_ENTER:
+    return VK_RETURN;
+  case KEY_ESCAPE:
+    return VK_ESCAPE;
+  case KEY_DELETE:
+    return VK_DELETE;
+  default:
+    if (key >= 'a' && key <= 'z')
+      return static_cast<WORD>(key - 'a' + 'A');
+    if (key >= '0' && key <= '9')
+      return static_cast<WORD>(key);
+    SHORT scan = VkKeyScanA(static_cast<char>(key)); // the key that types it
+    return scan == -1 ? 0 : static_cast<WORD>(scan & 0xFF);
+  }
+}
+
+// "Ctrl+Q" beside an item's name.
+std::string shortcut_text(int code) {
+  int key = shortcut_key(code);
+  switch (key) {
+  case KEY_NONE:
+    return "";
+  case KEY_BACKSPACE:
+    return "\tCtrl+Backspace";
+  case KEY_TAB:
+    return "\tCtrl+Tab";
+  case KEY_ENTER:
+    return "\tCtrl+Enter";
+  case KEY_ESCAPE:
+    return "\tCtrl+Esc";
+  case KEY_DELETE:
+    return "\tCtrl+Del";
+  }
+  char ch = static_cast<char>(key >= 'a' && key <= 'z' ? key - 'a' + 'A' : key);
+  return std::string("\tCtrl+") + (ch == '&' ? "&&" : std::string(1, ch));
+}
+
+// The window's table, kept in the window record's extra word as an index.
+std::vector<HACCEL> tables(1, nullptr);
+
+void rebuild_accelerators(Control *window) {
+  std::vector<ACCEL> entries;
+  for (Control *menu = window->menu_bar->first_child; menu; menu = menu->next)
+    for (Control *item = menu->first_child; item; item = item->next)
+      if (WORD vk = virtual_key(item->key)) {
+        WORD id = static_cast<WORD>(item->state); // its command id
+        // With Shift too, as letters match either case.
+        entries.push_back({FVIRTKEY | FCONTROL, vk, id});
+        entries.push_back({FVIRTKEY | FCONTROL | FSHIFT, vk, id});
+      }
+  release_accelerators(window);
+  if (entries.empty())
+    return;
+  tables.push_back(CreateAcceleratorTableA(entries.data(), static_cast<int>(entries.size())));
+  window->extra = static_cast<int32_t>(tables.size() - 1);
+}
+
+// The entry's position in its menu (or bar), counting every child record.
+UINT position_of(Control *c) {
+  UINT n = 0;
+  for (Control *sibling = c->parent->first_child; sibling != c; sibling = sibling->next)
+    ++n;
+  return n;
+}
+
+std::string item_label(Control *item) {
+  return doubled_ampersands(item->text) + shortcut_text(item->key);
+}
+
+} // namespace
+
+void show_menu_entry(Control *c) {
+  HMENU menu = static_cast<HMENU>(c->parent->widget);
+  MENUITEMINFOA info = {};
+  info.cbSize = sizeof info;
+  info.fMask = MIIM_STRING | MIIM_STATE;
+  std::string label = c->kind == KIND_MENU ? doubled_ampersands(c->text) : item_label(c);
+  info.dwTypeData = const_cast<char *>(label.c_str());
+  info.fState = c->disabled ? MFS_GRAYED : MFS_ENABLED;
+  SetMenuItemInfoA(menu, position_of(c), TRUE, &info);
+  Control *bar = c->kind == KIND_MENU ? c->parent : c->parent->parent;
+  DrawMenuBar(hwnd_of(bar->parent));
+}
+
+HACCEL accelerators(Control *window) {
+  return window->extra > 0 ? tables[window->extra] : nullptr;
+}
+
+void release_accelerators(Control *window) {
+  if (window->extra > 0 && tables[window->extra]) {
+    DestroyAcceleratorTable(tables[window->extra]);
+    tables[window->extra] = nullptr;
+  }
+  window->extra = 0;
+}
+
+} // namespace apptk
+
+using namespace apptk;
+
+Menu *app_new_menu_bar(Control *window) {
+  if (!live_control(window, KIND_WINDOW))
+    return nullptr;
+  if (window->menu_bar)
+    return window->menu_bar;
+  Control *c = new_record(window, KIND_WINDOW, KIND_MENU_BAR, "");
+  if (!c)
+    return nullptr;
+  HMENU bar = CreateMenu();
+  c->widget = bar;
+  SetMenu(hwnd_of(window), bar);
+  window->menu_bar = c;
+  layout_window(window); // the client area keeps its size below the bar
+  return c;
+}
+
+Menu *app_new_menu(Menu *bar, const char *name) {
+  Control *c = new_record(bar, KIND_MENU_BAR, KIND_MENU, name);
+  if (!c)
+    return nullptr;
+  HMENU popup = CreatePopupMenu();
+  c->widget = popup;
+  AppendMenuA(static_cast<HMENU>(bar->widget), MF_POPUP | MF_STRING,
+              reinterpret_cast<UINT_PTR>(popup), doubled_ampersands(c->text).c_str());
+  DrawMenuBar(hwnd_of(bar->parent));
+  return c;
+}
+
+Menu *app_new_menu_item(Menu *menu, const char *name, int key, MenuAction action) {
+  Control *c = new_record(menu, KIND_MENU, KIND_MENU_ITEM, name, Rect{0, 0, 0, 0}, action);
+  if (!c)
+    return nullptr;
+  c->key = key;
+  c->state = command_id(c);
+  std::string label = item_label(c);
+  AppendMenuA(static_cast<HMENU>(menu->widget), MF_STRING, static_cast<UINT_PTR>(c->state),
+              label.c_str());
+  Control *window = menu->parent->parent;
+  rebuild_accelerators(window);
+  return c;
+}
+
+void app_add_menu_separator(Menu *menu) {
+  if (!live_control(menu, KIND_MENU))
+    return;
+  if (new_control(menu->app, menu, KIND_SEPARATOR, ""))
+    AppendMenuA(static_cast<HMENU>(menu->widget), MF_SEPARATOR, 0, nullptr);
+}

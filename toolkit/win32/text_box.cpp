@@ -1,0 +1,14 @@
+// Text boxes: one line of editable text (an EDIT control).
+#include "internal.h"
+
+using namespace apptk;
+
+Control *app_new_text_box(Control *window, Rect r, const char *text) {
+  // The EDIT keeps its own copy, edited by the user.
+  Control *c = new_record(window, KIND_WINDOW, KIND_TEXT_BOX, text, r);
+  if (!c ||
+      !child_window(c, window, "EDIT", c->text, WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE))
+    return nullptr;
+  layout_window(window);
+  return c;
+}

@@ -1,0 +1,119 @@
+// The controls that hold a value: check boxes (BS_AUTOCHECKBOX: a click or
+// Space toggles them), horizontal sliders over a range of integers (the
+// trackbar of comctl32: mouse and arrow keys) and progress bars of our own,
+// drawn with the per cent written on them (Win32's has no text). The
+// window's procedure runs the actions: BN_CLICKED, and TB_ENDTRACK once a
+// slider's move is over.
+#include "changes.h"
+#include "internal.h"
+
+#include <algorithm>
+#include <commctrl.h>
+
+namespace apptk {
+
+LRESULT CALLBACK progress_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+  Control *c = control_of(hwnd);
+  switch (msg) {
+  case WM_ERASEBKGND:
+    return 1; // painted whole in WM_PAINT
+  case WM_PAINT: {
+    PAINTSTRUCT ps;
+    HDC dc = BeginPaint(hwnd, &ps);
+    RECT r;
+    GetClientRect(hwnd, &r);
+    FillRect(dc, &r, GetSysColorBrush(COLOR_WINDOW));
+    DrawEdge(dc, &r, EDGE_SUNKEN, BF_RECT | BF_ADJUST);
+    const int percent = c ? c->value : 0;
+    RECT filled = r;
+    filled.right = r.left + (r.right - r.left) * percent / 100;
+    HBRUSH fill = CreateSolidBrush(RGB(120, 160, 220)); // light enough to read the per cent on
+    FillRect(dc, &filled, fill);
+    DeleteObject(fill);
+    if (c) {
+      HGDIOBJ old = SelectObject(dc, hfont_of(c->font));
+      SetBkMode(dc, TRANSPARENT);
+      SetTextColor(dc, GetSysColor(IsWindowEnabled(hwnd) ? COLOR_WINDOWTEXT : COLOR_GRAYTEXT));
+      std::string text = percent_text(percent);
+      DrawTextA(dc, text.c_str(), -1, &r, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+      SelectObject(dc, old);
+    }
+    EndPaint(hwnd, &ps);
+    return 0;
+  }
+  }
+  return DefWindowProcA(hwnd, msg, wp, lp);
+}
+
+} // namespace apptk
+
+using namespace apptk;
+
+Control *app_new_check_box(Control *window, Rect r, const char *label, MenuAction action) {
+  Control *c = new_window_control(window, KIND_CHECK_BOX, r, label, action);
+  if (!c || !child_window(c, window, "BUTTON", doubled_ampersands(c->text).c_str(),
+                          WS_TABSTOP | BS_AUTOCHECKBOX))
+    return nullptr;
+  layout_window(window);
+  return c;
+}
+
+Control *app_new_slider(Control *window, Rect r, int min, int max, MenuAction action) {
+  Control *c = new_window_control(window, KIND_SLIDER, r, "", action);
+  if (!c)
+    return nullptr;
+  HWND slider = child_window(c, window, TRACKBAR_CLASSA, "", WS_TABSTOP | TBS_HORZ | TBS_NOTICKS);
+  if (!slider)
+    return nullptr;
+  SendMessageA(slider, TBM_SETRANGEMIN, FALSE, min);
+  SendMessageA(slider, TBM_SETRANGEMAX, FALSE, std::max(min, max));
+  SendMessageA(slider, TBM_SETPOS, TRUE, min);
+  layout_window(window);
+  return c;
+}
+
+Control *app_new_progress_bar(Control *window, Rect r) {
+  Control *c = new_window_control(window, KIND_PROGRESS_BAR, r, "", nullptr);
+  if (!c || !child_window(c, window, PROGRESS_CLASS_OWN, "", 0))
+    return nullptr;
+  c->value = 0;
+  layout_window(window);
+  return c;
+}
+
+int app_get_control_value(Control *c) {
+  if (!live_control(c) || !has_value(c->kind))
+    return 0;
+  switch (c->kind) {
+  case KIND_CHECK_BOX:
+    return SendMessageA(hwnd_of(c), BM_GETCHECK, 0, 0) == BST_CHECKED ? 1 : 0;
+  case KIND_SLIDER:
+    return static_cast<int>(SendMessageA(hwnd_of(c), TBM_GETPOS, 0, 0));
+  default:
+    return c->value;
+  }
+}
+
+void app_set_control_value(Control *c, int value) {
+  if (!live_control(c) || !has_value(c->kind))
+    return;
+  // A loop that sets its progress at every step mostly repeats the value:
+  // then nothing needs drawing.
+  if (app_get_control_value(c) == value)
+    return;
+  HWND hwnd = hwnd_of(c);
+  switch (c->kind) {
+  case KIND_CHECK_BOX:
+    SendMessageA(hwnd, BM_SETCHECK, value > 0 ? BST_CHECKED : BST_UNCHECKED, 0);
+    break;
+  case KIND_SLIDER: {
+    const int low = static_cast<int>(SendMessageA(hwnd, TBM_GETRANGEMIN, 0, 0));
+    const int high = static_cast<int>(SendMessageA(hwnd, TBM_GETRANGEMAX, 0, 0));
+    SendMessageA(hwnd, TBM_SETPOS, TRUE, std::clamp(value, low, high));
+    break;
+  }
+  default:
+    c->value = clamp_percent(value);
+    InvalidateRect(hwnd, nullptr, FALSE);
+  }
+}

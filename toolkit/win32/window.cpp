@@ -1,0 +1,172 @@
+// Windows: the title, a native menu bar above the client area (outside it,
+// as Win32 draws it), a client area that grows to hold every control, and
+// the style flags:
+//   APP_CENTERED   centred on the work area when shown; x, y ignored
+//   APP_TITLEBAR   a caption (WS_CAPTION) showing the title
+//   APP_BORDER     a thin frame (WS_BORDER); with neither of the two: a bare popup
+//   APP_CLOSEBOX   the close box and Alt+F4 (WS_SYSMENU) close the window, or
+//                  run the close action once one is set; without it a close
+//                  request is ignored
+//   APP_MINIMIZE   the minimise box (WS_MINIMIZEBOX)
+//   APP_MAXIMIZE   the maximise box (WS_MAXIMIZEBOX), with APP_RESIZABLE only
+//   APP_RESIZABLE  a sizing frame (WS_THICKFRAME)
+// x and y place the window's outer top-left corner.
+#include "internal.h"
+#include "layout.h"
+
+#include <commctrl.h>
+
+#include <algorithm>
+
+namespace apptk {
+namespace {
+
+DWORD style_of(long flags) {
+  DWORD style = WS_CLIPCHILDREN;
+  if (flags & APP_TITLEBAR)
+    style |= WS_CAPTION;
+  else if (flags & APP_BORDER)
+    style |= WS_BORDER;
+  else
+    style |= WS_POPUP;
+  // The caption's boxes come with the system menu, the close box always.
+  if ((flags & APP_TITLEBAR) && (flags & (APP_CLOSEBOX | APP_MINIMIZE | APP_MAXIMIZE)))
+    style |= WS_SYSMENU;
+  if (flags & APP_MINIMIZE)
+    style |= WS_MINIMIZEBOX;
+  if (flags & APP_RESIZABLE) {
+    style |= WS_THICKFRAME;
+    if (flags & APP_MAXIMIZE)
+      style |= WS_MAXIMIZEBOX;
+  }
+  return style;
+}
+
+// A close request (the close box, Alt+F4, the window manager's close).
+void close_request(Control *c) {
+  if (!(c->flags & APP_CLOSEBOX))
+    return;
+  if (c->on_close)
+    run_action(c); // the program decides
+  else
+    close_window(c);
+}
+
+} // namespace
+
+// The window hides, as on every backend; the last one hidden ends the app.
+void close_window(Control *c) {
+  ShowWindow(hwnd_of(c), SW_HIDE);
+  if (!any_window_shown(c->app))
+    c->app->ended = 1;
+}
+
+LRESULT CALLBACK window_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+  Control *c = control_of(hwnd);
+  if (!c)
+    return DefWindowProcA(hwnd, msg, wp, lp);
+  switch (msg) {
+  case WM_COMMAND:
+    if (lp == 0) { // a menu item (0) or its accelerator (1), unless disabled
+      Control *item = command_control(LOWORD(wp));
+      if (item && !item->disabled && !item->parent->disabled)
+        run_action(item);
+    } else if (HIWORD(wp) == BN_CLICKED) { // a button, or a check box toggled
+      Control *button = control_of(reinterpret_cast<HWND>(lp));
+      if (button && (button->kind == KIND_BUTTON || button->kind == KIND_CHECK_BOX))
+        run_action(button);
+    }
+    return 0;
+  case WM_HSCROLL: { // a slider, once the user has moved it
+    Control *slider = control_of(reinterpret_cast<HWND>(lp));
+    if (slider && slider->kind == KIND_SLIDER && LOWORD(wp) == TB_ENDTRACK)
+      run_action(slider);
+    return 0;
+  }
+  case WM_SYSCOMMAND:
+    if ((wp & 0xFFF0) == SC_CLOSE && !(c->flags & APP_CLOSEBOX))
+      return 0;
+    break;
+  case WM_CLOSE:
+    close_request(c);
+    return 0; // never destroyed here: the records outlive a hidden window
+  }
+  return DefWindowProcA(hwnd, msg, wp, lp);
+}
+
+bool any_window_shown(App *app) {
+  for (Control *w = app->first_window; w; w = w->next)
+    if (w->widget && IsWindowVisible(hwnd_of(w)))
+      return true;
+  return false;
+}
+
+HWND dialog_owner(App *app) {
+  for (Control *w = app->first_window; w; w = w->next)
+    if (w->widget && IsWindowVisible(hwnd_of(w)))
+      return hwnd_of(w);
+  return nullptr;
+}
+
+void layout_window(Control *window) {
+  HWND hwnd = hwnd_of(window);
+  for (Control *c = window->first_child; c; c = c->next) {
+    if (c->kind == KIND_MENU_BAR || !c->widget)
+      continue;
+    const Rect &r = c->area;
+    MoveWindow(hwnd_of(c), r.x, r.y, std::max(r.width, 0), std::max(r.height, 0), TRUE);
+  }
+  window->client = client_area(window, 0);
+  RECT outer = {0, 0, window->client.width, window->client.height};
+  AdjustWindowRectEx(&outer, static_cast<DWORD>(GetWindowLongPtrA(hwnd, GWL_STYLE)),
+                     window->menu_bar != nullptr, 0);
+  SetWindowPos(hwnd, nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+} // namespace apptk
+
+using namespace apptk;
+
+Control *app_new_window(App *app, Rect r, const char *title, long flags) {
+  Control *c = new_window_record(app, r, title, flags);
+  if (!c)
+    return nullptr;
+  HWND hwnd = CreateWindowExA(0, WINDOW_CLASS, c->text, style_of(flags), r.x, r.y, 1, 1, nullptr,
+                              nullptr, GetModuleHandleA(nullptr), nullptr);
+  if (!hwnd)
+    return nullptr;
+  bind(c, hwnd);
+  if (!(flags & APP_CLOSEBOX))
+    EnableMenuItem(GetSystemMenu(hwnd, FALSE), SC_CLOSE, MF_BYCOMMAND | MF_GRAYED);
+  layout_window(c);
+  return c;
+}
+
+void app_show_window(Control *window) {
+  if (!live_control(window, KIND_WINDOW))
+    return;
+  HWND hwnd = hwnd_of(window);
+  if (window->flags & APP_CENTERED) {
+    RECT work, outer;
+    SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+    GetWindowRect(hwnd, &outer);
+    int w = outer.right - outer.left, h = outer.bottom - outer.top;
+    SetWindowPos(hwnd, nullptr, work.left + (work.right - work.left - w) / 2,
+                 work.top + (work.bottom - work.top - h) / 2, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+  }
+  ShowWindow(hwnd, SW_SHOW);
+  UpdateWindow(hwnd);
+}
+
+void app_set_close_action(Control *window, MenuAction action) {
+  if (!live_control(window, KIND_WINDOW))
+    return;
+  window->action = action;
+  window->on_close = 1;
+}
+
+void app_close_window(Control *window) {
+  if (live_control(window, KIND_WINDOW))
+    close_window(window);
+}
