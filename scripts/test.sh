@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The test command: installs what is missing, builds, and runs the whole
 # suite for x86_64 and for 32-bit Linux (i386), each plainly and under
-# AddressSanitizer + UndefinedBehaviorSanitizer.
+# AddressSanitizer + UndefinedBehaviorSanitizer; then for 32- and 64-bit
+# Windows, cross-built with mingw-w64 and run under Wine.
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 bash "$root/scripts/setup.sh"
@@ -30,4 +31,9 @@ echo "== 32-bit (i386) build =="
 run_suite "$root/build-i386" "${i386[@]}"
 echo "== 32-bit (i386) AddressSanitizer + UndefinedBehaviorSanitizer build =="
 run_sanitized "$root/build-i386-asan" "${i386[@]}"
-echo "Screenshots: $root/build/screenshots and $root/build-i386/screenshots"
+# The Windows targets, cross-built with mingw-w64 and tested under Wine.
+echo "== Windows 32-bit (i686) build, under Wine =="
+run_suite "$root/build-win32" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-i686.cmake"
+echo "== Windows 64-bit (x86_64) build, under Wine =="
+run_suite "$root/build-win64" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-x86_64.cmake"
+echo "Screenshots: build/, build-i386/, build-win32/ and build-win64/, each in screenshots/"
