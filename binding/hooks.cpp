@@ -3,6 +3,9 @@
 
 #include <cstdio>
 #include <cstring>
+#ifdef _WIN32
+#include <windows.h>
+#endif
 
 namespace appwrap {
 namespace {
@@ -32,6 +35,13 @@ bool is_code_address(const void *address) {
   }
   std::fclose(maps);
   return code;
+#elif defined(_WIN32)
+  MEMORY_BASIC_INFORMATION info;
+  if (VirtualQuery(address, &info, sizeof info) == 0)
+    return true;
+  const DWORD executable =
+      PAGE_EXECUTE | PAGE_EXECUTE_READ | PAGE_EXECUTE_READWRITE | PAGE_EXECUTE_WRITECOPY;
+  return info.State == MEM_COMMIT && (info.Protect & executable) != 0;
 #else
   (void)address;
   return true;

@@ -44,6 +44,8 @@ Control *command_control(int id); // null unless a live record
 
 // window.cpp: places the window's children and sizes it for its client area.
 void layout_window(Control *window);
+// Gives the window its menu bar, the client area keeping its size.
+void set_menu_bar(Control *window, HMENU bar);
 bool any_window_shown(App *app);
 // Hides the window; when no window is left shown, the application ends.
 void close_window(Control *window);

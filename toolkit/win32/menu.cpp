@@ -128,9 +128,8 @@ Menu *app_new_menu_bar(Control *window) {
     return nullptr;
   HMENU bar = CreateMenu();
   c->widget = bar;
-  SetMenu(hwnd_of(window), bar);
   window->menu_bar = c;
-  layout_window(window); // the client area keeps its size below the bar
+  set_menu_bar(window, bar); // the client area keeps its size below the bar
   return c;
 }
 

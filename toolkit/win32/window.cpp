@@ -21,6 +21,8 @@
 namespace apptk {
 namespace {
 
+bool laying_out = false; // layout_window is sizing a window, not the user
+
 DWORD style_of(long flags) {
   DWORD style = WS_CLIPCHILDREN;
   if (flags & APP_TITLEBAR)
@@ -90,8 +92,24 @@ LRESULT CALLBACK window_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
   case WM_CLOSE:
     close_request(c);
     return 0; // never destroyed here: the records outlive a hidden window
+  case WM_SIZE:
+    // The user's size becomes the window's own, so a later layout keeps
+    // it; the controls stay where they are.
+    if (!laying_out && wp != SIZE_MINIMIZED &&
+        (LOWORD(lp) != c->client.width || HIWORD(lp) != c->client.height)) {
+      c->area.width = c->client.width = LOWORD(lp);
+      c->area.height = c->client.height = std::max<int>(HIWORD(lp), 1);
+    }
+    return 0;
   }
   return DefWindowProcA(hwnd, msg, wp, lp);
+}
+
+void set_menu_bar(Control *window, HMENU bar) {
+  laying_out = true; // the client area shrinks below the bar until the layout
+  SetMenu(hwnd_of(window), bar);
+  laying_out = false;
+  layout_window(window);
 }
 
 bool any_window_shown(App *app) {
@@ -120,8 +138,10 @@ void layout_window(Control *window) {
   RECT outer = {0, 0, window->client.width, window->client.height};
   AdjustWindowRectEx(&outer, static_cast<DWORD>(GetWindowLongPtrA(hwnd, GWL_STYLE)),
                      window->menu_bar != nullptr, 0);
+  laying_out = true;
   SetWindowPos(hwnd, nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top,
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  laying_out = false;
 }
 
 } // namespace apptk

@@ -307,7 +307,7 @@ App *app_new_app(int argc, char **argv) {
   State &s = state();
   if (s.trace == nullptr)
     if (const char *path = std::getenv("APPWRAP_DOUBLE_TRACE"))
-      s.trace = std::fopen(path, "w");
+      s.trace = std::fopen(path, "wb");
   std::ostringstream line;
   line << "app_new_app(" << argc << ", " << (argv == nullptr ? "null" : "argv") << ")";
   record(line.str());
