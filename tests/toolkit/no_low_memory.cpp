@@ -7,8 +7,13 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#ifdef _WIN32
+#include <io.h>
+#include <windows.h>
+#else
 #include <sys/mman.h>
 #include <unistd.h>
+#endif
 
 #ifndef MAP_FIXED_NOREPLACE
 #define MAP_FIXED_NOREPLACE 0x100000
@@ -20,8 +25,12 @@ namespace {
 void occupy_low_memory() {
   const uintptr_t step = uintptr_t(1) << 20;
   for (uintptr_t at = step; at < 0x80000000u; at += step)
+#ifdef _WIN32
+    VirtualAlloc(reinterpret_cast<void *>(at), step, MEM_RESERVE, PAGE_NOACCESS);
+#else
     mmap(reinterpret_cast<void *>(at), step, PROT_NONE,
          MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE | MAP_FIXED_NOREPLACE, -1, 0);
+#endif
 }
 
 // Runs f with standard error caught in a temporary file; returns what it wrote.

@@ -25,7 +25,7 @@ watch_process "$pid"
 dialog() {
   local id
   id=$(xdo_wait_window "Dialog $1") || exit 1
-  [ "$1" = yes_no_cancel ] || [ "$1" = file_save ] && xdo_screenshot "$id" "$shots/toolkit-dialog-$1.png"
+  case $1 in yes_no_cancel | string | file_save) xdo_screenshot "$id" "$shots/toolkit-dialog-$1.png" ;; esac
   xdo_move "$id" 5 5
   if [ "$how" = return ]; then
     [ $# -gt 1 ] && xdotool type --delay 20 "$2"
