@@ -25,7 +25,9 @@ watch_process "$pid"
 dialog() {
   local id
   id=$(xdo_wait_window "Dialog $1") || exit 1
-  case $1 in yes_no_cancel | string | file_save) xdo_screenshot "$id" "$shots/toolkit-dialog-$1.png" ;; esac
+  # Keys go in once the dialog has settled: Wine lays its file dialogs out
+  # after showing them, and a key sent earlier may be lost.
+  xdo_drawn_screenshot "$id" "$shots/toolkit-dialog-$1.png"
   xdo_move "$id" 5 5
   if [ "$how" = return ]; then
     [ $# -gt 1 ] && xdotool type --delay 20 "$2"
