@@ -9,11 +9,12 @@ bash "$root/scripts/setup.sh"
 jobs=$(nproc)
 
 run_suite() { # build-dir extra-cmake-args...
-  local dir=$1
+  local dir=$1 start=$SECONDS
   shift
   cmake -S "$root" -B "$dir" "$@" >/dev/null
   cmake --build "$dir" -j "$jobs"
   (cd "$dir" && ctest --output-on-failure -j "$jobs" --timeout 600)
+  echo "-- $(basename "$dir"): built and tested in $((SECONDS - start)) s"
 }
 # X and font libraries keep caches for the process's life: leak checks are
 # left to the valgrind tests, which suppress those by name.

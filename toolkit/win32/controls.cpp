@@ -3,11 +3,12 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 using namespace apptk;
 
-// A text box's text is fetched into its record's copy: valid until the
-// text box changes or is read again.
+// A text box's text is fetched into its record's copy, which is replaced
+// only when the text has changed: valid until the text box changes.
 char *app_get_control_text(Control *c) {
   if (!live_control(c))
     return nullptr;
@@ -19,8 +20,12 @@ char *app_get_control_text(Control *c) {
       return c->text;
     GetWindowTextA(hwnd, text, len + 1);
     text[len] = '\0';
-    std::free(c->text);
-    c->text = text;
+    if (std::strcmp(text, c->text) == 0) {
+      std::free(text);
+    } else {
+      std::free(c->text);
+      c->text = text;
+    }
   }
   return c->text;
 }
