@@ -10,14 +10,18 @@ source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 # xdotool's search ignores case, so the name is compared again exactly. One
 # search with --sync keeps one connection to the server while it waits: a
 # server whose last client leaves resets, and a program connecting during
-# that reset fails to open the display.
+# that reset fails to open the display. A window that goes while xdotool
+# reads it (Wine's short-lived helper windows) ends the search early with an
+# X error: it is searched again while time is left.
 xdo_wait_window() {
-  local name=$1 secs=${2:-10} id found="" names=""
-  for id in $(timeout "$secs" xdotool search --sync --onlyvisible --name "^${name}\$" 2>/dev/null); do
-    local actual
-    actual=$(xdotool getwindowname "$id" 2>/dev/null)
-    [ "$actual" = "$name" ] && found=$id
-    names="$names '$actual'"
+  local name=$1 secs=${2:-10} id found="" names="" end=$((SECONDS + ${2:-10})) left
+  while [ -z "$names" ] && left=$((end - SECONDS)) && [ "$left" -gt 0 ]; do
+    for id in $(timeout "$left" xdotool search --sync --onlyvisible --name "^${name}\$" 2>/dev/null); do
+      local actual
+      actual=$(xdotool getwindowname "$id" 2>/dev/null)
+      [ "$actual" = "$name" ] && found=$id
+      names="$names '$actual'"
+    done
   done
   [ -n "$names" ] || fail "no window named '$name' within ${secs}s"
   [ -n "$found" ] || fail "no window named exactly '$name', only:$names"

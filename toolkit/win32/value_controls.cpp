@@ -11,6 +11,36 @@
 #include <commctrl.h>
 
 namespace apptk {
+namespace {
+
+WNDPROC trackbar_proc = nullptr; // the class's own, which ours hands on to
+
+// A click in the slider's channel moves the thumb there, as a user of the
+// other backend expects (the trackbar itself would move it one page
+// towards the click); a drag on the thumb goes on as the trackbar does it.
+LRESULT CALLBACK slider_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+  if (msg == WM_LBUTTONDOWN && IsWindowEnabled(hwnd)) {
+    RECT thumb, channel;
+    SendMessageA(hwnd, TBM_GETTHUMBRECT, 0, reinterpret_cast<LPARAM>(&thumb));
+    SendMessageA(hwnd, TBM_GETCHANNELRECT, 0, reinterpret_cast<LPARAM>(&channel));
+    POINT at = {static_cast<short>(LOWORD(lp)), static_cast<short>(HIWORD(lp))};
+    if (!PtInRect(&thumb, at)) {
+      const int low = static_cast<int>(SendMessageA(hwnd, TBM_GETRANGEMIN, 0, 0));
+      const int high = static_cast<int>(SendMessageA(hwnd, TBM_GETRANGEMAX, 0, 0));
+      const int half = (thumb.right - thumb.left) / 2;
+      const int span = std::max<int>(channel.right - channel.left - 2 * half, 1);
+      const int x = std::clamp<int>(at.x - channel.left - half, 0, span);
+      SetFocus(hwnd);
+      SendMessageA(hwnd, TBM_SETPOS, TRUE, low + (x * (high - low) + span / 2) / span);
+      SendMessageA(GetParent(hwnd), WM_HSCROLL, MAKEWPARAM(TB_ENDTRACK, 0),
+                   reinterpret_cast<LPARAM>(hwnd));
+      return 0;
+    }
+  }
+  return CallWindowProcA(trackbar_proc, hwnd, msg, wp, lp);
+}
+
+} // namespace
 
 LRESULT CALLBACK progress_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
   Control *c = control_of(hwnd);
@@ -68,6 +98,10 @@ Control *app_new_slider(Control *window, Rect r, int min, int max, MenuAction ac
   SendMessageA(slider, TBM_SETRANGEMIN, FALSE, min);
   SendMessageA(slider, TBM_SETRANGEMAX, FALSE, std::max(min, max));
   SendMessageA(slider, TBM_SETPOS, TRUE, min);
+  WNDPROC own = reinterpret_cast<WNDPROC>(
+      SetWindowLongPtrA(slider, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(slider_proc)));
+  if (!trackbar_proc)
+    trackbar_proc = own;
   layout_window(window);
   return c;
 }

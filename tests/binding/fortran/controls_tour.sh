@@ -3,7 +3,9 @@
 # the program writes, line by line. Runs inside with-xvfb.sh.
 # Usage: controls_tour.sh PROGRAM TOOLKIT_PROBE SCREENSHOT_DIR close|quit
 #   close: the close box, answered No and then Yes; quit: File > Quit,
-#   whose hook deletes the application.
+#   whose hook deletes the application. A Windows build (PROGRAM.exe, the
+#   probe too) runs under Wine (inside tests/wine/with-wine.sh); its close
+#   box, drawn by Wine, is clicked.
 set -u
 program=$1 probe=$2 shots=$3 end=$4
 support=$(dirname "$0")/../../support
@@ -12,19 +14,41 @@ source "$support/xdo.sh"
 # shellcheck source=../../support/geometry.sh
 source "$support/geometry.sh"
 use_scratch
-toolkit_geometry "$probe"
+toolkit_geometry "$probe" File Edit
 export GFORTRAN_UNBUFFERED_PRECONNECTED=y # gfortran: unit 6 written at once
 out=$scratch/out
-"$program" >"$out" 2>"$scratch/err" &
+if [[ $program == *.exe ]]; then # lines end in CR LF; a pipe keeps them in order
+  (wine "$program" 2>"$scratch/err" | sed -u 's/\r$//' >"$out"; exit "${PIPESTATUS[0]}") &
+else
+  "$program" >"$out" 2>"$scratch/err" &
+fi
 pid=$!
 watch_process "$pid"
 win=$(xdo_wait_window "Controls window")
 xdo_wait_file_line "$out" '^shown$'
-bar=$menu_bar_h # above the client area
 xdo_screenshot "$win" "$shots/controls_$end.png"
 
 # click_at X Y: a click at client coordinates of the main window.
-click_at() { xdo_click "$win" "$1" $((bar + $2)); }
+click_at() { xdo_click "$win" $((client_x + $1)) $((client_y + $2)); }
+# close_box: the window closed as by its close box. Under Wine a click that
+# comes while the window is still being given back the focus after a
+# dialog is lost: as a user would, it clicks again until the program asks.
+close_box() {
+  if [[ $program != *.exe ]]; then
+    "$WM_CLOSE" "$win"
+    return
+  fi
+  local asked try i
+  asked=$(grep -c '^close asked$' "$out")
+  for ((try = 0; try < 10; try++)); do
+    xdo_click_close_box "$win"
+    for ((i = 0; i < 20; i++)); do
+      [ "$(grep -c '^close asked$' "$out")" -gt "$asked" ] && return
+      sleep 0.05
+    done
+  done
+  fail "the close box asked nothing after ten clicks"
+}
 
 # Save starts disabled: Ctrl+S gives nothing. The text box has no hook
 # yet: Return in it gives nothing either. Then Convert, by the button.
@@ -67,8 +91,7 @@ click_at 120 17
 xdotool type --delay 20 '7'
 xdotool key Return
 xdo_screenshot "$win" "$shots/controls_${end}_renamed.png"
-xdo_click "$win" 20 12
-xdo_wait_popup >/dev/null
+xdo_open_menu "$win" "${title_xs[0]:-20}" "$title_y" >/dev/null
 sleep 0.2 # the popup's first drawing
 import -window root -crop 340x230+95+95 "$shots/controls_${end}_menu.png" 2>/dev/null
 xdotool key Escape
@@ -89,13 +112,13 @@ xdo_wait_file_line "$out" '^run cancelled$'
 case $end in
 close)
   # The close hook: the program asks; No keeps the window, Yes closes it.
-  "$WM_CLOSE" "$win"
+  close_box
   xdo_wait_file_line "$out" '^close asked$'
   ask=$(xdo_wait_window "Quit")
   xdo_screenshot "$ask" "$shots/controls_${end}_quit_question.png"
   xdo_key "$ask" Escape
   xdo_wait_file_line "$out" '^window stays'
-  "$WM_CLOSE" "$win"
+  close_box
   ask=$(xdo_wait_window "Quit")
   xdo_key "$ask" Return
   ;;
