@@ -25,9 +25,13 @@ watch_process "$pid"
 dialog() {
   local id
   id=$(xdo_wait_window "Dialog $1") || exit 1
-  # Keys go in once the dialog has settled: Wine lays its file dialogs out
-  # after showing them, and a key sent earlier may be lost.
-  xdo_drawn_screenshot "$id" "$shots/toolkit-dialog-$1.png"
+  if [ "${PROBE_RUNNER:-}" = wine ]; then
+    # Keys go in once the dialog has settled: Wine lays its file dialogs
+    # out after showing them, and a key sent earlier may be lost.
+    xdo_drawn_screenshot "$id" "$shots/toolkit-dialog-$1.png"
+  else
+    [ "$1" = yes_no_cancel ] || [ "$1" = file_save ] && xdo_screenshot "$id" "$shots/toolkit-dialog-$1.png"
+  fi
   xdo_move "$id" 5 5
   if [ "$how" = return ]; then
     [ $# -gt 1 ] && xdotool type --delay 20 "$2"
