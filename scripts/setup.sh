@@ -5,7 +5,8 @@
 set -eu
 packages=(cmake make g++ g++-multilib gfortran gfortran-multilib f2c libf2c2-dev libfltk1.3-dev
   libx11-dev libgtest-dev xvfb xdotool x11-utils imagemagick valgrind pkg-config
-  libf2c2-dev:i386 libfltk1.3-dev:i386 libx11-dev:i386 libgtest-dev:i386 libc6-dbg:i386)
+  libf2c2-dev:i386 libfltk1.3-dev:i386 libx11-dev:i386 libgtest-dev:i386 libc6-dbg:i386
+  libpng-dev libpng-dev:i386 libxml2-utils)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -37,6 +37,9 @@ void watch_return(Control *box);
 // list_box.cpp: frees the list box's items at deletion.
 void release_list_box(Control *list);
 
+// drawing.cpp: frees a drawing area's display list at deletion.
+void release_drawing(Control *drawing);
+
 // A label FLTK shows as written: '&' (underline mark) doubled, a leading
 // '@' (symbol mark) doubled.
 std::string plain_label(const char *text);
