@@ -22,6 +22,7 @@ const char *const kind_names[] = {
     "a slider",                // APP_KIND_SLIDER
     "a progress bar",          // APP_KIND_PROGRESS_BAR
     "a menu's separator",      // APP_KIND_SEPARATOR
+    "a drawing area",          // APP_KIND_DRAWING
 };
 
 } // namespace

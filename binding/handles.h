@@ -30,6 +30,7 @@ inline constexpr Accepts WINDOW{kind_bit(APP_KIND_WINDOW), "a window"};
 inline constexpr Accepts MENU_BAR{kind_bit(APP_KIND_MENU_BAR), "a menu bar"};
 inline constexpr Accepts MENU{kind_bit(APP_KIND_MENU), "a menu"};
 inline constexpr Accepts LIST_BOX{kind_bit(APP_KIND_LIST_BOX), "a list box"};
+inline constexpr Accepts DRAWING{kind_bit(APP_KIND_DRAWING), "a drawing area"};
 // Everything whose text get_control_text reads and set_control_text sets: a
 // title, a name, a label, a text.
 inline constexpr Accepts WITH_TEXT{kind_bit(APP_KIND_WINDOW) | kind_bit(APP_KIND_MENU) |
@@ -39,15 +40,18 @@ inline constexpr Accepts WITH_TEXT{kind_bit(APP_KIND_WINDOW) | kind_bit(APP_KIND
                                    "a window, menu, menu item or control with text"};
 
 // What enable_control, set_control_hook and the value entry points accept.
-inline constexpr Accepts ENABLES{
-    kind_bit(APP_KIND_MENU) | kind_bit(APP_KIND_MENU_ITEM) | kind_bit(APP_KIND_TEXT_BOX) |
-        kind_bit(APP_KIND_BUTTON) | kind_bit(APP_KIND_LIST_BOX) | kind_bit(APP_KIND_LABEL) |
-        kind_bit(APP_KIND_CHECK_BOX) | kind_bit(APP_KIND_SLIDER) | kind_bit(APP_KIND_PROGRESS_BAR),
-    "a menu, menu item or control"};
+inline constexpr Accepts ENABLES{kind_bit(APP_KIND_MENU) | kind_bit(APP_KIND_MENU_ITEM) |
+                                     kind_bit(APP_KIND_TEXT_BOX) | kind_bit(APP_KIND_BUTTON) |
+                                     kind_bit(APP_KIND_LIST_BOX) | kind_bit(APP_KIND_LABEL) |
+                                     kind_bit(APP_KIND_CHECK_BOX) | kind_bit(APP_KIND_SLIDER) |
+                                     kind_bit(APP_KIND_PROGRESS_BAR) | kind_bit(APP_KIND_DRAWING),
+                                 "a menu, menu item or control"};
 inline constexpr Accepts WITH_HOOK{kind_bit(APP_KIND_MENU_ITEM) | kind_bit(APP_KIND_BUTTON) |
                                        kind_bit(APP_KIND_LIST_BOX) | kind_bit(APP_KIND_TEXT_BOX) |
-                                       kind_bit(APP_KIND_CHECK_BOX) | kind_bit(APP_KIND_SLIDER),
-                                   "a menu item, button, list box, text box, check box or slider"};
+                                       kind_bit(APP_KIND_CHECK_BOX) | kind_bit(APP_KIND_SLIDER) |
+                                       kind_bit(APP_KIND_DRAWING),
+                                   "a menu item, button, list box, text box, check box, slider or "
+                                   "drawing area"};
 inline constexpr Accepts WITH_VALUE{kind_bit(APP_KIND_CHECK_BOX) | kind_bit(APP_KIND_SLIDER) |
                                         kind_bit(APP_KIND_PROGRESS_BAR),
                                     "a check box, slider or progress bar"};

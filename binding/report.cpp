@@ -6,16 +6,29 @@
 
 namespace appwrap {
 
-void report_and_exit(const char *entry, const char *format, ...) {
+namespace {
+void write_line(const char *entry, const char *format, va_list args) {
   std::fputs("appwrap: ", stderr);
   if (entry != nullptr)
     std::fprintf(stderr, "%s: ", entry);
+  std::vfprintf(stderr, format, args);
+  std::fputc('\n', stderr);
+}
+} // namespace
+
+void report_and_exit(const char *entry, const char *format, ...) {
   va_list args;
   va_start(args, format);
-  std::vfprintf(stderr, format, args);
+  write_line(entry, format, args);
   va_end(args);
-  std::fputc('\n', stderr);
   std::exit(EXIT_FAILURE);
+}
+
+void report(const char *entry, const char *format, ...) {
+  va_list args;
+  va_start(args, format);
+  write_line(entry, format, args);
+  va_end(args);
 }
 
 } // namespace appwrap

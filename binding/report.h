@@ -11,6 +11,10 @@ namespace appwrap {
 [[noreturn]] void report_and_exit(const char *entry, const char *format, ...)
     __attribute__((format(printf, 2, 3)));
 
+// The same line for a mistake the program survives (a refused drawing
+// scale, a failed save); the program goes on.
+void report(const char *entry, const char *format, ...) __attribute__((format(printf, 2, 3)));
+
 } // namespace appwrap
 
 #endif

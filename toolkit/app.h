@@ -43,7 +43,8 @@ enum {
   APP_KIND_CHECK_BOX,
   APP_KIND_SLIDER,
   APP_KIND_PROGRESS_BAR,
-  APP_KIND_SEPARATOR /* a menu's separator line, its own child */
+  APP_KIND_SEPARATOR, /* a menu's separator line, its own child */
+  APP_KIND_DRAWING
 };
 
 /* Answer codes of the question dialogs; each fits a signed 16-bit value. */
@@ -207,6 +208,44 @@ int app_check_event(App *app);
 void app_set_close_action(Control *window, MenuAction action);
 /* Closes the window; closing the last one ends the application. */
 void app_close_window(Control *window);
+
+/* Drawing areas. What is drawn is kept (a display list) and drawn again
+ * whenever the area shows, on a white background. Coordinates are pixels
+ * of the area from its top-left corner, y downward, until a scale is set:
+ * then XMIN..XMAX run left to right and YMIN..YMAX bottom to top over the
+ * plot frame, the area less the margins below (room for the axes). Each
+ * drawing command takes the scale, colour and line width in force. */
+enum {
+  APP_DRAW_OK = 0,
+  APP_DRAW_NO_MEMORY = -1,     /* the command was not kept; the list is as before */
+  APP_DRAW_BAD_SCALE = -2,     /* equal or non-finite ends: refused, the scale is kept */
+  APP_DRAW_NO_SCALE = -3,      /* axes need a scale */
+  APP_DRAW_NOT_A_DRAWING = -4, /* the control is not a live drawing area */
+  APP_DRAW_NO_CLICK = -5,      /* no click yet: the point is left as it was */
+  APP_DRAW_NOT_SAVED = -6      /* see why */
+};
+enum { APP_PLOT_LEFT = 75, APP_PLOT_RIGHT = 30, APP_PLOT_TOP = 20, APP_PLOT_BOTTOM = 40 };
+/* action runs on a left click inside the area */
+Control *app_new_drawing(Control *window, Rect r, MenuAction action);
+int app_set_drawing_scale(Control *d, float xmin, float xmax, float ymin, float ymax);
+int app_set_drawing_color(Control *d, int red, int green, int blue); /* 0..255, clamped */
+int app_set_line_width(Control *d, int width);                       /* pixels, at least 1 */
+int app_draw_line(Control *d, float x1, float y1, float x2, float y2);
+/* The points are copied. A NaN or infinite point breaks the polyline; n < 2
+ * draws nothing. Markers are small filled squares, one a point. */
+int app_draw_polyline(Control *d, int n, const float *x, const float *y);
+int app_draw_markers(Control *d, int n, const float *x, const float *y);
+int app_draw_box(Control *d, float x1, float y1, float x2, float y2, int fill); /* fill: 1 */
+int app_draw_text(Control *d, float x, float y, const char *text); /* left end of the baseline */
+/* The frame, ticks at round numbers with their values, and the labels. */
+int app_draw_axes(Control *d, const char *xlabel, const char *ylabel);
+int app_clear_drawing(Control *d); /* keeps the scale and attributes */
+/* The last click in the area, in its current coordinates. */
+int app_get_drawing_point(Control *d, float *x, float *y);
+/* PNG, or SVG when the name ends in .svg, at the area's size. Written to a
+ * temporary file beside path and renamed, so a failure changes nothing at
+ * path; then why gets one line (cut to why_size bytes with its NUL). */
+int app_save_drawing(Control *d, const char *path, char *why, int why_size);
 
 /* Fonts, in pixels. */
 int app_font_height(AppFont *f);

@@ -109,6 +109,33 @@ int32_t APPWRAP_ENTRY(check_event)(void);
 void APPWRAP_ENTRY(set_close_hook)(const int32_t *window, const void *hook);
 void APPWRAP_ENTRY(close_window)(const int32_t *window);
 
+/* Drawing areas. Coordinates and lengths are REAL (float), colours and
+ * flags INTEGER. A hook runs on a click; get_drawing_point then gives the
+ * point. A refused scale or a failed save writes one line on standard
+ * error; a command that finds no memory ends the program with status 1.
+ * save_drawing returns 0 when written. */
+int32_t APPWRAP_ENTRY(new_drawing)(const int32_t *window, const int32_t *rect, const void *hook);
+void APPWRAP_ENTRY(set_drawing_scale)(const int32_t *drawing, const float *xmin, const float *xmax,
+                                      const float *ymin, const float *ymax);
+void APPWRAP_ENTRY(set_drawing_color)(const int32_t *drawing, const int32_t *red,
+                                      const int32_t *green, const int32_t *blue);
+void APPWRAP_ENTRY(set_line_width)(const int32_t *drawing, const int32_t *width);
+void APPWRAP_ENTRY(draw_line)(const int32_t *drawing, const float *x1, const float *y1,
+                              const float *x2, const float *y2);
+void APPWRAP_ENTRY(draw_polyline)(const int32_t *drawing, const int32_t *n, const float *x,
+                                  const float *y);
+void APPWRAP_ENTRY(draw_markers)(const int32_t *drawing, const int32_t *n, const float *x,
+                                 const float *y);
+void APPWRAP_ENTRY(draw_box)(const int32_t *drawing, const float *x1, const float *y1,
+                             const float *x2, const float *y2, const int32_t *fill);
+void APPWRAP_ENTRY(draw_text)(const int32_t *drawing, const float *x, const float *y,
+                              const char *text, int32_t text_len);
+void APPWRAP_ENTRY(draw_axes)(const int32_t *drawing, const char *xlabel, const char *ylabel,
+                              int32_t xlabel_len, int32_t ylabel_len);
+void APPWRAP_ENTRY(clear_drawing)(const int32_t *drawing);
+void APPWRAP_ENTRY(get_drawing_point)(const int32_t *drawing, float *x, float *y);
+int32_t APPWRAP_ENTRY(save_drawing)(const int32_t *drawing, const char *file, int32_t file_len);
+
 #ifdef __cplusplus
 }
 #endif

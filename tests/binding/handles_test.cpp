@@ -19,6 +19,7 @@ protected:
     text_box = new_text_box__(&window, r, "t", 1);
     button = new_button__(&window, r, "b", &no_action, 1);
     list = new_list_box__(&window, r, "", &no_action, 0);
+    drawing = new_drawing__(&window, r, &no_action);
     scroll_bar =
         appwrap::handle_of(static_cast<ListBoxState *>(record<Control>(list)->data)->v_bar);
     label = new_label__(&window, r, "l", 1);
@@ -35,12 +36,13 @@ protected:
     const char *what;
   };
   std::vector<Record> records() const {
-    return {{window, "a window"},     {bar, "a menu bar"},
-            {menu, "a menu"},         {item, "a menu item"},
-            {text_box, "a text box"}, {button, "a button"},
-            {list, "a list box"},     {scroll_bar, "a list box's scroll bar"},
-            {label, "a label"},       {check_box, "a check box"},
-            {slider, "a slider"},     {progress_bar, "a progress bar"}};
+    return {{window, "a window"},       {bar, "a menu bar"},
+            {menu, "a menu"},           {item, "a menu item"},
+            {text_box, "a text box"},   {button, "a button"},
+            {list, "a list box"},       {scroll_bar, "a list box's scroll bar"},
+            {label, "a label"},         {check_box, "a check box"},
+            {slider, "a slider"},       {progress_bar, "a progress bar"},
+            {drawing, "a drawing area"}};
   }
 
   // Each entry point that takes a handle: what it accepts and how to call it.
@@ -95,14 +97,14 @@ protected:
          [](const int32_t *h) { set_control_text__(h, "t", 1); }},
         {"enable_control",
          "a menu, menu item or control",
-         {menu, item, text_box, button, list, label, check_box, slider, progress_bar},
+         {menu, item, text_box, button, list, label, check_box, slider, progress_bar, drawing},
          [](const int32_t *h) {
            static const int32_t off = 0;
            enable_control__(h, &off);
          }},
         {"set_control_hook",
-         "a menu item, button, list box, text box, check box or slider",
-         {item, button, list, text_box, check_box, slider},
+         "a menu item, button, list box, text box, check box, slider or drawing area",
+         {item, button, list, text_box, check_box, slider, drawing},
          [](const int32_t *h) { set_control_hook__(h, &no_action); }},
         {"clear_list_box", "a list box", {list}, [](const int32_t *h) { clear_list_box__(h); }},
         {"set_list_box_item",
@@ -146,11 +148,50 @@ protected:
          {window},
          [](const int32_t *h) { set_close_hook__(h, &no_action); }},
         {"close_window", "a window", {window}, [](const int32_t *h) { close_window__(h); }},
+        {"new_drawing",
+         "a window",
+         {window},
+         [r](const int32_t *h) { new_drawing__(h, r, &no_action); }},
     };
   }
 
+  // The drawing entry points: each takes a drawing area and nothing else.
+  std::vector<Entry> drawing_entries() const {
+    static const float x[2] = {1, 2}, y[2] = {3, 4};
+    static const int32_t two = 2, one = 1;
+    auto entry = [this](const char *name, std::function<void(const int32_t *)> call) {
+      return Entry{name, "a drawing area", {drawing}, std::move(call)};
+    };
+    return {
+        entry("set_drawing_scale",
+              [](const int32_t *h) { set_drawing_scale__(h, &x[0], &x[1], &y[0], &y[1]); }),
+        entry("set_drawing_color",
+              [](const int32_t *h) { set_drawing_color__(h, &one, &one, &one); }),
+        entry("set_line_width", [](const int32_t *h) { set_line_width__(h, &one); }),
+        entry("draw_line", [](const int32_t *h) { draw_line__(h, &x[0], &y[0], &x[1], &y[1]); }),
+        entry("draw_polyline", [](const int32_t *h) { draw_polyline__(h, &two, x, y); }),
+        entry("draw_markers", [](const int32_t *h) { draw_markers__(h, &two, x, y); }),
+        entry("draw_box",
+              [](const int32_t *h) { draw_box__(h, &x[0], &y[0], &x[1], &y[1], &one); }),
+        entry("draw_text", [](const int32_t *h) { draw_text__(h, &x[0], &y[0], "t", 1); }),
+        entry("draw_axes", [](const int32_t *h) { draw_axes__(h, "x", "y", 1, 1); }),
+        entry("clear_drawing", [](const int32_t *h) { clear_drawing__(h); }),
+        entry("get_drawing_point",
+              [](const int32_t *h) {
+                float px, py;
+                get_drawing_point__(h, &px, &py);
+              }),
+        entry("save_drawing", [](const int32_t *h) { save_drawing__(h, "f.png", 5); }),
+    };
+  }
+  std::vector<Entry> all_entries() const {
+    std::vector<Entry> all = entries(), more = drawing_entries();
+    all.insert(all.end(), more.begin(), more.end());
+    return all;
+  }
+
   int32_t window = 0, bar = 0, menu = 0, item = 0, text_box = 0, button = 0, list = 0,
-          scroll_bar = 0, label = 0, check_box = 0, slider = 0, progress_bar = 0;
+          scroll_bar = 0, label = 0, check_box = 0, slider = 0, progress_bar = 0, drawing = 0;
 };
 
 bool contains(const std::vector<int32_t> &v, int32_t x) {
@@ -163,7 +204,7 @@ std::string only_line(const std::string &entry, const std::string &what) {
 }
 
 TEST_F(Handles, EveryEntryTakesWhatItAcceptsAndReportsEveryOtherRecordByKind) {
-  for (const Entry &e : entries()) {
+  for (const Entry &e : all_entries()) {
     for (const Record &r : records()) {
       SCOPED_TRACE(std::string(e.name) + " given " + r.what);
       if (contains(e.accepted, r.handle)) {
@@ -187,7 +228,7 @@ TEST_F(Handles, WhatIsNoLiveRecordIsNotAHandle) {
                                  appwrap::handle_of(&on_the_stack),
                                  window + 16, // inside a record, not at its start
                                  static_cast<int32_t>(0x7fffffff)};
-  for (const Entry &e : entries())
+  for (const Entry &e : all_entries())
     for (int32_t h : not_handles) {
       SCOPED_TRACE(std::string(e.name) + " given " + std::to_string(h));
       EXPECT_EXIT(e.call(&h), ::testing::ExitedWithCode(1),

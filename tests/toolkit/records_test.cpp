@@ -346,7 +346,8 @@ TEST(Handles, KindOfTellsLiveRecordsFromEverythingElse) {
               {app_new_check_box(w, app_new_rect(0, 0, 9, 9), "c", nullptr), APP_KIND_CHECK_BOX},
               {app_new_slider(w, app_new_rect(0, 0, 9, 9), 0, 9, nullptr), APP_KIND_SLIDER},
               {app_new_progress_bar(w, app_new_rect(0, 0, 9, 9)), APP_KIND_PROGRESS_BAR},
-              {separator, APP_KIND_SEPARATOR}};
+              {separator, APP_KIND_SEPARATOR},
+              {app_new_drawing(w, app_new_rect(0, 0, 9, 9), nullptr), APP_KIND_DRAWING}};
   for (const auto &r : live)
     EXPECT_EQ(app_kind_of(r.record), r.kind) << r.record;
 

@@ -28,6 +28,7 @@ bool takes_action(int kind) {
   case KIND_TEXT_BOX:
   case KIND_CHECK_BOX:
   case KIND_SLIDER:
+  case KIND_DRAWING:
     return true;
   }
   return false;

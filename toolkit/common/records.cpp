@@ -2,6 +2,7 @@
 // action nesting that deletion waits for.
 #include "records.h"
 
+#include "drawing_records.h"
 #include "list_area.h"
 
 #include <algorithm>
@@ -117,6 +118,8 @@ void release_records(Control *c) {
     release_records(c->first_child);
     if (c->kind == KIND_LIST_BOX)
       release_list_box(c);
+    if (c->kind == KIND_DRAWING)
+      release_drawing(c);
     std::free(c->text);
     arena_release(c, sizeof(Control));
     c = next;

@@ -54,6 +54,8 @@ struct State {
   std::map<std::string, int> widths;
   const void *answer_block = nullptr;
   bool fail_app = false;
+  int drawing_result = 0;
+  std::optional<std::pair<float, float>> drawing_point;
   bool script_read = false;
   std::FILE *trace = nullptr;
 };
@@ -133,7 +135,8 @@ int kind_number(const std::string &kind) {
       {"list", APP_KIND_LIST_BOX},    {"vbar", APP_KIND_SCROLL_BAR},
       {"hbar", APP_KIND_SCROLL_BAR},  {"area", APP_KIND_LIST_AREA},
       {"label", APP_KIND_LABEL},      {"checkbox", APP_KIND_CHECK_BOX},
-      {"slider", APP_KIND_SLIDER},    {"progress", APP_KIND_PROGRESS_BAR}};
+      {"slider", APP_KIND_SLIDER},    {"progress", APP_KIND_PROGRESS_BAR},
+      {"drawing", APP_KIND_DRAWING}};
   auto it = numbers.find(kind);
   if (it == numbers.end()) {
     std::fprintf(stderr, "recording toolkit: no kind number for '%s'\n", kind.c_str());
@@ -241,6 +244,8 @@ void reset() {
   s.numbers.clear();
   s.answer_block = nullptr;
   s.fail_app = false;
+  s.drawing_result = 0;
+  s.drawing_point.reset();
 }
 
 std::string name_of(const void *record) {
@@ -278,6 +283,12 @@ void set_control_text(Control *c, const char *text) {
 }
 void fail_new_app(bool fail) {
   state().fail_app = fail;
+}
+void set_drawing_result(int result) {
+  state().drawing_result = result;
+}
+void set_drawing_point(std::optional<std::pair<float, float>> point) {
+  state().drawing_point = point;
 }
 
 int width_of(const AppFont *f, const std::string &text) {
@@ -609,6 +620,120 @@ void app_set_close_action(Control *window, MenuAction action) {
 
 void app_close_window(Control *window) {
   record("app_close_window(" + name_of(window) + ")");
+}
+
+} // extern "C"
+
+// Drawing areas: the numbers as %g, arrays in full.
+namespace {
+
+std::string num(double v) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%g", v);
+  return buf;
+}
+
+std::string nums(std::initializer_list<double> values) {
+  std::string out;
+  for (double v : values)
+    out += (out.empty() ? "" : ", ") + num(v);
+  return out;
+}
+
+std::string array(int n, const float *v) {
+  std::string out = "{";
+  for (int i = 0; i < n; ++i)
+    out += (i ? "," : "") + num(v[i]);
+  return out + "}";
+}
+
+// The scripted result, once.
+int drawing_result() {
+  int result = state().drawing_result;
+  state().drawing_result = 0;
+  return result;
+}
+
+int drawn(const std::string &line) {
+  record(line);
+  return drawing_result();
+}
+
+} // namespace
+
+extern "C" {
+
+Control *app_new_drawing(Control *window, Rect r, MenuAction action) {
+  record("app_new_drawing(" + name_of(window) + ", " + rect(r) + ", " + action_name(action) + ")");
+  Control *drawing = new_control("drawing", window, r, nullptr);
+  drawing->action = action;
+  return drawing;
+}
+
+int app_set_drawing_scale(Control *d, float xmin, float xmax, float ymin, float ymax) {
+  return drawn("app_set_drawing_scale(" + name_of(d) + ", " + nums({xmin, xmax, ymin, ymax}) + ")");
+}
+
+int app_set_drawing_color(Control *d, int red, int green, int blue) {
+  return drawn("app_set_drawing_color(" + name_of(d) + ", " +
+               nums({1.0 * red, 1.0 * green, 1.0 * blue}) + ")");
+}
+
+int app_set_line_width(Control *d, int width) {
+  return drawn("app_set_line_width(" + name_of(d) + ", " + num(width) + ")");
+}
+
+int app_draw_line(Control *d, float x1, float y1, float x2, float y2) {
+  return drawn("app_draw_line(" + name_of(d) + ", " + nums({x1, y1, x2, y2}) + ")");
+}
+
+int app_draw_polyline(Control *d, int n, const float *x, const float *y) {
+  return drawn("app_draw_polyline(" + name_of(d) + ", " + num(n) + ", " + array(n, x) + ", " +
+               array(n, y) + ")");
+}
+
+int app_draw_markers(Control *d, int n, const float *x, const float *y) {
+  return drawn("app_draw_markers(" + name_of(d) + ", " + num(n) + ", " + array(n, x) + ", " +
+               array(n, y) + ")");
+}
+
+int app_draw_box(Control *d, float x1, float y1, float x2, float y2, int fill) {
+  return drawn("app_draw_box(" + name_of(d) + ", " + nums({x1, y1, x2, y2, 1.0 * fill}) + ")");
+}
+
+int app_draw_text(Control *d, float x, float y, const char *text) {
+  return drawn("app_draw_text(" + name_of(d) + ", " + nums({x, y}) + ", " + quoted(received(text)) +
+               ")");
+}
+
+int app_draw_axes(Control *d, const char *xlabel, const char *ylabel) {
+  return drawn("app_draw_axes(" + name_of(d) + ", " + quoted(received(xlabel)) + ", " +
+               quoted(received(ylabel)) + ")");
+}
+
+int app_clear_drawing(Control *d) {
+  return drawn("app_clear_drawing(" + name_of(d) + ")");
+}
+
+int app_get_drawing_point(Control *d, float *x, float *y) {
+  record("app_get_drawing_point(" + name_of(d) + ")");
+  const int result = drawing_result();
+  if (result != APP_DRAW_OK)
+    return result;
+  if (!state().drawing_point)
+    return APP_DRAW_NO_CLICK;
+  *x = state().drawing_point->first;
+  *y = state().drawing_point->second;
+  return APP_DRAW_OK;
+}
+
+int app_save_drawing(Control *d, const char *path, char *why, int why_size) {
+  record("app_save_drawing(" + name_of(d) + ", " + quoted(received(path)) + ", why, " +
+         num(why_size) + ")");
+  const int result = drawing_result();
+  if (result != APP_DRAW_OK)
+    std::snprintf(why, static_cast<std::size_t>(why_size), "refused by the double");
+  return result;
 }
 
 } // extern "C"

@@ -12,6 +12,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace recording {
@@ -54,6 +55,12 @@ int width_of(const AppFont *f, const std::string &text);
 void set_control_text(Control *c, const char *text);
 // Makes app_new_app fail, as without a display.
 void fail_new_app(bool fail);
+
+// Drawing areas: the result the next drawing operation returns (once; a save
+// that fails gives the reason "refused by the double"), and the point that
+// app_get_drawing_point gives (none: APP_DRAW_NO_CLICK).
+void set_drawing_result(int result);
+void set_drawing_point(std::optional<std::pair<float, float>> point);
 
 } // namespace recording
 

@@ -5,7 +5,7 @@ C     written first, so the test knows the exact line to expect.
       PROGRAM WRONGH
       INCLUDE 'appwrap.inc'
       INTEGER RECT(4), STYLE, NOACT, IROW, K
-      INTEGER IWIN, IBAR, IMENU, IBUTTN, ILIST
+      INTEGER IWIN, IBAR, IMENU, IBUTTN, ILIST, IDRAW
       CHARACTER*8 GET_CONTROL_TEXT, FIELD
       DATA RECT /10, 10, 200, 100/
       STYLE = 1008
@@ -17,6 +17,7 @@ C     written first, so the test knows the exact line to expect.
       IMENU = NEW_MENU(IBAR, 'File')
       IBUTTN = NEW_BUTTON(IWIN, RECT, 'b', NOACT)
       ILIST = NEW_LIST_BOX(IWIN, RECT, 'first', NOACT)
+      IDRAW = NEW_DRAWING(IWIN, RECT, NOACT)
       IF (IROW .EQ. 1) THEN
         CALL GIVES(IBUTTN)
         CALL ADD_LIST_BOX_ITEM(IBUTTN, 'x')
@@ -56,6 +57,13 @@ C     Changing controls, the controls that hold a value, closing.
         CALL DEL_APP
         CALL GIVES(IWIN)
         CALL CLOSE_WINDOW(IWIN)
+C     Drawing areas.
+      ELSE IF (IROW .EQ. 13) THEN
+        CALL GIVES(IBUTTN)
+        CALL DRAW_LINE(IBUTTN, 0.0, 0.0, 1.0, 1.0)
+      ELSE IF (IROW .EQ. 14) THEN
+        CALL GIVES(IDRAW)
+        CALL ADD_LIST_BOX_ITEM(IDRAW, 'x')
       END IF
       WRITE(6,'(A)') 'not reached'
       END

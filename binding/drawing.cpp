@@ -1,0 +1,146 @@
+// Drawing areas: one toolkit call each. REAL arguments are Fortran default
+// REALs (float); the toolkit copies the arrays of a polyline or markers.
+// A command the toolkit could not keep for want of memory ends the program,
+// as the other entry points do; a refused scale or a failed save is one
+// line on standard error and the program goes on.
+#include "appwrap.h"
+
+#include "application.h"
+#include "handles.h"
+#include "report.h"
+#include "text.h"
+
+#include <cstdlib>
+
+using namespace appwrap;
+
+namespace {
+
+Control *drawing_of(const fint *handle, const char *entry) {
+  return checked(handle, entry, DRAWING);
+}
+
+// Reports what the toolkit refused; ends the program where it cannot go on.
+void check(int result, const char *entry) {
+  switch (result) {
+  case APP_DRAW_OK:
+    return;
+  case APP_DRAW_NO_MEMORY:
+    report_and_exit(entry, "out of memory: the drawing cannot keep this command");
+  case APP_DRAW_NO_SCALE:
+    report(entry, "no scale set: call SET_DRAWING_SCALE first; nothing drawn");
+    return;
+  default:
+    report_and_exit(entry, "the toolkit answered %d", result);
+  }
+}
+
+} // namespace
+
+fint FORTRAN_ENTRY(new_drawing)(const fint *window, const fint *rect, const void *hook) {
+  Control *parent = checked(window, "new_drawing", WINDOW);
+  MenuAction action = get_hook(hook, "new_drawing");
+  const Rect r{rect[0], rect[1], rect[2], rect[3]};
+  return handle_of(app_new_drawing(parent, r, action));
+}
+
+void FORTRAN_ENTRY(set_drawing_scale)(const fint *drawing, const float *xmin, const float *xmax,
+                                      const float *ymin, const float *ymax) {
+  const char *entry = "set_drawing_scale";
+  const int result = app_set_drawing_scale(drawing_of(drawing, entry), *xmin, *xmax, *ymin, *ymax);
+  if (result == APP_DRAW_BAD_SCALE)
+    report(entry,
+           "XMIN..XMAX = %g..%g, YMIN..YMAX = %g..%g: each pair must differ and be finite; the "
+           "previous scale is kept",
+           *xmin, *xmax, *ymin, *ymax);
+  else
+    check(result, entry);
+}
+
+void FORTRAN_ENTRY(set_drawing_color)(const fint *drawing, const fint *red, const fint *green,
+                                      const fint *blue) {
+  const char *entry = "set_drawing_color";
+  check(app_set_drawing_color(drawing_of(drawing, entry), *red, *green, *blue), entry);
+}
+
+void FORTRAN_ENTRY(set_line_width)(const fint *drawing, const fint *width) {
+  const char *entry = "set_line_width";
+  check(app_set_line_width(drawing_of(drawing, entry), *width), entry);
+}
+
+void FORTRAN_ENTRY(draw_line)(const fint *drawing, const float *x1, const float *y1,
+                              const float *x2, const float *y2) {
+  const char *entry = "draw_line";
+  check(app_draw_line(drawing_of(drawing, entry), *x1, *y1, *x2, *y2), entry);
+}
+
+void FORTRAN_ENTRY(draw_polyline)(const fint *drawing, const fint *n, const float *x,
+                                  const float *y) {
+  const char *entry = "draw_polyline";
+  Control *d = drawing_of(drawing, entry);
+  if (*n < 2) // nothing to draw: the arrays may not even exist
+    return;
+  check(app_draw_polyline(d, *n, x, y), entry);
+}
+
+void FORTRAN_ENTRY(draw_markers)(const fint *drawing, const fint *n, const float *x,
+                                 const float *y) {
+  const char *entry = "draw_markers";
+  Control *d = drawing_of(drawing, entry);
+  if (*n < 1)
+    return;
+  check(app_draw_markers(d, *n, x, y), entry);
+}
+
+void FORTRAN_ENTRY(draw_box)(const fint *drawing, const float *x1, const float *y1, const float *x2,
+                             const float *y2, const fint *fill) {
+  const char *entry = "draw_box";
+  check(app_draw_box(drawing_of(drawing, entry), *x1, *y1, *x2, *y2, *fill), entry);
+}
+
+void FORTRAN_ENTRY(draw_text)(const fint *drawing, const float *x, const float *y, const char *text,
+                              ftnlen text_len) {
+  const char *entry = "draw_text";
+  Control *d = drawing_of(drawing, entry);
+  char *converted = _stringF2C(text, text_len);
+  const int result = app_draw_text(d, *x, *y, converted);
+  std::free(converted);
+  check(result, entry);
+}
+
+void FORTRAN_ENTRY(draw_axes)(const fint *drawing, const char *xlabel, const char *ylabel,
+                              ftnlen xlabel_len, ftnlen ylabel_len) {
+  const char *entry = "draw_axes";
+  Control *d = drawing_of(drawing, entry);
+  char *x = _stringF2C(xlabel, xlabel_len);
+  char *y = _stringF2C(ylabel, ylabel_len);
+  const int result = app_draw_axes(d, x, y);
+  std::free(x);
+  std::free(y);
+  check(result, entry);
+}
+
+void FORTRAN_ENTRY(clear_drawing)(const fint *drawing) {
+  const char *entry = "clear_drawing";
+  check(app_clear_drawing(drawing_of(drawing, entry)), entry);
+}
+
+void FORTRAN_ENTRY(get_drawing_point)(const fint *drawing, float *x, float *y) {
+  const char *entry = "get_drawing_point";
+  const int result = app_get_drawing_point(drawing_of(drawing, entry), x, y);
+  if (result != APP_DRAW_NO_CLICK) // before any click X and Y stay as they were
+    check(result, entry);
+}
+
+fint FORTRAN_ENTRY(save_drawing)(const fint *drawing, const char *file, ftnlen file_len) {
+  const char *entry = "save_drawing";
+  Control *d = drawing_of(drawing, entry);
+  char *path = _stringF2C(file, file_len);
+  char why[512] = "";
+  const int result = app_save_drawing(d, path, why, sizeof why);
+  std::free(path);
+  if (result == APP_DRAW_OK)
+    return 0;
+  report(entry, "%s", why);
+  return 1;
+}

@@ -1,0 +1,148 @@
+// Drawing areas: what reaches the toolkit, and what the binding reports.
+#include "binding_fixture.h"
+
+#include <cmath>
+
+namespace {
+
+void click_hook(Control *) {}
+
+class Drawing : public BindingTest {
+protected:
+  int32_t drawing(const void *hook) {
+    const int32_t r[4] = {0, 0, 300, 200}, style = 1008;
+    const int32_t w = new_window__(r, "Plot", &style, 4);
+    const int32_t area[4] = {5, 6, 290, 180};
+    recording::clear_calls();
+    return new_drawing__(&w, area, hook);
+  }
+  int32_t drawing() {
+    const int32_t none = -1;
+    const int32_t d = drawing(&none);
+    recording::clear_calls();
+    return d;
+  }
+};
+
+TEST_F(Drawing, HookBecomesTheClickAction) {
+  recording::name_action(click_hook, "click_hook");
+  const int32_t record_it = 0, none = -1;
+  const struct {
+    const void *hook;
+    const char *action;
+  } cases[] = {{&record_it, "callback"},
+               {&none, "none"},
+               {reinterpret_cast<const void *>(click_hook), "click_hook"}};
+  for (const auto &c : cases) {
+    drawing(c.hook);
+    ASSERT_EQ(calls().size(), 1u);
+    EXPECT_EQ(calls()[0].substr(calls()[0].find(",")),
+              std::string(", {5,6,290,180}, ") + c.action + ")");
+  }
+}
+
+TEST_F(Drawing, ArgumentsArriveAsGivenAndTextsAreTrimmedAndReleased) {
+  const int32_t d = drawing();
+  const float xmin = -1.5f, xmax = 2, ymin = 1e-3f, ymax = 2e-3f;
+  set_drawing_scale__(&d, &xmin, &xmax, &ymin, &ymax);
+  const int32_t red = 300, green = -4, blue = 7, width = 0, fill = 1;
+  set_drawing_color__(&d, &red, &green, &blue);
+  set_line_width__(&d, &width);
+  const float a = 1, b = 2.5f, c = -3, e = 4;
+  draw_line__(&d, &a, &b, &c, &e);
+  draw_box__(&d, &a, &b, &c, &e, &fill);
+  draw_text__(&d, &a, &b, " value  ", 8);
+  draw_axes__(&d, "time (s)  ", "    ", 10, 4);
+  clear_drawing__(&d);
+  EXPECT_EQ(calls(), (std::vector<std::string>{
+                         "app_set_drawing_scale(drawing1, -1.5, 2, 0.001, 0.002)",
+                         "app_set_drawing_color(drawing1, 300, -4, 7)",
+                         "app_set_line_width(drawing1, 0)",
+                         "app_draw_line(drawing1, 1, 2.5, -3, 4)",
+                         "app_draw_box(drawing1, 1, 2.5, -3, 4, 1)",
+                         "app_draw_text(drawing1, 1, 2.5, \" value\")",
+                         "app_draw_axes(drawing1, \"time (s)\", \"\")",
+                         "app_clear_drawing(drawing1)",
+                     }));
+  expect_texts_released();
+}
+
+TEST_F(Drawing, ArraysReachTheToolkitWholeAndShortOnesNotAtAll) {
+  const int32_t d = drawing();
+  const float x[3] = {1, 2, NAN}, y[3] = {4, INFINITY, 6};
+  const struct {
+    int32_t n;
+    std::vector<std::string> expected;
+  } cases[] = {
+      {3,
+       {"app_draw_polyline(drawing1, 3, {1,2,nan}, {4,inf,6})",
+        "app_draw_markers(drawing1, 3, {1,2,nan}, {4,inf,6})"}},
+      {1, {"app_draw_markers(drawing1, 1, {1}, {4})"}},
+      {0, {}},
+      {-5, {}},
+  };
+  for (const auto &c : cases) {
+    recording::clear_calls();
+    draw_polyline__(&d, &c.n, x, y);
+    draw_markers__(&d, &c.n, x, y);
+    EXPECT_EQ(calls(), c.expected) << "n = " << c.n;
+  }
+}
+
+TEST_F(Drawing, ClickedPointIsWrittenOnlyAfterAClick) {
+  const int32_t d = drawing();
+  float x = 7, y = 8;
+  get_drawing_point__(&d, &x, &y);
+  EXPECT_EQ(x, 7);
+  EXPECT_EQ(y, 8);
+  recording::set_drawing_point(std::make_pair(1.25f, -2.5f));
+  get_drawing_point__(&d, &x, &y);
+  EXPECT_EQ(x, 1.25f);
+  EXPECT_EQ(y, -2.5f);
+}
+
+TEST_F(Drawing, RefusedScaleIsOneLineAndTheProgramGoesOn) {
+  const int32_t d = drawing();
+  const float one = 1, two = 2;
+  recording::set_drawing_result(APP_DRAW_BAD_SCALE);
+  testing::internal::CaptureStderr();
+  set_drawing_scale__(&d, &one, &one, &one, &two);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "appwrap: set_drawing_scale: XMIN..XMAX = 1..1, YMIN..YMAX = 1..2: each pair must "
+            "differ and be finite; the previous scale is kept\n");
+  recording::set_drawing_result(APP_DRAW_NO_SCALE);
+  testing::internal::CaptureStderr();
+  draw_axes__(&d, "x", "y", 1, 1);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "appwrap: draw_axes: no scale set: call SET_DRAWING_SCALE first; nothing drawn\n");
+}
+
+TEST_F(Drawing, CommandWithoutMemoryEndsTheProgramWithOneLine) {
+  const int32_t d = drawing();
+  const float x[2] = {1, 2}, y[2] = {3, 4};
+  const int32_t n = 2;
+  EXPECT_EXIT(
+      {
+        recording::set_drawing_result(APP_DRAW_NO_MEMORY);
+        draw_polyline__(&d, &n, x, y);
+      },
+      testing::ExitedWithCode(1),
+      "^appwrap: draw_polyline: out of memory: the drawing cannot keep this command\n$");
+}
+
+TEST_F(Drawing, SaveGivesZeroOrOneLineWithTheReason) {
+  const int32_t d = drawing();
+  EXPECT_EQ(save_drawing__(&d, "plot.svg   ", 11), 0);
+  recording::set_drawing_result(APP_DRAW_NOT_SAVED);
+  testing::internal::CaptureStderr();
+  EXPECT_NE(save_drawing__(&d, "no/such/plot.png", 16), 0);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "appwrap: save_drawing: refused by the double\n");
+  EXPECT_EQ(calls(), (std::vector<std::string>{
+                         "app_save_drawing(drawing1, \"plot.svg\", why, 512)",
+                         "app_save_drawing(drawing1, \"no/such/plot.png\", why, 512)",
+                     }));
+  expect_texts_released();
+}
+
+} // namespace

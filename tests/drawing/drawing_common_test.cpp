@@ -1,0 +1,237 @@
+// The backend-neutral drawing code: ticks and their values, the pixel
+// pieces a raster backend draws, SVG text, memory per point, and writing a
+// file whole or not at all.
+#include "display_list.h"
+#include "pixel_path.h"
+#include "safe_file.h"
+#include "svg_writer.h"
+#include "ticks.h"
+
+#include <gtest/gtest.h>
+
+#include <dirent.h>
+#include <malloc.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+using namespace apptk;
+
+namespace {
+
+std::string labels(double a, double b, int intervals) {
+  const Ticks t = round_ticks(a, b, intervals);
+  std::string out;
+  for (double v : t.values)
+    out += (out.empty() ? "" : " ") + tick_label(v, t);
+  return out;
+}
+
+TEST(Ticks, RoundValuesReadWellForEachScale) {
+  const struct {
+    float a, b;
+    int intervals;
+    const char *expected;
+  } cases[] = {
+      {0, 1, 5, "0 0.2 0.4 0.6 0.8 1.0"},
+      {-3.7f, 12.2f, 5, "0 5 10"},
+      {-3.7f, 12.2f, 8, "-2 0 2 4 6 8 10 12"},
+      {0, 1e6f, 5, "0 2.0E+05 4.0E+05 6.0E+05 8.0E+05 1.0E+06"},
+      {1e-3f, 2e-3f, 5, "0.0010 0.0012 0.0014 0.0016 0.0018 0.0020"},
+      {10, 0, 2, "0 5 10"}, // a reversed scale
+      {-1e-6f, 1e-6f, 4, "-1.0E-06 -5.0E-07 0 5.0E-07 1.0E-06"},
+      {0.5f, 0.51f, 5, "0.500 0.502 0.504 0.506 0.508 0.510"},
+      {-250, -50, 4, "-250 -200 -150 -100 -50"},
+      {1, 1.0001f, 5, "1.00000 1.00002 1.00004 1.00006 1.00008 1.00010"},
+      {1e-4f, 2e-4f, 5, "1.0E-04 1.2E-04 1.4E-04 1.6E-04 1.8E-04 2.0E-04"},
+  };
+  for (const auto &c : cases)
+    EXPECT_EQ(labels(c.a, c.b, c.intervals), c.expected) << c.a << ".." << c.b;
+}
+
+// Pieces of a polyline through the given world points, with the pixel scale.
+std::vector<std::vector<PixelPoint>> pieces(const std::vector<float> &x,
+                                            const std::vector<float> &y, int *dots = nullptr) {
+  DrawingState s;
+  set_area_size(s, 100, 100);
+  EXPECT_EQ(add_points(s, DRAW_LINES, static_cast<int>(x.size()), x.data(), y.data()), DRAWN);
+  std::vector<std::vector<PixelPoint>> out;
+  std::vector<PixelPoint> buffer;
+  if (dots)
+    *dots = 0;
+  pixel_pieces(s.commands.at(0), 100, 100, 0, 0, buffer,
+               [&](const PixelPoint *p, std::size_t n, bool dot) {
+                 out.emplace_back(p, p + n);
+                 if (dots)
+                   *dots += dot;
+               });
+  return out;
+}
+
+std::string shown(const std::vector<std::vector<PixelPoint>> &ps) {
+  std::ostringstream out;
+  for (const auto &piece : ps) {
+    out << (out.tellp() > 0 ? " [" : "[");
+    for (const PixelPoint &p : piece)
+      out << " " << p.x << "," << p.y;
+    out << " ]";
+  }
+  return out.str();
+}
+
+TEST(PixelPieces, NaNAndInfinityBreakTheLineAndLonePointsDrawNothing) {
+  const float nan = NAN, inf = INFINITY;
+  EXPECT_EQ(shown(pieces({1, 2, nan, 4, 5, 6}, {1, 2, 3, 4, 5, 6})), "[ 1,1 2,2 ] [ 4,4 5,5 6,6 ]");
+  EXPECT_EQ(shown(pieces({1, 2, 3, 4, 5}, {1, 2, inf, 4, 5})), "[ 1,1 2,2 ] [ 4,4 5,5 ]");
+  EXPECT_EQ(shown(pieces({1, nan, 3, nan, 5, 6}, {1, 1, 1, 1, 1, 1})), "[ 5,1 6,1 ]");
+}
+
+TEST(PixelPieces, PointsOnOnePixelMergeAndAPieceOnOnePixelIsADot) {
+  int dots = 0;
+  EXPECT_EQ(shown(pieces({1, 1.2f, 1.4f, 3, 3.3f, 1}, {1, 0.9f, 1.1f, 1, 1, 1})),
+            "[ 1,1 3,1 1,1 ]");
+  EXPECT_EQ(shown(pieces({5, 5.1f, 5.2f}, {5, 5, 5}, &dots)), "[ 5,5 ]");
+  EXPECT_EQ(dots, 1);
+}
+
+TEST(PixelPieces, FarPointsAreCutAtTheReachKeepingTheLinesDirection) {
+  // From (50, 50) to a point 1e9 pixels right: cut where x = 100 + reach.
+  const auto ps = pieces({50, 1e9f, 50}, {50, 50, 60});
+  ASSERT_EQ(ps.size(), 2u);
+  EXPECT_EQ(shown({ps[0]}), "[ 50,50 " + std::to_string(100 + int(PIXEL_REACH)) + ",50 ]");
+  EXPECT_EQ(ps[1].back().x, 50);
+  EXPECT_EQ(ps[1].back().y, 60);
+  // A segment from far left to far right across the area still shows.
+  const auto across = pieces({-1e9f, 1e9f}, {20, 20});
+  EXPECT_EQ(shown(across), "[ " + std::to_string(-int(PIXEL_REACH)) + ",20 " +
+                               std::to_string(100 + int(PIXEL_REACH)) + ",20 ]");
+}
+
+TEST(Scale, RefusedScaleKeepsTheMappingAndClicksMapBack) {
+  DrawingState s;
+  set_area_size(s, 405, 300); // frame columns 75..375, rows 20..260
+  ASSERT_EQ(set_scale(s, 0, 30, 0, 24), DRAWN);
+  for (auto bad :
+       {std::vector<float>{1, 1, 0, 1}, {0, 1, 2, 2}, {NAN, 1, 0, 1}, {0, INFINITY, 0, 1}})
+    EXPECT_EQ(set_scale(s, bad[0], bad[1], bad[2], bad[3]), BAD_SCALE);
+  EXPECT_DOUBLE_EQ(s.map.px(0), 75);
+  EXPECT_DOUBLE_EQ(s.map.px(30), 375);
+  EXPECT_DOUBLE_EQ(s.map.py(0), 260);
+  EXPECT_DOUBLE_EQ(s.map.py(24), 20);
+  float x, y;
+  unmap(s, 225, 140, &x, &y);
+  EXPECT_FLOAT_EQ(x, 15);
+  EXPECT_FLOAT_EQ(y, 12);
+  // A narrow scale far from 0 still lands on whole pixels.
+  ASSERT_EQ(set_scale(s, 1e6f, 1e6f + 300, 0, 24), DRAWN);
+  EXPECT_DOUBLE_EQ(s.map.px(1e6f + 150), 225);
+}
+
+TEST(Memory, APolylineKeepsEightBytesAPointPlusAConstant) {
+#ifdef __SANITIZE_ADDRESS__
+  GTEST_SKIP() << "the sanitizer's allocator does not answer mallinfo2";
+#endif
+  constexpr int n = 1000000;
+  std::vector<float> x(n, 1.0f), y(n, 2.0f);
+  DrawingState s;
+  set_area_size(s, 100, 100);
+  ASSERT_EQ(add_line(s, 0, 0, 1, 1), DRAWN); // the command vector exists already
+  s.commands.reserve(4);
+  const struct mallinfo2 before = mallinfo2();
+  ASSERT_EQ(add_points(s, DRAW_LINES, n, x.data(), y.data()), DRAWN);
+  const struct mallinfo2 after = mallinfo2();
+  const std::size_t used = (after.uordblks + after.hblkhd) - (before.uordblks + before.hblkhd);
+  EXPECT_LE(used, 8u * n + 4096) << used << " bytes";
+  EXPECT_GE(used, 8u * n);
+}
+
+TEST(Axes, AllOrNothingAndNeedAScale) {
+  DrawingState s;
+  set_area_size(s, 405, 300);
+  EXPECT_EQ(add_axes(s, "x", "y"), NO_SCALE);
+  EXPECT_TRUE(s.commands.empty());
+  ASSERT_EQ(set_scale(s, 0, 1, 0, 1), DRAWN);
+  ASSERT_EQ(add_axes(s, "x", "y"), DRAWN);
+  // The frame, 6 + 6 ticks with their values, two labels; the scale stays.
+  EXPECT_EQ(s.commands.size(), 1u + 2 * (6 + 6) + 2);
+  EXPECT_DOUBLE_EQ(s.map.px(1), 375);
+}
+
+TEST(Svg, TextBecomesWellFormedUtf8) {
+  const struct {
+    const char *in, *out;
+  } cases[] = {
+      {"a < b & c > d", "a &lt; b &amp; c &gt; d"},
+      {"caf\xe9", "caf\xc3\xa9"},       // Latin-1, as the screen shows it
+      {"caf\xc3\xa9", "caf\xc3\xa9"},   // UTF-8 kept
+      {"bell\x07 tab\t", "bell tab\t"}, // control characters XML forbids
+      {"\x85 C1", "? C1"},
+      {"\xe2\x82", "\xc3\xa2?"}, // a cut sequence: its bytes one by one
+  };
+  for (const auto &c : cases)
+    EXPECT_EQ(xml_text(c.in), c.out) << c.in;
+}
+
+std::string read_file(const std::string &path) {
+  std::ifstream in(path);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// The names in a folder, sorted: no temporary file may stay behind.
+std::vector<std::string> entries(const char *dir) {
+  std::vector<std::string> names;
+  if (DIR *d = opendir(dir)) {
+    while (dirent *e = readdir(d))
+      if (e->d_name[0] != '.')
+        names.push_back(e->d_name);
+    closedir(d);
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+TEST(WholeFile, AFailedWriteKeepsTheOldFileAndLeavesNothingBehind) {
+  char dir[] = "/tmp/drawing_common_XXXXXX";
+  ASSERT_NE(mkdtemp(dir), nullptr);
+  const std::string path = std::string(dir) + "/plot.svg";
+  std::string why;
+  auto writes = [](const char *text) {
+    return [text](std::FILE *out, std::string &) { return std::fputs(text, out) >= 0; };
+  };
+  ASSERT_TRUE(write_whole_file(path, writes("old"), why)) << why;
+  EXPECT_FALSE(write_whole_file(
+      path,
+      [](std::FILE *out, std::string &reason) {
+        std::fputs("half", out);
+        reason = "the encoder failed";
+        return false;
+      },
+      why));
+  EXPECT_EQ(why, "cannot write " + path + ": the encoder failed");
+  EXPECT_EQ(read_file(path), "old");
+  ASSERT_TRUE(write_whole_file(path, writes("new"), why)) << why;
+  EXPECT_EQ(read_file(path), "new");
+  EXPECT_FALSE(write_whole_file(std::string(dir) + "/no/such/plot.png", writes("x"), why));
+  EXPECT_EQ(why,
+            "cannot create " + std::string(dir) + "/no/such/plot.png: No such file or directory");
+  // A directory in the way of the name: refused, the directory untouched.
+  const std::string taken = std::string(dir) + "/taken.png";
+  ASSERT_EQ(mkdir(taken.c_str(), 0700), 0);
+  EXPECT_FALSE(write_whole_file(taken, writes("x"), why));
+  EXPECT_EQ(why.rfind("cannot replace " + taken + ": ", 0), 0u) << why;
+  EXPECT_EQ(entries(dir), (std::vector<std::string>{"plot.svg", "taken.png"}));
+  rmdir(taken.c_str());
+  std::remove(path.c_str());
+  rmdir(dir);
+}
+
+} // namespace

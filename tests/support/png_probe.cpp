@@ -1,0 +1,72 @@
+// Reads PNG files for the scripts that check pixels:
+//   png_probe FILE size               prints "WIDTH HEIGHT"
+//   png_probe FILE pixel X Y          prints "R G B" of pixel (X, Y)
+//   png_probe FILE differ OTHER X Y   prints how many pixels of OTHER differ
+//                                     from FILE's pixels at offset (X, Y)
+#include <png.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Picture {
+  int width = 0, height = 0;
+  std::vector<unsigned char> rgb; // 3 bytes a pixel
+  const unsigned char *at(int x, int y) const { return &rgb[(std::size_t(y) * width + x) * 3]; }
+};
+
+[[noreturn]] void fail(const std::string &why) {
+  std::fprintf(stderr, "png_probe: %s\n", why.c_str());
+  std::exit(2);
+}
+
+Picture read(const char *path) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_file(&image, path))
+    fail(std::string(path) + ": " + image.message);
+  image.format = PNG_FORMAT_RGB;
+  Picture p;
+  p.width = static_cast<int>(image.width);
+  p.height = static_cast<int>(image.height);
+  p.rgb.resize(PNG_IMAGE_SIZE(image));
+  if (!png_image_finish_read(&image, nullptr, p.rgb.data(), 0, nullptr))
+    fail(std::string(path) + ": " + image.message);
+  return p;
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+  if (argc < 3)
+    fail("usage: png_probe FILE size | pixel X Y | differ OTHER X Y");
+  const Picture p = read(argv[1]);
+  const std::string what = argv[2];
+  if (what == "size") {
+    std::printf("%d %d\n", p.width, p.height);
+  } else if (what == "pixel" && argc == 5) {
+    const int x = std::atoi(argv[3]), y = std::atoi(argv[4]);
+    if (x < 0 || y < 0 || x >= p.width || y >= p.height)
+      fail("pixel outside the picture");
+    const unsigned char *c = p.at(x, y);
+    std::printf("%d %d %d\n", c[0], c[1], c[2]);
+  } else if (what == "differ" && argc == 6) {
+    const Picture q = read(argv[3]);
+    const int ox = std::atoi(argv[4]), oy = std::atoi(argv[5]);
+    if (ox < 0 || oy < 0 || ox + q.width > p.width || oy + q.height > p.height)
+      fail("the other picture does not fit at that offset");
+    long differ = 0;
+    for (int y = 0; y < q.height; ++y)
+      for (int x = 0; x < q.width; ++x) {
+        const unsigned char *a = p.at(ox + x, oy + y), *b = q.at(x, y);
+        differ += a[0] != b[0] || a[1] != b[1] || a[2] != b[2];
+      }
+    std::printf("%ld\n", differ);
+  } else {
+    fail("unknown request " + what);
+  }
+  return 0;
+}

@@ -1,0 +1,182 @@
+// The display list: commands added with the mapping and attributes of the
+// moment, the scale and its frame, and the way back from a pixel.
+#include "display_list.h"
+
+#include "app.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
+namespace apptk {
+
+namespace {
+
+// x0 y0 x1 y1 ...: four points a step where SSE2 is there (as fast as a plain
+// copy of the two arrays), one at a time for the rest.
+void interleave(float *out, const float *x, const float *y, int n) {
+  int i = 0;
+#ifdef __SSE2__
+  for (; i + 4 <= n; i += 4) {
+    const __m128 vx = _mm_loadu_ps(x + i), vy = _mm_loadu_ps(y + i);
+    _mm_storeu_ps(out + 2 * i, _mm_unpacklo_ps(vx, vy));
+    _mm_storeu_ps(out + 2 * i + 4, _mm_unpackhi_ps(vx, vy));
+  }
+#endif
+  for (; i < n; ++i) {
+    out[2 * i] = x[i];
+    out[2 * i + 1] = y[i];
+  }
+}
+
+void release(DrawCommand &c) {
+  if (c.count > 2)
+    std::free(c.points);
+  std::free(c.text);
+}
+
+// A command with the current attributes; appended only once complete.
+DrawCommand command(const DrawingState &s, DrawKind kind) {
+  DrawCommand c{};
+  c.kind = kind;
+  c.red = s.red;
+  c.green = s.green;
+  c.blue = s.blue;
+  c.width = s.line_width;
+  c.map = s.map;
+  c.points = c.inline_points;
+  return c;
+}
+
+int append(DrawingState &s, DrawCommand &c) {
+  try {
+    s.commands.push_back(c);
+  } catch (const std::bad_alloc &) {
+    release(c);
+    return NO_MEMORY;
+  }
+  return DRAWN;
+}
+
+void remap(DrawingState &s) {
+  if (!s.scale.world) {
+    s.map = Mapping{};
+    return;
+  }
+  const Frame f = plot_frame(s.width, s.height);
+  Mapping m;
+  m.x0 = s.scale.xmin;
+  m.sx = (f.right - f.left) / (static_cast<double>(s.scale.xmax) - s.scale.xmin);
+  m.ox = f.left;
+  m.y0 = s.scale.ymin;
+  m.sy = -(f.bottom - f.top) / (static_cast<double>(s.scale.ymax) - s.scale.ymin);
+  m.oy = f.bottom;
+  s.map = m;
+}
+
+} // namespace
+
+DrawingState::~DrawingState() {
+  clear(*this);
+}
+
+Frame plot_frame(int width, int height) {
+  Frame f;
+  f.left = APP_PLOT_LEFT;
+  f.top = APP_PLOT_TOP;
+  f.right = std::max(width - APP_PLOT_RIGHT, f.left + 1);
+  f.bottom = std::max(height - APP_PLOT_BOTTOM, f.top + 1);
+  return f;
+}
+
+int set_scale(DrawingState &s, float xmin, float xmax, float ymin, float ymax) {
+  for (float v : {xmin, xmax, ymin, ymax})
+    if (!std::isfinite(v))
+      return BAD_SCALE;
+  if (xmin == xmax || ymin == ymax)
+    return BAD_SCALE;
+  s.scale = Scale{true, xmin, xmax, ymin, ymax};
+  remap(s);
+  return DRAWN;
+}
+
+void set_area_size(DrawingState &s, int width, int height) {
+  s.width = std::max(width, 0);
+  s.height = std::max(height, 0);
+  remap(s);
+}
+
+void set_color(DrawingState &s, int red, int green, int blue) {
+  s.red = static_cast<std::uint8_t>(std::clamp(red, 0, 255));
+  s.green = static_cast<std::uint8_t>(std::clamp(green, 0, 255));
+  s.blue = static_cast<std::uint8_t>(std::clamp(blue, 0, 255));
+}
+
+void set_line_width(DrawingState &s, int width) {
+  s.line_width = std::max(width, 1);
+}
+
+int add_points(DrawingState &s, DrawKind kind, int n, const float *x, const float *y) {
+  if (n <= 0 || (kind == DRAW_LINES && n < 2))
+    return DRAWN;
+  DrawCommand c = command(s, kind);
+  c.count = static_cast<std::uint32_t>(n);
+  if (c.count > 2) {
+    if (c.count > SIZE_MAX / (2 * sizeof(float))) // a 32-bit address space
+      return NO_MEMORY;
+    c.points = static_cast<float *>(std::malloc(2 * sizeof(float) * c.count));
+    if (!c.points)
+      return NO_MEMORY;
+  }
+  interleave(c.points, x, y, n);
+  return append(s, c);
+}
+
+int add_line(DrawingState &s, float x1, float y1, float x2, float y2) {
+  const float x[2] = {x1, x2}, y[2] = {y1, y2};
+  return add_points(s, DRAW_LINES, 2, x, y);
+}
+
+int add_box(DrawingState &s, float x1, float y1, float x2, float y2, bool fill) {
+  const float x[2] = {x1, x2}, y[2] = {y1, y2};
+  return add_points(s, fill ? DRAW_FILLED : DRAW_BOX, 2, x, y);
+}
+
+int add_text(DrawingState &s, float x, float y, const char *text, TextAlign align, bool vertical) {
+  DrawCommand c = command(s, DRAW_TEXT);
+  c.count = 1;
+  c.inline_points[0] = x;
+  c.inline_points[1] = y;
+  c.align = align;
+  c.vertical = vertical;
+  c.text = strdup(text ? text : "");
+  if (!c.text)
+    return NO_MEMORY;
+  return append(s, c);
+}
+
+void truncate(DrawingState &s, std::size_t n) {
+  for (std::size_t i = n; i < s.commands.size(); ++i)
+    release(s.commands[i]);
+  if (n < s.commands.size())
+    s.commands.resize(n);
+}
+
+void clear(DrawingState &s) {
+  truncate(s, 0);
+  s.commands.shrink_to_fit();
+}
+
+void unmap(const DrawingState &s, int px, int py, float *x, float *y) {
+  const Mapping &m = s.map;
+  *x = static_cast<float>(m.x0 + (px - m.ox) / m.sx);
+  *y = static_cast<float>(m.y0 + (py - m.oy) / m.sy);
+}
+
+} // namespace apptk

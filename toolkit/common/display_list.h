@@ -1,0 +1,112 @@
+// A drawing area's display list: what the program drew, kept so that every
+// backend can draw it again (screen, PNG, SVG). Backend-neutral.
+#ifndef APPTK_DISPLAY_LIST_H
+#define APPTK_DISPLAY_LIST_H
+
+#include "app.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace apptk {
+
+// World coordinates to the area's pixels: px = ox + (x - x0) * sx. Kept in
+// double so that a narrow scale far from 0 still lands on the right pixel.
+struct Mapping {
+  double x0 = 0, sx = 1, ox = 0;
+  double y0 = 0, sy = 1, oy = 0;
+  double px(float x) const { return ox + (static_cast<double>(x) - x0) * sx; }
+  double py(float y) const { return oy + (static_cast<double>(y) - y0) * sy; }
+};
+
+enum DrawKind : std::uint8_t {
+  DRAW_LINES,   // a polyline through points (a line is one of two points)
+  DRAW_MARKERS, // a small filled square at each point
+  DRAW_BOX,     // a rectangle by two corners, outlined
+  DRAW_FILLED,  // a rectangle by two corners, filled
+  DRAW_TEXT     // text whose baseline starts, ends or is centred at a point
+};
+
+enum TextAlign : std::uint8_t { ALIGN_LEFT, ALIGN_CENTRE, ALIGN_RIGHT };
+
+constexpr int MARKER_HALF = 2; // a marker covers 2 * MARKER_HALF + 1 pixels a side
+
+// One command. Points are x, y pairs of floats: inline for up to two points,
+// else in a block of exactly 2 * count floats that the command owns.
+struct DrawCommand {
+  DrawKind kind;
+  TextAlign align; // text only
+  bool vertical;   // text only: drawn upwards, turned a quarter left
+  std::uint8_t red, green, blue;
+  std::int32_t width;  // line width in pixels, at least 1
+  std::uint32_t count; // points
+  Mapping map;         // the mapping in force when the command was added
+  float inline_points[4];
+  float *points; // inline_points, or the owned block
+  char *text;    // text only, owned (malloc)
+  const float *xy() const { return count <= 2 ? inline_points : points; }
+};
+
+// The scale set by the program, and where it maps to.
+struct Scale {
+  bool world = false; // false: pixels of the whole area, y downward
+  float xmin = 0, xmax = 0, ymin = 0, ymax = 0;
+};
+
+// Everything a drawing area keeps.
+struct DrawingState {
+  int width = 0, height = 0; // of the area, in pixels
+  std::vector<DrawCommand> commands;
+  Scale scale;
+  Mapping map;
+  std::uint8_t red = 0, green = 0, blue = 0;
+  std::int32_t line_width = 1;
+  bool clicked = false;
+  int click_x = 0, click_y = 0; // pixels of the area
+  DrawingState() = default;
+  DrawingState(const DrawingState &) = delete;
+  DrawingState &operator=(const DrawingState &) = delete;
+  ~DrawingState();
+};
+
+// Results of the operations below: app.h's codes.
+enum DrawResult {
+  DRAWN = APP_DRAW_OK,
+  NO_MEMORY = APP_DRAW_NO_MEMORY,
+  BAD_SCALE = APP_DRAW_BAD_SCALE,
+  NO_SCALE = APP_DRAW_NO_SCALE
+};
+
+// The plot frame of an area: the pixels that XMIN..XMAX, YMAX..YMIN span.
+struct Frame {
+  int left, top, right, bottom; // inclusive pixel columns and rows
+};
+Frame plot_frame(int width, int height);
+
+// Refuses (BAD_SCALE) a scale whose ends are equal or not finite.
+int set_scale(DrawingState &s, float xmin, float xmax, float ymin, float ymax);
+// The area changed size: a world scale maps onto the new frame.
+void set_area_size(DrawingState &s, int width, int height);
+void set_color(DrawingState &s, int red, int green, int blue); // clamped to 0..255
+void set_line_width(DrawingState &s, int width);               // at least 1
+
+// Each adds one command with the current mapping and attributes; the
+// points are copied. NO_MEMORY leaves the list as it was.
+int add_points(DrawingState &s, DrawKind kind, int n, const float *x, const float *y);
+int add_line(DrawingState &s, float x1, float y1, float x2, float y2);
+int add_box(DrawingState &s, float x1, float y1, float x2, float y2, bool fill);
+int add_text(DrawingState &s, float x, float y, const char *text, TextAlign align = ALIGN_LEFT,
+             bool vertical = false);
+// The frame, ticks with their values and the labels (axes.cpp).
+int add_axes(DrawingState &s, const char *xlabel, const char *ylabel);
+void clear(DrawingState &s);
+// Drops the commands from the n-th on.
+void truncate(DrawingState &s, std::size_t n);
+
+// A pixel of the area in the current coordinates.
+void unmap(const DrawingState &s, int px, int py, float *x, float *y);
+
+} // namespace apptk
+
+#endif

@@ -1,0 +1,16 @@
+// A drawing area's record and its display list (the Control's data).
+#ifndef APPTK_DRAWING_RECORDS_H
+#define APPTK_DRAWING_RECORDS_H
+
+#include "display_list.h"
+
+namespace apptk {
+
+// A live drawing area's display list, or null.
+DrawingState *drawing_state_of(Control *drawing);
+// Frees a drawing area's display list at deletion.
+void release_drawing(Control *drawing);
+
+} // namespace apptk
+
+#endif

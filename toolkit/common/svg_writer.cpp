@@ -1,0 +1,175 @@
+#include "svg_writer.h"
+
+#include <cmath>
+#include <utility>
+
+namespace apptk {
+
+namespace {
+
+// Length of the valid UTF-8 sequence at p (at most n bytes), or 0.
+int utf8_length(const unsigned char *p, std::size_t n) {
+  int len = p[0] < 0xC2 ? 0 : p[0] < 0xE0 ? 2 : p[0] < 0xF0 ? 3 : p[0] < 0xF5 ? 4 : 0;
+  if (len == 0 || static_cast<std::size_t>(len) > n)
+    return 0;
+  for (int i = 1; i < len; ++i)
+    if ((p[i] & 0xC0) != 0x80)
+      return 0;
+  return len;
+}
+
+void colour(std::FILE *out, const char *what, const DrawCommand &c) {
+  std::fprintf(out, " %s=\"#%02x%02x%02x\"", what, c.red, c.green, c.blue);
+}
+
+void stroke(std::FILE *out, const DrawCommand &c, const char *join) {
+  colour(out, "stroke", c);
+  std::fprintf(out, " stroke-width=\"%d\" fill=\"none\"", c.width);
+  if (c.width > 1)
+    std::fprintf(out, " stroke-linejoin=\"%s\" stroke-linecap=\"%s\"", join,
+                 *join == 'r' ? "round" : "square");
+}
+
+void polylines(std::FILE *out, const DrawCommand &c) {
+  const float *xy = c.xy();
+  std::uint32_t i = 0;
+  while (i < c.count) {
+    // One element for each run of two or more finite points.
+    std::uint32_t end = i;
+    while (end < c.count && std::isfinite(c.map.px(xy[2 * end])) &&
+           std::isfinite(c.map.py(xy[2 * end + 1])))
+      ++end;
+    if (end - i >= 2) {
+      std::fputs("<polyline points=\"", out);
+      for (std::uint32_t k = i; k < end; ++k)
+        std::fprintf(out, "%s%.2f,%.2f", k == i ? "" : " ", c.map.px(xy[2 * k]),
+                     c.map.py(xy[2 * k + 1]));
+      std::fputc('"', out);
+      stroke(out, c, "round");
+      std::fputs("/>\n", out);
+    }
+    i = end + 1;
+  }
+}
+
+// A box as the screen has it: whole pixels from corner to corner, both included.
+void box(std::FILE *out, const DrawCommand &c) {
+  const float *xy = c.xy();
+  double x1 = std::rint(c.map.px(xy[0])), x2 = std::rint(c.map.px(xy[2]));
+  double y1 = std::rint(c.map.py(xy[1])), y2 = std::rint(c.map.py(xy[3]));
+  if (!std::isfinite(x1 + x2 + y1 + y2))
+    return;
+  if (x2 < x1)
+    std::swap(x1, x2);
+  if (y2 < y1)
+    std::swap(y1, y2);
+  if (c.kind == DRAW_FILLED) {
+    std::fprintf(out, "<rect x=\"%.0f\" y=\"%.0f\" width=\"%.0f\" height=\"%.0f\"", x1 - 0.5,
+                 y1 - 0.5, x2 - x1 + 1, y2 - y1 + 1);
+    colour(out, "fill", c);
+  } else {
+    std::fprintf(out, "<rect x=\"%.0f\" y=\"%.0f\" width=\"%.0f\" height=\"%.0f\"", x1, y1, x2 - x1,
+                 y2 - y1);
+    stroke(out, c, "miter");
+  }
+  std::fputs("/>\n", out);
+}
+
+void markers(std::FILE *out, const DrawCommand &c) {
+  const float *xy = c.xy();
+  for (std::uint32_t i = 0; i < c.count; ++i) {
+    const double x = std::rint(c.map.px(xy[2 * i])), y = std::rint(c.map.py(xy[2 * i + 1]));
+    if (!std::isfinite(x) || !std::isfinite(y))
+      continue;
+    std::fprintf(out, "<rect x=\"%.1f\" y=\"%.1f\" width=\"%d\" height=\"%d\"",
+                 x - MARKER_HALF - 0.5, y - MARKER_HALF - 0.5, 2 * MARKER_HALF + 1,
+                 2 * MARKER_HALF + 1);
+    colour(out, "fill", c);
+    std::fputs("/>\n", out);
+  }
+}
+
+void text(std::FILE *out, const DrawCommand &c, const char *family, int size) {
+  const double x = std::rint(c.map.px(c.inline_points[0]));
+  const double y = std::rint(c.map.py(c.inline_points[1]));
+  if (!std::isfinite(x) || !std::isfinite(y))
+    return;
+  static const char *const anchors[] = {"start", "middle", "end"};
+  // The group's half-pixel shift is undone: a baseline sits on a pixel edge.
+  std::fprintf(out, "<text x=\"%.1f\" y=\"%.1f\" font-family=\"%s\" font-size=\"%d\"", x - 0.5,
+               y - 0.5, family, size);
+  colour(out, "fill", c);
+  if (c.align != ALIGN_LEFT)
+    std::fprintf(out, " text-anchor=\"%s\"", anchors[c.align]);
+  if (c.vertical)
+    std::fprintf(out, " transform=\"rotate(-90 %.1f %.1f)\"", x - 0.5, y - 0.5);
+  std::fprintf(out, ">%s</text>\n", xml_text(c.text).c_str());
+}
+
+} // namespace
+
+std::string xml_text(const char *text) {
+  std::string out;
+  const unsigned char *p = reinterpret_cast<const unsigned char *>(text);
+  std::size_t n = std::char_traits<char>::length(text);
+  while (n > 0) {
+    const unsigned char b = *p;
+    if (b < 0x80) {
+      if (b == '&')
+        out += "&amp;";
+      else if (b == '<')
+        out += "&lt;";
+      else if (b == '>')
+        out += "&gt;";
+      else if (b >= 0x20 || b == '\t' || b == '\n')
+        out += static_cast<char>(b);
+      ++p;
+      --n;
+    } else if (int len = utf8_length(p, n)) {
+      out.append(reinterpret_cast<const char *>(p), len);
+      p += len;
+      n -= len;
+    } else {
+      if (b >= 0xA0) { // Latin-1, two bytes in UTF-8
+        out += static_cast<char>(0xC0 | (b >> 6));
+        out += static_cast<char>(0x80 | (b & 0x3F));
+      } else {
+        out += '?';
+      }
+      ++p;
+      --n;
+    }
+  }
+  return out;
+}
+
+bool write_svg(std::FILE *out, const DrawingState &s, const char *font_family, int font_size) {
+  std::fprintf(out,
+               "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+               "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%d\" height=\"%d\" "
+               "viewBox=\"0 0 %d %d\">\n"
+               "<rect width=\"%d\" height=\"%d\" fill=\"#ffffff\"/>\n"
+               "<g transform=\"translate(0.5,0.5)\">\n",
+               s.width, s.height, s.width, s.height, s.width, s.height);
+  for (const DrawCommand &c : s.commands) {
+    switch (c.kind) {
+    case DRAW_LINES:
+      polylines(out, c);
+      break;
+    case DRAW_MARKERS:
+      markers(out, c);
+      break;
+    case DRAW_BOX:
+    case DRAW_FILLED:
+      box(out, c);
+      break;
+    case DRAW_TEXT:
+      text(out, c, font_family, font_size);
+      break;
+    }
+  }
+  std::fputs("</g>\n</svg>\n", out);
+  return !std::ferror(out);
+}
+
+} // namespace apptk

@@ -1,0 +1,147 @@
+#include "drawing_render.h"
+
+#include "pixel_path.h"
+
+#include <FL/Fl.H>
+#include <FL/fl_draw.H>
+#include <FL/x.H>
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace apptk {
+
+namespace {
+
+// Width 1 is X's one-pixel line, as fl_begin_line draws by default.
+void line_style(int width, int join) {
+  if (width <= 1)
+    fl_line_style(FL_SOLID, 0);
+  else
+    fl_line_style(FL_SOLID | join | (join == FL_JOIN_ROUND ? FL_CAP_ROUND : FL_CAP_SQUARE), width);
+}
+
+// A pixel coordinate kept inside the reach that X's 16-bit coordinates allow.
+int clamp_pixel(double v, int size) {
+  return static_cast<int>(std::clamp(std::rint(v), -PIXEL_REACH, size + PIXEL_REACH));
+}
+
+void draw_lines(const DrawCommand &c, const DrawingState &s, int ox, int oy,
+                std::vector<PixelPoint> &buffer) {
+  line_style(c.width, FL_JOIN_ROUND);
+  pixel_pieces(c, s.width, s.height, ox, oy, buffer,
+               [&c](const PixelPoint *p, std::size_t n, bool dot) {
+                 if (dot) {
+                   if (c.width <= 1)
+                     fl_point(p[0].x, p[0].y);
+                   else
+                     fl_pie(p[0].x - c.width / 2, p[0].y - c.width / 2, c.width, c.width, 0, 360);
+                   return;
+                 }
+                 fl_begin_line();
+                 for (std::size_t i = 0; i < n; ++i)
+                   fl_transformed_vertex(p[i].x, p[i].y);
+                 fl_end_line();
+               });
+}
+
+void draw_box(const DrawCommand &c, const DrawingState &s, int ox, int oy) {
+  const float *xy = c.xy();
+  const double px1 = c.map.px(xy[0]), px2 = c.map.px(xy[2]);
+  const double py1 = c.map.py(xy[1]), py2 = c.map.py(xy[3]);
+  if (!std::isfinite(px1 + px2 + py1 + py2))
+    return;
+  int x1 = clamp_pixel(px1, s.width), x2 = clamp_pixel(px2, s.width);
+  int y1 = clamp_pixel(py1, s.height), y2 = clamp_pixel(py2, s.height);
+  if (x2 < x1)
+    std::swap(x1, x2);
+  if (y2 < y1)
+    std::swap(y1, y2);
+  if (c.kind == DRAW_FILLED) {
+    fl_rectf(ox + x1, oy + y1, x2 - x1 + 1, y2 - y1 + 1);
+  } else {
+    line_style(c.width, FL_JOIN_MITER);
+    fl_rect(ox + x1, oy + y1, x2 - x1 + 1, y2 - y1 + 1);
+  }
+}
+
+void draw_markers(const DrawCommand &c, const DrawingState &s, int ox, int oy) {
+  const float *xy = c.xy();
+  const int side = 2 * MARKER_HALF + 1;
+  for (std::uint32_t i = 0; i < c.count; ++i) {
+    const double x = c.map.px(xy[2 * i]), y = c.map.py(xy[2 * i + 1]);
+    if (!std::isfinite(x) || !std::isfinite(y) || x < -side || y < -side || x > s.width + side ||
+        y > s.height + side)
+      continue;
+    fl_rectf(ox + static_cast<int>(std::rint(x)) - MARKER_HALF,
+             oy + static_cast<int>(std::rint(y)) - MARKER_HALF, side, side);
+  }
+}
+
+void draw_text(const DrawCommand &c, const DrawingState &s, const AppFont *font, int ox, int oy) {
+  const double px = c.map.px(c.inline_points[0]), py = c.map.py(c.inline_points[1]);
+  if (!std::isfinite(px) || !std::isfinite(py) || !*c.text)
+    return;
+  const int x = ox + clamp_pixel(px, s.width), y = oy + clamp_pixel(py, s.height);
+  fl_font(font->face, font->size);
+  const int width = static_cast<int>(std::lround(fl_width(c.text)));
+  const int shift = c.align == ALIGN_CENTRE ? width / 2 : c.align == ALIGN_RIGHT ? width : 0;
+  if (c.vertical)
+    fl_draw(90, c.text, x, y + shift);
+  else
+    fl_draw(c.text, x - shift, y);
+}
+
+} // namespace
+
+void draw_display_list(const DrawingState &s, const AppFont *font, int ox, int oy) {
+  fl_push_clip(ox, oy, s.width, s.height);
+  fl_color(FL_WHITE);
+  fl_rectf(ox, oy, s.width, s.height);
+  std::vector<PixelPoint> buffer;
+  for (const DrawCommand &c : s.commands) {
+    fl_color(c.red, c.green, c.blue);
+    switch (c.kind) {
+    case DRAW_LINES:
+      draw_lines(c, s, ox, oy, buffer);
+      break;
+    case DRAW_BOX:
+    case DRAW_FILLED:
+      draw_box(c, s, ox, oy);
+      break;
+    case DRAW_MARKERS:
+      draw_markers(c, s, ox, oy);
+      break;
+    case DRAW_TEXT:
+      draw_text(c, s, font, ox, oy);
+      break;
+    }
+  }
+  fl_line_style(0);
+  fl_pop_clip();
+}
+
+bool render_rgb(const DrawingState &s, const AppFont *font, std::vector<unsigned char> &rgb) {
+  if (s.width <= 0 || s.height <= 0)
+    return false;
+  Fl_Offscreen picture = fl_create_offscreen(s.width, s.height);
+  if (!picture)
+    return false;
+  // Before any window has been drawn FLTK has no graphics context yet.
+  if (!fl_gc)
+    fl_gc = XCreateGC(fl_display, picture, 0, nullptr);
+  uchar *pixels = nullptr;
+  fl_begin_offscreen(picture);
+  draw_display_list(s, font, 0, 0);
+  pixels = fl_read_image(nullptr, 0, 0, s.width, s.height);
+  fl_end_offscreen();
+  fl_delete_offscreen(picture);
+  if (!pixels)
+    return false;
+  rgb.assign(pixels, pixels + static_cast<std::size_t>(s.width) * s.height * 3);
+  delete[] pixels;
+  return true;
+}
+
+} // namespace apptk
