@@ -3,11 +3,13 @@
 // file whole or not at all.
 #include "display_list.h"
 #include "pixel_path.h"
+#include "png_writer.h"
 #include "safe_file.h"
 #include "svg_writer.h"
 #include "ticks.h"
 
 #include <gtest/gtest.h>
+#include <png.h>
 
 #include <dirent.h>
 #include <malloc.h>
@@ -232,6 +234,53 @@ TEST(WholeFile, AFailedWriteKeepsTheOldFileAndLeavesNothingBehind) {
   rmdir(taken.c_str());
   std::remove(path.c_str());
   rmdir(dir);
+}
+
+TEST(PngStored, ChecksumsMatchTheirKnownValues) {
+  const auto bytes = [](const char *t) { return reinterpret_cast<const unsigned char *>(t); };
+  EXPECT_EQ(crc32_update(0, bytes("123456789"), 9), 0xCBF43926u);
+  EXPECT_EQ(crc32_update(crc32_update(0, bytes("1234"), 4), bytes("56789"), 5), 0xCBF43926u);
+  EXPECT_EQ(adler32_update(1, bytes("Wikipedia"), 9), 0x11E60398u);
+  // Long enough for the sums to be reduced on the way (5552 bytes a run).
+  std::vector<unsigned char> ff(100000, 0xFF);
+  std::uint32_t a = 1, b = 0;
+  for (unsigned char v : ff) {
+    a = (a + v) % 65521;
+    b = (b + a) % 65521;
+  }
+  EXPECT_EQ(adler32_update(1, ff.data(), ff.size()), (b << 16) | a);
+}
+
+// The encoder of our own, read back by libpng: one stored block, several,
+// and a block boundary inside a row.
+TEST(PngStored, LibpngReadsBackTheSamePixels) {
+  for (const auto &[width, height] :
+       std::vector<std::pair<int, int>>{{1, 1}, {3, 2}, {200, 120}, {560, 360}}) {
+    std::vector<unsigned char> rgb(static_cast<std::size_t>(width) * height * 3);
+    for (std::size_t i = 0; i < rgb.size(); ++i)
+      rgb[i] = static_cast<unsigned char>(i * 7 + i / 3);
+    std::FILE *out = std::tmpfile();
+    ASSERT_NE(out, nullptr);
+    std::string why;
+    ASSERT_TRUE(write_png_stored(out, rgb.data(), width, height, why)) << why;
+    std::vector<unsigned char> file(static_cast<std::size_t>(std::ftell(out)));
+    std::rewind(out);
+    ASSERT_EQ(std::fread(file.data(), 1, file.size(), out), file.size());
+    std::fclose(out);
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    ASSERT_TRUE(png_image_begin_read_from_memory(&image, file.data(), file.size()))
+        << width << "x" << height << ": " << image.message;
+    EXPECT_EQ(static_cast<int>(image.width), width);
+    EXPECT_EQ(static_cast<int>(image.height), height);
+    image.format = PNG_FORMAT_RGB;
+    std::vector<unsigned char> back(PNG_IMAGE_SIZE(image));
+    ASSERT_TRUE(png_image_finish_read(&image, nullptr, back.data(), 0, nullptr)) << image.message;
+    EXPECT_EQ(back, rgb) << width << "x" << height;
+  }
+  std::string why;
+  EXPECT_FALSE(write_png_stored(stdout, nullptr, 0, 5, why));
+  EXPECT_EQ(why, "a picture needs pixels");
 }
 
 } // namespace

@@ -4,22 +4,36 @@
 # the failed save, the click and the picture after a dialog covered it.
 # Runs inside with-xvfb.sh.
 # Usage: drawing_tour.sh PROGRAM PNG_PROBE WM_CLOSE SCREENSHOT_DIR
+#   A Windows build (PROGRAM.exe) runs under Wine (inside
+#   tests/wine/with-wine.sh) and is given the toolkit probe (.exe) in place
+#   of WM_CLOSE: the client area's place in the frame Wine draws comes from
+#   it, and Alt+F4 closes the window.
 set -u
 program=$1 probe=$2 wm_close=$3 shots=$4
+support=$(dirname "$0")/../support
 # shellcheck source=../support/xdo.sh
-source "$(dirname "$0")/../support/xdo.sh"
+source "$support/xdo.sh"
+# shellcheck source=../support/geometry.sh
+source "$support/geometry.sh"
+client_x=0 client_y=0
+[[ $program != *.exe ]] || toolkit_geometry "$wm_close"
 use_scratch
 cd "$scratch" || exit 1
 export GFORTRAN_UNBUFFERED_PRECONNECTED=y
-"$program" >out 2>err &
+if [[ $program == *.exe ]]; then # lines end in CR LF; a pipe keeps them in order
+  (wine "$program" 2>err | sed -u 's/\r$//' >out; exit "${PIPESTATUS[0]}") &
+else
+  "$program" >out 2>err &
+fi
 pid=$!
 watch_process "$pid"
 win=$(xdo_wait_window "Drawing test")
 xdo_wait_file_line out '^shown$'
-at=10 # the drawing's place in the window
+# The drawing's place in the window's picture: 10, 10 of the client area.
+at_x=$((client_x + 10)) at_y=$((client_y + 10))
 
 pixel() { # FILE X Y, in the drawing's pixels
-  "$probe" "$1" pixel $((at + $2)) $((at + $3))
+  "$probe" "$1" pixel $((at_x + $2)) $((at_y + $3))
 }
 # The window is drawn when its first paint reaches the screen: poll a pixel.
 for _ in $(seq 100); do
@@ -71,7 +85,7 @@ END
 
 # Saved before the window was shown: the same pixels as the screen.
 [ "$("$probe" drawing.png size)" = "405 300" ] || fail "drawing.png is not 405 by 300"
-differ=$("$probe" "$shots/drawing.png" differ drawing.png $at $at)
+differ=$("$probe" "$shots/drawing.png" differ drawing.png $at_x $at_y)
 [ "$differ" = 0 ] || fail "drawing.png differs from the screen in $differ pixels"
 xmllint --noout drawing.svg || fail "drawing.svg is not well-formed"
 polylines=$(grep -c '<polyline ' drawing.svg)
@@ -85,7 +99,7 @@ grep -q '>A &amp; &lt;b&gt;</text>' drawing.svg || fail "drawing.svg lacks the t
   fail "files left beside the saves: $(ls)"
 
 # A click: its point in world coordinates, a marker there, a dialog over it.
-xdo_click "$win" $((at + 225)) $((at + 140))
+xdo_click "$win" $((at_x + 225)) $((at_y + 140))
 xdo_wait_file_line out '^point   15.00   12.00$'
 cover=$(xdo_wait_window "Cover")
 xdo_screenshot root "$shots/drawing_covered.png"
@@ -98,7 +112,11 @@ differ=$("$probe" "$shots/drawing.png" differ "$shots/drawing_after.png" 0 0)
 [ "$differ" = 25 ] || fail "after the dialog $differ pixels differ, expected the marker's 25"
 [ "$(pixel "$shots/drawing_after.png" 225 140)" = "0 128 128" ] || fail "no marker at the click"
 
-"$wm_close" "$win" || fail "wm_close failed"
+if [[ $program == *.exe ]]; then
+  xdo_key "$win" alt+F4
+else
+  "$wm_close" "$win" || fail "wm_close failed"
+fi
 wait_exit "$pid" 5 "the program"
 status=$?
 [ "$status" -eq 0 ] || { cat err >&2; fail "exit status $status"; }

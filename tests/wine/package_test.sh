@@ -14,7 +14,7 @@ cmake --build "$build" --target package >"$scratch/package.log" 2>&1 ||
 zip=$(ls "$build"/appwrap-*-win*.zip)
 (cd "$scratch" && unzip -q "$zip")
 top=$(ls -d "$scratch"/appwrap-*/)
-for f in README.txt bin/apptoolkit.dll bin/hookdemo.exe bin/polldemo.exe bin/montecarlo.exe lib/libappwrap.a \
+for f in README.txt bin/apptoolkit.dll bin/hookdemo.exe bin/polldemo.exe bin/montecarlo.exe bin/plot.exe lib/libappwrap.a \
   lib/libapptoolkit.a include/appwrap/appwrap.inc include/appwrap/appwrap.h; do
   [ -e "$top/$f" ] || fail "$f is not in $(basename "$zip")"
 done

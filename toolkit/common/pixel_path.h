@@ -8,8 +8,10 @@
 
 #include "display_list.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
+#include <utility>
 #include <vector>
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -148,6 +150,49 @@ void pixel_pieces(const DrawCommand &c, int width, int height, int ox, int oy,
     prev_y = py;
   }
   flush();
+}
+
+// A pixel coordinate kept inside the reach (0..size, PIXEL_REACH beyond).
+inline int clamp_pixel(double v, int size) {
+  return static_cast<int>(std::clamp(std::rint(v), -PIXEL_REACH, size + PIXEL_REACH));
+}
+
+// A box command's corners as pixels, ordered (x1 <= x2, y1 <= y2), both
+// included; false when a corner is not finite (nothing to draw).
+struct PixelBox {
+  int x1, y1, x2, y2;
+};
+inline bool box_pixels(const DrawCommand &c, int width, int height, PixelBox &b) {
+  const float *xy = c.xy();
+  const double px1 = c.map.px(xy[0]), px2 = c.map.px(xy[2]);
+  const double py1 = c.map.py(xy[1]), py2 = c.map.py(xy[3]);
+  if (!std::isfinite(px1 + px2 + py1 + py2))
+    return false;
+  b.x1 = clamp_pixel(px1, width);
+  b.x2 = clamp_pixel(px2, width);
+  b.y1 = clamp_pixel(py1, height);
+  b.y2 = clamp_pixel(py2, height);
+  if (b.x2 < b.x1)
+    std::swap(b.x1, b.x2);
+  if (b.y2 < b.y1)
+    std::swap(b.y1, b.y2);
+  return true;
+}
+
+// Calls marker(left, top) for each marker of a markers command that can
+// show in the area: the top-left pixel of its square of MARKER_SIDE.
+constexpr int MARKER_SIDE = 2 * MARKER_HALF + 1;
+template <typename Marker>
+void marker_squares(const DrawCommand &c, int width, int height, Marker marker) {
+  const float *xy = c.xy();
+  for (std::uint32_t i = 0; i < c.count; ++i) {
+    const double x = c.map.px(xy[2 * i]), y = c.map.py(xy[2 * i + 1]);
+    if (!std::isfinite(x) || !std::isfinite(y) || x < -MARKER_SIDE || y < -MARKER_SIDE ||
+        x > width + MARKER_SIDE || y > height + MARKER_SIDE)
+      continue;
+    marker(static_cast<int>(std::rint(x)) - MARKER_HALF,
+           static_cast<int>(std::rint(y)) - MARKER_HALF);
+  }
 }
 
 } // namespace apptk

@@ -22,11 +22,6 @@ void line_style(int width, int join) {
     fl_line_style(FL_SOLID | join | (join == FL_JOIN_ROUND ? FL_CAP_ROUND : FL_CAP_SQUARE), width);
 }
 
-// A pixel coordinate kept inside the reach that X's 16-bit coordinates allow.
-int clamp_pixel(double v, int size) {
-  return static_cast<int>(std::clamp(std::rint(v), -PIXEL_REACH, size + PIXEL_REACH));
-}
-
 void draw_lines(const DrawCommand &c, const DrawingState &s, int ox, int oy,
                 std::vector<PixelPoint> &buffer) {
   line_style(c.width, FL_JOIN_ROUND);
@@ -47,36 +42,21 @@ void draw_lines(const DrawCommand &c, const DrawingState &s, int ox, int oy,
 }
 
 void draw_box(const DrawCommand &c, const DrawingState &s, int ox, int oy) {
-  const float *xy = c.xy();
-  const double px1 = c.map.px(xy[0]), px2 = c.map.px(xy[2]);
-  const double py1 = c.map.py(xy[1]), py2 = c.map.py(xy[3]);
-  if (!std::isfinite(px1 + px2 + py1 + py2))
+  PixelBox b;
+  if (!box_pixels(c, s.width, s.height, b))
     return;
-  int x1 = clamp_pixel(px1, s.width), x2 = clamp_pixel(px2, s.width);
-  int y1 = clamp_pixel(py1, s.height), y2 = clamp_pixel(py2, s.height);
-  if (x2 < x1)
-    std::swap(x1, x2);
-  if (y2 < y1)
-    std::swap(y1, y2);
   if (c.kind == DRAW_FILLED) {
-    fl_rectf(ox + x1, oy + y1, x2 - x1 + 1, y2 - y1 + 1);
+    fl_rectf(ox + b.x1, oy + b.y1, b.x2 - b.x1 + 1, b.y2 - b.y1 + 1);
   } else {
     line_style(c.width, FL_JOIN_MITER);
-    fl_rect(ox + x1, oy + y1, x2 - x1 + 1, y2 - y1 + 1);
+    fl_rect(ox + b.x1, oy + b.y1, b.x2 - b.x1 + 1, b.y2 - b.y1 + 1);
   }
 }
 
 void draw_markers(const DrawCommand &c, const DrawingState &s, int ox, int oy) {
-  const float *xy = c.xy();
-  const int side = 2 * MARKER_HALF + 1;
-  for (std::uint32_t i = 0; i < c.count; ++i) {
-    const double x = c.map.px(xy[2 * i]), y = c.map.py(xy[2 * i + 1]);
-    if (!std::isfinite(x) || !std::isfinite(y) || x < -side || y < -side || x > s.width + side ||
-        y > s.height + side)
-      continue;
-    fl_rectf(ox + static_cast<int>(std::rint(x)) - MARKER_HALF,
-             oy + static_cast<int>(std::rint(y)) - MARKER_HALF, side, side);
-  }
+  marker_squares(c, s.width, s.height, [&](int left, int top) {
+    fl_rectf(ox + left, oy + top, MARKER_SIDE, MARKER_SIDE);
+  });
 }
 
 void draw_text(const DrawCommand &c, const DrawingState &s, const AppFont *font, int ox, int oy) {

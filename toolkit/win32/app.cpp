@@ -12,6 +12,7 @@ const char WINDOW_CLASS[] = "AppToolkitWindow";
 const char LIST_BOX_CLASS[] = "AppToolkitListBox";
 const char LIST_AREA_CLASS[] = "AppToolkitListArea";
 const char PROGRESS_CLASS_OWN[] = "AppToolkitProgress";
+const char DRAWING_CLASS[] = "AppToolkitDrawing";
 
 namespace {
 
@@ -41,7 +42,8 @@ bool register_classes() {
       register_class(WINDOW_CLASS, window_proc, reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1)) &&
       register_class(LIST_BOX_CLASS, list_box_proc, reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1)) &&
       register_class(LIST_AREA_CLASS, list_area_proc, nullptr) &&
-      register_class(PROGRESS_CLASS_OWN, progress_proc, nullptr);
+      register_class(PROGRESS_CLASS_OWN, progress_proc, nullptr) &&
+      register_class(DRAWING_CLASS, drawing_proc, nullptr);
   return done;
 }
 

@@ -17,12 +17,14 @@ extern const char WINDOW_CLASS[];       // top-level windows
 extern const char LIST_BOX_CLASS[];     // a list box: holds its scroll bars and list area
 extern const char LIST_AREA_CLASS[];    // the child in which the items are drawn
 extern const char PROGRESS_CLASS_OWN[]; // a progress bar with its per cent written on it
+extern const char DRAWING_CLASS[];      // a drawing area showing its display list
 bool register_classes();
 
 LRESULT CALLBACK window_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);    // window.cpp
 LRESULT CALLBACK list_box_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);  // list_box.cpp
 LRESULT CALLBACK list_area_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp); // list_box.cpp
 LRESULT CALLBACK progress_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);  // value_controls.cpp
+LRESULT CALLBACK drawing_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);   // drawing.cpp
 
 inline HWND hwnd_of(const Control *c) {
   return static_cast<HWND>(c->widget);

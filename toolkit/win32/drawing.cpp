@@ -1,0 +1,70 @@
+// Drawing areas: a child window of our own class that shows its display
+// list on every WM_PAINT (drawn into a picture, then copied to the screen)
+// and runs the action on a left click; the operations themselves are common.
+#include "drawing_backend.h"
+#include "drawing_records.h"
+#include "drawing_render.h"
+#include "internal.h"
+
+namespace apptk {
+
+LRESULT CALLBACK drawing_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+  Control *c = control_of(hwnd);
+  DrawingState *s = drawing_state_of(c);
+  switch (msg) {
+  case WM_ERASEBKGND:
+    return 1; // painted whole in WM_PAINT
+  case WM_PAINT: {
+    PAINTSTRUCT ps;
+    HDC dc = BeginPaint(hwnd, &ps);
+    if (s) {
+      Picture picture(*s, c->font);
+      if (picture.ok())
+        BitBlt(dc, 0, 0, s->width, s->height, picture.dc(), 0, 0, SRCCOPY);
+      else
+        FillRect(dc, &ps.rcPaint, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    }
+    EndPaint(hwnd, &ps);
+    return 0;
+  }
+  case WM_LBUTTONDOWN:
+    if (s) {
+      s->clicked = true;
+      s->click_x = static_cast<short>(LOWORD(lp));
+      s->click_y = static_cast<short>(HIWORD(lp));
+      run_action(c);
+    }
+    return 0;
+  case WM_SIZE:
+    if (s && (LOWORD(lp) != s->width || HIWORD(lp) != s->height))
+      set_area_size(*s, LOWORD(lp), HIWORD(lp));
+    return 0;
+  }
+  return DefWindowProcA(hwnd, msg, wp, lp);
+}
+
+const char BACKEND_SVG_FONTS[] = "Arial, Helvetica, sans-serif";
+
+void backend_redraw_drawing(Control *drawing) {
+  InvalidateRect(hwnd_of(drawing), nullptr, FALSE);
+}
+
+bool backend_render_rgb(Control *drawing, const DrawingState &s, std::vector<unsigned char> &rgb) {
+  Picture picture(s, drawing->font);
+  if (!picture.ok())
+    return false;
+  picture.rgb(rgb);
+  return true;
+}
+
+} // namespace apptk
+
+using namespace apptk;
+
+Control *app_new_drawing(Control *window, Rect r, MenuAction action) {
+  Control *c = new_drawing_record(window, r, action);
+  if (!c || !child_window(c, window, DRAWING_CLASS, "", 0))
+    return nullptr;
+  layout_window(window);
+  return c;
+}

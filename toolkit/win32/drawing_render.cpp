@@ -1,0 +1,205 @@
+#include "drawing_render.h"
+
+#include "internal.h"
+#include "pixel_path.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <utility>
+
+namespace apptk {
+
+namespace {
+
+static_assert(sizeof(PixelPoint) == sizeof(POINT), "a pixel point is a GDI point");
+
+COLORREF colour_of(const DrawCommand &c) {
+  return RGB(c.red, c.green, c.blue);
+}
+
+// Width 1 is GDI's one-pixel cosmetic pen; wider ones are geometric, with
+// round joins and caps for lines, mitred joins and square caps for boxes.
+HPEN pen_of(const DrawCommand &c, bool round) {
+  if (c.width <= 1)
+    return CreatePen(PS_SOLID, 1, colour_of(c));
+  LOGBRUSH brush = {BS_SOLID, colour_of(c), 0};
+  const DWORD ends = round ? PS_ENDCAP_ROUND | PS_JOIN_ROUND : PS_ENDCAP_SQUARE | PS_JOIN_MITER;
+  return ExtCreatePen(PS_GEOMETRIC | PS_SOLID | ends, static_cast<DWORD>(c.width), &brush, 0,
+                      nullptr);
+}
+
+// Selects a GDI object for one command and deletes it afterwards.
+class Selected {
+public:
+  Selected(HDC dc, HGDIOBJ object) : dc_(dc), object_(object), old_(SelectObject(dc, object)) {}
+  ~Selected() {
+    SelectObject(dc_, old_);
+    DeleteObject(object_);
+  }
+  Selected(const Selected &) = delete;
+  Selected &operator=(const Selected &) = delete;
+
+private:
+  HDC dc_;
+  HGDIOBJ object_, old_;
+};
+
+// buffer and points are reused from command to command.
+void draw_lines(HDC dc, const DrawCommand &c, const DrawingState &s,
+                std::vector<PixelPoint> &buffer, std::vector<POINT> &points) {
+  Selected pen(dc, pen_of(c, true));
+  const COLORREF colour = colour_of(c);
+  pixel_pieces(c, s.width, s.height, 0, 0, buffer,
+               [&](const PixelPoint *p, std::size_t n, bool dot) {
+                 if (dot && c.width > 1) {
+                   const int l = p[0].x - c.width / 2, t = p[0].y - c.width / 2;
+                   HBRUSH brush = CreateSolidBrush(colour);
+                   RECT r = {l, t, l + c.width, t + c.width};
+                   HRGN round = CreateEllipticRgnIndirect(&r);
+                   FillRgn(dc, round, brush);
+                   DeleteObject(round);
+                   DeleteObject(brush);
+                   return;
+                 }
+                 if (!dot) {
+                   points.resize(n);
+                   std::memcpy(points.data(), p, n * sizeof(POINT));
+                   Polyline(dc, points.data(), static_cast<int>(n));
+                 }
+                 // GDI's thin lines leave out their last pixel; X's do not.
+                 if (c.width <= 1)
+                   SetPixelV(dc, p[n - 1].x, p[n - 1].y, colour);
+               });
+}
+
+void draw_box(HDC dc, const DrawCommand &c, const DrawingState &s) {
+  PixelBox b;
+  if (!box_pixels(c, s.width, s.height, b))
+    return;
+  if (c.kind == DRAW_FILLED) {
+    HBRUSH brush = CreateSolidBrush(colour_of(c));
+    RECT r = {b.x1, b.y1, b.x2 + 1, b.y2 + 1};
+    FillRect(dc, &r, brush);
+    DeleteObject(brush);
+    return;
+  }
+  Selected pen(dc, pen_of(c, false));
+  if (c.width <= 1) { // the outline on columns x1 and x2, rows y1 and y2
+    HGDIOBJ old = SelectObject(dc, GetStockObject(NULL_BRUSH));
+    Rectangle(dc, b.x1, b.y1, b.x2 + 1, b.y2 + 1);
+    SelectObject(dc, old);
+    return;
+  }
+  POINT corners[5] = {{b.x1, b.y1}, {b.x2, b.y1}, {b.x2, b.y2}, {b.x1, b.y2}, {b.x1, b.y1}};
+  Polyline(dc, corners, 5);
+}
+
+void draw_markers(HDC dc, const DrawCommand &c, const DrawingState &s) {
+  HBRUSH brush = CreateSolidBrush(colour_of(c));
+  marker_squares(c, s.width, s.height, [&](int left, int top) {
+    RECT r = {left, top, left + MARKER_SIDE, top + MARKER_SIDE};
+    FillRect(dc, &r, brush);
+  });
+  DeleteObject(brush);
+}
+
+void draw_text(HDC dc, const DrawCommand &c, const DrawingState &s, const AppFont *font) {
+  const double px = c.map.px(c.inline_points[0]), py = c.map.py(c.inline_points[1]);
+  if (!std::isfinite(px) || !std::isfinite(py) || !*c.text)
+    return;
+  const int x = clamp_pixel(px, s.width), y = clamp_pixel(py, s.height);
+  const int len = static_cast<int>(std::strlen(c.text));
+  HFONT upright = hfont_of(font);
+  HGDIOBJ old = SelectObject(dc, upright);
+  SIZE size = {0, 0};
+  GetTextExtentPoint32A(dc, c.text, len, &size);
+  const int shift = c.align == ALIGN_CENTRE ? size.cx / 2 : c.align == ALIGN_RIGHT ? size.cx : 0;
+  SetTextColor(dc, colour_of(c));
+  if (c.vertical) { // turned a quarter left: the baseline runs upwards
+    LOGFONTA lf;
+    GetObjectA(upright, sizeof lf, &lf);
+    lf.lfEscapement = lf.lfOrientation = 900;
+    HFONT turned = CreateFontIndirectA(&lf);
+    SelectObject(dc, turned);
+    TextOutA(dc, x, y + shift, c.text, len);
+    SelectObject(dc, upright);
+    DeleteObject(turned);
+  } else {
+    TextOutA(dc, x - shift, y, c.text, len);
+  }
+  SelectObject(dc, old);
+}
+
+} // namespace
+
+void draw_display_list(HDC dc, const DrawingState &s, const AppFont *font) {
+  RECT all = {0, 0, s.width, s.height};
+  FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+  SetBkMode(dc, TRANSPARENT);
+  SetTextAlign(dc, TA_BASELINE | TA_LEFT | TA_NOUPDATECP);
+  std::vector<PixelPoint> buffer;
+  std::vector<POINT> points;
+  for (const DrawCommand &c : s.commands) {
+    switch (c.kind) {
+    case DRAW_LINES:
+      draw_lines(dc, c, s, buffer, points);
+      break;
+    case DRAW_BOX:
+    case DRAW_FILLED:
+      draw_box(dc, c, s);
+      break;
+    case DRAW_MARKERS:
+      draw_markers(dc, c, s);
+      break;
+    case DRAW_TEXT:
+      draw_text(dc, c, s, font);
+      break;
+    }
+  }
+}
+
+Picture::Picture(const DrawingState &s, const AppFont *font) : width_(s.width), height_(s.height) {
+  if (width_ <= 0 || height_ <= 0)
+    return;
+  BITMAPINFO info = {};
+  info.bmiHeader.biSize = sizeof info.bmiHeader;
+  info.bmiHeader.biWidth = width_;
+  info.bmiHeader.biHeight = -height_; // top-down rows
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  info.bmiHeader.biCompression = BI_RGB;
+  void *bits = nullptr;
+  dc_ = CreateCompatibleDC(nullptr);
+  if (!dc_)
+    return;
+  bitmap_ = CreateDIBSection(dc_, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  if (!bitmap_ || !bits)
+    return;
+  old_ = SelectObject(dc_, bitmap_);
+  draw_display_list(dc_, s, font);
+  GdiFlush(); // GDI may batch: the bits are read directly
+  pixels_ = static_cast<std::uint32_t *>(bits);
+}
+
+Picture::~Picture() {
+  if (old_)
+    SelectObject(dc_, old_);
+  if (bitmap_)
+    DeleteObject(bitmap_);
+  if (dc_)
+    DeleteDC(dc_);
+}
+
+void Picture::rgb(std::vector<unsigned char> &out) const {
+  const std::size_t n = static_cast<std::size_t>(width_) * height_;
+  out.resize(n * 3);
+  for (std::size_t i = 0; i < n; ++i) {
+    const std::uint32_t p = pixels_[i];
+    out[3 * i] = static_cast<unsigned char>(p >> 16);
+    out[3 * i + 1] = static_cast<unsigned char>(p >> 8);
+    out[3 * i + 2] = static_cast<unsigned char>(p);
+  }
+}
+
+} // namespace apptk
