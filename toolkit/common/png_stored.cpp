@@ -29,7 +29,7 @@ bool write_chunk(std::FILE *out, const char type[4], const std::vector<unsigned 
   std::vector<unsigned char> tail;
   put32(tail, crc);
   return std::fwrite(head.data(), 1, head.size(), out) == head.size() &&
-         std::fwrite(data.data(), 1, data.size(), out) == data.size() &&
+         (data.empty() || std::fwrite(data.data(), 1, data.size(), out) == data.size()) &&
          std::fwrite(tail.data(), 1, tail.size(), out) == tail.size();
 }
 
