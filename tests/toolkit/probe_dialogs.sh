@@ -27,8 +27,10 @@ dialog() {
   id=$(xdo_wait_window "Dialog $1") || exit 1
   if [ "${PROBE_RUNNER:-}" = wine ]; then
     # Keys go in once the dialog has settled: Wine lays its file dialogs
-    # out after showing them, and a key sent earlier may be lost.
-    xdo_drawn_screenshot "$id" "$shots/toolkit-dialog-$1.png"
+    # out after showing them, and a key sent earlier may be lost. The
+    # Return and Escape runs go side by side: each has its own pictures,
+    # which the settling reads back.
+    xdo_drawn_screenshot "$id" "$shots/toolkit-dialog-$1-$how.png"
   else
     [ "$1" = yes_no_cancel ] || [ "$1" = file_save ] && xdo_screenshot "$id" "$shots/toolkit-dialog-$1.png"
   fi
