@@ -9,6 +9,7 @@
 // Run under a display (the bench target wraps it in a private Xvfb).
 #include "app.h"
 #include "appwrap.h"
+#include "polyline_bench.h"
 
 #include <FL/Fl.H>
 #include <FL/Fl_Double_Window.H>
@@ -18,59 +19,14 @@
 
 #include <malloc.h>
 
-#include <chrono>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <functional>
-#include <random>
 #include <vector>
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-constexpr int N = 1000000;
-constexpr int W = 480, H = 320;
-constexpr float XMAX = 20;
-
-double seconds(const std::function<void()> &run) {
-  auto start = Clock::now();
-  run();
-  return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
-double best_of(int times, const std::function<double()> &run) {
-  double best = run();
-  for (int i = 1; i < times; ++i)
-    best = std::min(best, run());
-  return best;
-}
-
-struct Data {
-  const char *name;
-  std::vector<float> x, y;
-};
-
-Data damped() {
-  Data d{"damped oscillation", std::vector<float>(N), std::vector<float>(N)};
-  for (int i = 0; i < N; ++i) {
-    d.x[i] = XMAX * i / N;
-    d.y[i] = std::exp(-0.25f * d.x[i]) * std::cos(3.0f * d.x[i]);
-  }
-  return d;
-}
-
-Data noise() {
-  Data d{"uniform noise", std::vector<float>(N), std::vector<float>(N)};
-  std::mt19937 gen(7);
-  std::uniform_real_distribution<float> u(-1, 1);
-  for (int i = 0; i < N; ++i) {
-    d.x[i] = XMAX * i / N;
-    d.y[i] = u(gen);
-  }
-  return d;
-}
+using namespace polyline_bench;
 
 std::size_t heap_in_use() {
   struct mallinfo2 m = mallinfo2();
@@ -129,25 +85,7 @@ std::vector<unsigned char> pixels(Fl_Window *win) {
 void bench(const Data &d, int32_t drawing, Fl_Window *ours, Fl_Widget *our_area) {
   std::printf("\n%s, %d points\n", d.name, N);
   const int32_t n = N;
-  // Adding: the entry point against a plain copy of both arrays.
-  double add = best_of(9, [&] {
-    clear_drawing__(&drawing);
-    return seconds([&] { draw_polyline__(&drawing, &n, d.x.data(), d.y.data()); });
-  });
-  double copy = best_of(9, [&] {
-    float *cx = nullptr, *cy = nullptr;
-    double t = seconds([&] {
-      cx = static_cast<float *>(std::malloc(N * sizeof(float)));
-      cy = static_cast<float *>(std::malloc(N * sizeof(float)));
-      std::memcpy(cx, d.x.data(), N * sizeof(float));
-      std::memcpy(cy, d.y.data(), N * sizeof(float));
-    });
-    std::free(cx);
-    std::free(cy);
-    return t;
-  });
-  std::printf("  add:    DRAW_POLYLINE %7.2f ms, plain copy of X and Y %7.2f ms, ratio %.2f\n",
-              add * 1e3, copy * 1e3, add / copy);
+  bench_add(d, drawing);
 
   clear_drawing__(&drawing);
   const std::size_t before = heap_in_use();

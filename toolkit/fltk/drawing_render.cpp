@@ -6,9 +6,7 @@
 #include <FL/fl_draw.H>
 #include <FL/x.H>
 
-#include <algorithm>
 #include <cmath>
-#include <utility>
 
 namespace apptk {
 

@@ -3,10 +3,8 @@
 #include "internal.h"
 #include "pixel_path.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <utility>
 
 namespace apptk {
 
