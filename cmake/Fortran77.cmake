@@ -1,6 +1,8 @@
-# Building fixed-form Fortran 77 programs two ways: translated by f2c and
-# compiled as C against Debian's libf2c (whose main() calls MAIN__), or
-# compiled by gfortran with -ff2c so both share one calling convention.
+# Building fixed-form Fortran 77 programs three ways: translated by f2c and
+# compiled as C against Debian's libf2c (whose main() calls MAIN__); compiled
+# by gfortran with its own conventions (the binding's name_ entry points); or
+# by gfortran -ff2c, which takes f2c's (name__, and REAL functions return a
+# C double).
 # A toolchain file's APPWRAP_MACHINE_FLAGS (-m32 for i386) reach gfortran.
 
 # Cross builds for Windows have no libf2c: there the toolchain file names
@@ -49,6 +51,15 @@ endfunction()
 
 # f77_gfortran_executable(target SOURCES a.f [C_SOURCES x.c] [INCLUDE_DIRS d] [LIBS l])
 function(f77_gfortran_executable target)
+  _f77_gfortran_build(${target} "" ${ARGN})
+endfunction()
+
+# f77_ff2c_executable(target ...): the same, compiled with gfortran -ff2c.
+function(f77_ff2c_executable target)
+  _f77_gfortran_build(${target} -ff2c ${ARGN})
+endfunction()
+
+function(_f77_gfortran_build target convention)
   cmake_parse_arguments(A "" "" "SOURCES;C_SOURCES;INCLUDE_DIRS;LIBS" ${ARGN})
   if(NOT GFORTRAN_EXECUTABLE)
     message(FATAL_ERROR "gfortran is needed to build ${target}")
@@ -71,9 +82,9 @@ function(f77_gfortran_executable target)
     set(obj ${CMAKE_CURRENT_BINARY_DIR}/${target}.gf/${stem}.o)
     add_custom_command(OUTPUT ${obj}
       COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/${target}.gf
-      COMMAND ${GFORTRAN_EXECUTABLE} -c -ff2c -ffixed-form -std=legacy -g ${APPWRAP_MACHINE_FLAGS} ${san_flags} ${inc_flags} -o ${obj} ${abs}
+      COMMAND ${GFORTRAN_EXECUTABLE} -c ${convention} -ffixed-form -std=legacy -g ${APPWRAP_MACHINE_FLAGS} ${san_flags} ${inc_flags} -o ${obj} ${abs}
       DEPENDS ${abs} ${inc_files}
-      COMMENT "gfortran ${src}" VERBATIM)
+      COMMENT "gfortran ${convention} ${src}" VERBATIM)
     list(APPEND objs ${obj})
   endforeach()
   set_source_files_properties(${objs} PROPERTIES EXTERNAL_OBJECT TRUE GENERATED TRUE)
