@@ -63,7 +63,7 @@ void FORTRAN_ENTRY(get_control_text)(char *result, ftnlen result_len, const fint
 }
 
 const char *appwrap_control_text(const fint *control) {
-  const char *text = app_get_control_text(record_of<Control>(*control));
+  const char *text = app_get_control_text(checked(control, "get_control_text", WITH_TEXT));
   return text != nullptr ? text : "";
 }
 

@@ -1,8 +1,9 @@
-# Building fixed-form Fortran 77 programs three ways: translated by f2c and
-# compiled as C against Debian's libf2c (whose main() calls MAIN__); compiled
-# by gfortran with its own conventions (the binding's name_ entry points); or
-# by gfortran -ff2c, which takes f2c's (name__, and REAL functions return a
-# C double).
+# Fortran built with the project's compilers. Fixed-form Fortran 77 programs
+# three ways: translated by f2c and compiled as C against Debian's libf2c
+# (whose main() calls MAIN__); compiled by gfortran with its own conventions
+# (the binding's name_ entry points); or by gfortran -ff2c, which takes f2c's
+# (name__, and REAL functions return a C double). And the free-form module
+# that the binding library carries.
 # A toolchain file's APPWRAP_MACHINE_FLAGS (-m32 for i386) reach gfortran.
 
 # Cross builds for Windows have no libf2c: there the toolchain file names
@@ -72,10 +73,7 @@ function(_f77_gfortran_build target convention)
     file(GLOB d_inc_files ${d}/*.inc)
     list(APPEND inc_files ${d_inc_files})
   endforeach()
-  set(san_flags)
-  if(APPWRAP_SANITIZE)
-    set(san_flags -fsanitize=address,undefined)
-  endif()
+  _gfortran_sanitize_flags(san_flags)
   foreach(src ${A_SOURCES})
     get_filename_component(abs ${src} ABSOLUTE)
     get_filename_component(stem ${src} NAME_WE)
@@ -95,4 +93,37 @@ function(_f77_gfortran_build target convention)
     target_link_libraries(${target} PRIVATE ${A_LIBS} gfortran m)
   endif()
   set_target_properties(${target} PROPERTIES LINKER_LANGUAGE CXX)
+endfunction()
+
+# gfortran_module_object(target SOURCE m.f90 MODULE_DIR dir): compiles a
+# free-form module with gfortran into target's objects, its .mod into dir.
+# The object joins a C++ library without making it a Fortran one, so C and
+# C++ programs that link the library need no Fortran run-time.
+function(gfortran_module_object target)
+  cmake_parse_arguments(A "" "SOURCE;MODULE_DIR" "" ${ARGN})
+  get_filename_component(abs ${A_SOURCE} ABSOLUTE)
+  get_filename_component(stem ${A_SOURCE} NAME_WE)
+  set(obj ${CMAKE_CURRENT_BINARY_DIR}/${stem}.f90.o)
+  _gfortran_sanitize_flags(san_flags)
+  set(pic_flag)
+  if(NOT WIN32) # all code is position-independent there
+    set(pic_flag -fPIC)
+  endif()
+  add_custom_command(OUTPUT ${obj} ${A_MODULE_DIR}/${stem}.mod
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${A_MODULE_DIR}
+    COMMAND ${GFORTRAN_EXECUTABLE} -c -std=f2008 -Wall -Wextra -O2 -g ${pic_flag}
+            ${APPWRAP_MACHINE_FLAGS} ${san_flags}
+            -J${A_MODULE_DIR} -o ${obj} ${abs}
+    DEPENDS ${abs}
+    COMMENT "gfortran module ${A_SOURCE}" VERBATIM)
+  set_source_files_properties(${obj} PROPERTIES EXTERNAL_OBJECT TRUE GENERATED TRUE)
+  target_sources(${target} PRIVATE ${obj})
+endfunction()
+
+function(_gfortran_sanitize_flags out)
+  set(flags)
+  if(APPWRAP_SANITIZE)
+    set(flags -fsanitize=address,undefined)
+  endif()
+  set(${out} ${flags} PARENT_SCOPE)
 endfunction()
