@@ -21,8 +21,11 @@ protected:
 TEST_F(GfortranNames, ALengthIsReadWholeAndOneAbove32BitsIsReported) {
   EXPECT_NE(new_menu_(&bar, "File  ", 6), 0);
   EXPECT_EQ(calls(), (std::vector<std::string>{"app_new_menu(bar1, \"File\")"}));
-  // Read as its low half, 2^32 + 4 would pass as 4.
-  for (std::size_t length : {std::size_t{1} << 31, (std::size_t{1} << 32) + 4}) {
+  // Where size_t is 64 bits, 2^32 + 4 read as its low half would pass as 4.
+  std::vector<std::size_t> too_long{std::size_t{1} << 31};
+  if constexpr (sizeof(std::size_t) > 4)
+    too_long.push_back((std::uint64_t{1} << 32) + 4);
+  for (std::size_t length : too_long) {
     EXPECT_EXIT(new_menu_(&bar, "File", length), ::testing::ExitedWithCode(1),
                 "^appwrap: new_menu: a text of " + std::to_string(length) +
                     " characters is longer than the binding takes \\(2147483647\\)");
@@ -33,7 +36,7 @@ TEST_F(GfortranNames, HandleOfGivesTheHandleAndReportsAnOrdinaryVariable) {
   EXPECT_EQ(handle_of__(record<Control>(window)), window);
   EXPECT_EQ(handle_of_(record<Control>(bar)), bar);
   int32_t on_the_stack = 0;
-  ASSERT_GT(reinterpret_cast<std::uintptr_t>(&on_the_stack), 0x7fffffffu) << "a 64-bit stack";
+  ASSERT_GT(reinterpret_cast<std::uintptr_t>(&on_the_stack), 0x7fffffffu) << "a stack above 2^31";
   EXPECT_EXIT(handle_of_(&on_the_stack), ::testing::ExitedWithCode(1),
               "^appwrap: handle_of: the argument lies at 0x[0-9a-f]+, which is no handle; give "
               "the dummy argument of a procedure hook");
