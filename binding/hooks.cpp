@@ -71,12 +71,11 @@ MenuAction get_hook(const void *hook, const char *entry) {
 using namespace appwrap;
 
 fint FORTRAN_ENTRY(handle_of)(const void *object) {
-  const auto address = reinterpret_cast<std::uintptr_t>(object);
-  // A hook's dummy argument sits at the handle, below 2^31; anything above
-  // is an ordinary variable, whose address no INTEGER can hold.
-  if (address > 0x7fffffffu)
+  // A hook's dummy argument sits at the activated record itself; anything
+  // else is an ordinary variable, whose address names nothing.
+  if (app_kind_of(object) == APP_KIND_NONE)
     report_and_exit("handle_of",
-                    "the argument lies at %p, which is no handle; give the dummy argument of a "
+                    "the argument at %p is no toolkit record; give it the dummy argument of a "
                     "procedure hook",
                     object);
   return handle_of(object);

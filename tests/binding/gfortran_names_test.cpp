@@ -32,14 +32,19 @@ TEST_F(GfortranNames, ALengthIsReadWholeAndOneAbove32BitsIsReported) {
   }
 }
 
-TEST_F(GfortranNames, HandleOfGivesTheHandleAndReportsAnOrdinaryVariable) {
+TEST_F(GfortranNames, HandleOfGivesTheHandleAndReportsAnythingButARecord) {
   EXPECT_EQ(handle_of__(record<Control>(window)), window);
   EXPECT_EQ(handle_of_(record<Control>(bar)), bar);
   int32_t on_the_stack = 0;
-  ASSERT_GT(reinterpret_cast<std::uintptr_t>(&on_the_stack), 0x7fffffffu) << "a stack above 2^31";
-  EXPECT_EXIT(handle_of_(&on_the_stack), ::testing::ExitedWithCode(1),
-              "^appwrap: handle_of: the argument lies at 0x[0-9a-f]+, which is no handle; give "
-              "the dummy argument of a procedure hook");
+  const char *inside_a_record = reinterpret_cast<const char *>(record<Control>(window)) + 4;
+  for (const void *object :
+       {static_cast<const void *>(&on_the_stack), static_cast<const void *>(inside_a_record)})
+    EXPECT_EXIT(handle_of_(object), ::testing::ExitedWithCode(1),
+                "^appwrap: handle_of: the argument at 0x[0-9a-f]+ is no toolkit record; give it "
+                "the dummy argument of a procedure hook");
+  del_app__();
+  EXPECT_EXIT(handle_of__(record<Control>(window)), ::testing::ExitedWithCode(1),
+              "handle_of: the argument at 0x[0-9a-f]+ is no toolkit record");
 }
 
 TEST_F(GfortranNames, ControlTextComesWholeTrailingBlanksAndAll) {
