@@ -2,8 +2,8 @@
 # three ways: translated by f2c and compiled as C against Debian's libf2c
 # (whose main() calls MAIN__); compiled by gfortran with its own conventions
 # (the binding's name_ entry points); or by gfortran -ff2c, which takes f2c's
-# (name__, and REAL functions return a C double). And the free-form module
-# that the binding library carries.
+# (name__, and REAL functions return a C double). Free-form programs with
+# gfortran, and the free-form module that the binding library carries.
 # A toolchain file's APPWRAP_MACHINE_FLAGS (-m32 for i386) reach gfortran.
 
 # Cross builds for Windows have no libf2c: there the toolchain file names
@@ -52,16 +52,22 @@ endfunction()
 
 # f77_gfortran_executable(target SOURCES a.f [C_SOURCES x.c] [INCLUDE_DIRS d] [LIBS l])
 function(f77_gfortran_executable target)
-  _f77_gfortran_build(${target} "" ${ARGN})
+  _gfortran_build(${target} "-ffixed-form;-std=legacy" ${ARGN})
 endfunction()
 
 # f77_ff2c_executable(target ...): the same, compiled with gfortran -ff2c.
 function(f77_ff2c_executable target)
-  _f77_gfortran_build(${target} -ff2c ${ARGN})
+  _gfortran_build(${target} "-ff2c;-ffixed-form;-std=legacy" ${ARGN})
 endfunction()
 
-function(_f77_gfortran_build target convention)
-  cmake_parse_arguments(A "" "" "SOURCES;C_SOURCES;INCLUDE_DIRS;LIBS" ${ARGN})
+# f90_gfortran_executable(target ... [DEPENDS m.mod]): free form; gfortran
+# finds the modules it uses in INCLUDE_DIRS, and DEPENDS names their files.
+function(f90_gfortran_executable target)
+  _gfortran_build(${target} "-ffree-form;-std=f2008" ${ARGN})
+endfunction()
+
+function(_gfortran_build target form_flags)
+  cmake_parse_arguments(A "" "" "SOURCES;C_SOURCES;INCLUDE_DIRS;LIBS;DEPENDS" ${ARGN})
   if(NOT GFORTRAN_EXECUTABLE)
     message(FATAL_ERROR "gfortran is needed to build ${target}")
   endif()
@@ -74,15 +80,17 @@ function(_f77_gfortran_build target convention)
     list(APPEND inc_files ${d_inc_files})
   endforeach()
   _gfortran_sanitize_flags(san_flags)
+  set(out_dir ${CMAKE_CURRENT_BINARY_DIR}/${target}.gf)
   foreach(src ${A_SOURCES})
     get_filename_component(abs ${src} ABSOLUTE)
     get_filename_component(stem ${src} NAME_WE)
-    set(obj ${CMAKE_CURRENT_BINARY_DIR}/${target}.gf/${stem}.o)
+    set(obj ${out_dir}/${stem}.o)
     add_custom_command(OUTPUT ${obj}
-      COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/${target}.gf
-      COMMAND ${GFORTRAN_EXECUTABLE} -c ${convention} -ffixed-form -std=legacy -g ${APPWRAP_MACHINE_FLAGS} ${san_flags} ${inc_flags} -o ${obj} ${abs}
-      DEPENDS ${abs} ${inc_files}
-      COMMENT "gfortran ${convention} ${src}" VERBATIM)
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${out_dir}
+      COMMAND ${GFORTRAN_EXECUTABLE} -c ${form_flags} -g ${APPWRAP_MACHINE_FLAGS} ${san_flags}
+              ${inc_flags} -J${out_dir} -o ${obj} ${abs}
+      DEPENDS ${abs} ${inc_files} ${A_DEPENDS}
+      COMMENT "gfortran ${src}" VERBATIM)
     list(APPEND objs ${obj})
   endforeach()
   set_source_files_properties(${objs} PROPERTIES EXTERNAL_OBJECT TRUE GENERATED TRUE)
