@@ -10,8 +10,9 @@
 ! - A hook is a procedure with the interface appwrap_hook, which receives the
 !   activated object's handle as a plain value, or one of the integers
 !   APPWRAP_POLL (wait_event returns the handle) and APPWRAP_NO_ACTION;
-!   new_menu_item, new_button and new_list_box take either.
-! - get_control_text returns the whole text, neither padded nor cut.
+!   every entry point with a hook argument takes either.
+! - get_control_text and get_list_box_text return the whole text, neither
+!   padded nor cut.
 ! - ask_string, ask_file_open and ask_file_save are LOGICAL functions,
 !   .true. when the user cancelled (answer then left as it was), and the
 !   answer comes whole in a character(:), allocatable.
@@ -40,6 +41,10 @@ module appwrap
   public :: ask_oke, ask_oke_cancel, ask_yes_no, ask_yes_no_cancel
   public :: ask_string, ask_file_open, ask_file_save
   public :: new_list_box, add_list_box_item, get_list_box_item
+  public :: set_control_text, enable_control, set_control_hook, clear_list_box
+  public :: set_list_box_item, get_list_box_text, add_menu_separator
+  public :: new_label, new_check_box, new_slider, new_progress_bar
+  public :: get_control_value, set_control_value, check_event, set_close_hook, close_window
 
   ! Integer hooks: record the handle for wait_event, or no action at all.
   integer, parameter :: APPWRAP_POLL = 0, APPWRAP_NO_ACTION = -1
@@ -64,6 +69,18 @@ module appwrap
   interface new_list_box
     module procedure new_list_box_hook, new_list_box_code
   end interface new_list_box
+  interface set_control_hook
+    module procedure set_control_hook_hook, set_control_hook_code
+  end interface set_control_hook
+  interface new_check_box
+    module procedure new_check_box_hook, new_check_box_code
+  end interface new_check_box
+  interface new_slider
+    module procedure new_slider_hook, new_slider_code
+  end interface new_slider
+  interface set_close_hook
+    module procedure set_close_hook_hook, set_close_hook_code
+  end interface set_close_hook
 
   ! The binding reads an integer hook once, when the object is created.
   integer(c_int32_t), target, save :: hook_code
@@ -184,6 +201,83 @@ module appwrap
       import :: c_int32_t
       integer(c_int32_t), intent(in) :: list
     end function c_get_list_box_item
+
+    subroutine c_set_control_text(control, text, text_len) bind(c, name='set_control_text_')
+      import :: c_int32_t, c_char, c_size_t
+      integer(c_int32_t), intent(in) :: control
+      character(kind=c_char), intent(in) :: text(*)
+      integer(c_size_t), value :: text_len
+    end subroutine c_set_control_text
+    subroutine c_enable_control(control, flag) bind(c, name='enable_control_')
+      import :: c_int32_t
+      integer(c_int32_t), intent(in) :: control, flag
+    end subroutine c_enable_control
+    subroutine c_set_control_hook(control, hook) bind(c, name='set_control_hook_')
+      import :: c_int32_t, c_ptr
+      integer(c_int32_t), intent(in) :: control
+      type(c_ptr), value :: hook
+    end subroutine c_set_control_hook
+    subroutine c_clear_list_box(list) bind(c, name='clear_list_box_')
+      import :: c_int32_t
+      integer(c_int32_t), intent(in) :: list
+    end subroutine c_clear_list_box
+    subroutine c_set_list_box_item(list, index) bind(c, name='set_list_box_item_')
+      import :: c_int32_t
+      integer(c_int32_t), intent(in) :: list, index
+    end subroutine c_set_list_box_item
+    type(c_ptr) function c_list_box_text(list, index) bind(c, name='appwrap_list_box_text')
+      import :: c_int32_t, c_ptr
+      integer(c_int32_t), intent(in) :: list, index
+    end function c_list_box_text
+    subroutine c_add_menu_separator(menu) bind(c, name='add_menu_separator_')
+      import :: c_int32_t
+      integer(c_int32_t), intent(in) :: menu
+    end subroutine c_add_menu_separator
+    integer(c_int32_t) function c_new_label(window, rect, text, text_len) &
+        bind(c, name='new_label_')
+      import :: c_int32_t, c_char, c_size_t
+      integer(c_int32_t), intent(in) :: window, rect(4)
+      character(kind=c_char), intent(in) :: text(*)
+      integer(c_size_t), value :: text_len
+    end function c_new_label
+    integer(c_int32_t) function c_new_check_box(window, rect, label, hook, label_len) &
+        bind(c, name='new_check_box_')
+      import :: c_int32_t, c_char, c_size_t, c_ptr
+      integer(c_int32_t), intent(in) :: window, rect(4)
+      character(kind=c_char), intent(in) :: label(*)
+      type(c_ptr), value :: hook
+      integer(c_size_t), value :: label_len
+    end function c_new_check_box
+    integer(c_int32_t) function c_new_slider(window, rect, imin, imax, hook) &
+        bind(c, name='new_slider_')
+      import :: c_int32_t, c_ptr
+      integer(c_int32_t), intent(in) :: window, rect(4), imin, imax
+      type(c_ptr), value :: hook
+    end function c_new_slider
+    integer(c_int32_t) function c_new_progress_bar(window, rect) bind(c, name='new_progress_bar_')
+      import :: c_int32_t
+      integer(c_int32_t), intent(in) :: window, rect(4)
+    end function c_new_progress_bar
+    integer(c_int32_t) function c_get_control_value(control) bind(c, name='get_control_value_')
+      import :: c_int32_t
+      integer(c_int32_t), intent(in) :: control
+    end function c_get_control_value
+    subroutine c_set_control_value(control, value) bind(c, name='set_control_value_')
+      import :: c_int32_t
+      integer(c_int32_t), intent(in) :: control, value
+    end subroutine c_set_control_value
+    integer(c_int32_t) function c_check_event() bind(c, name='check_event_')
+      import :: c_int32_t
+    end function c_check_event
+    subroutine c_set_close_hook(window, hook) bind(c, name='set_close_hook_')
+      import :: c_int32_t, c_ptr
+      integer(c_int32_t), intent(in) :: window
+      type(c_ptr), value :: hook
+    end subroutine c_set_close_hook
+    subroutine c_close_window(window) bind(c, name='close_window_')
+      import :: c_int32_t
+      integer(c_int32_t), intent(in) :: window
+    end subroutine c_close_window
 
     integer(c_size_t) function c_strlen(text) bind(c, name='strlen')
       import :: c_size_t, c_ptr
@@ -349,6 +443,133 @@ contains
     integer, intent(in) :: list
     get_list_box_item = c_get_list_box_item(list)
   end function get_list_box_item
+
+  ! Changing controls after creation.
+
+  ! The text of a text box, label, button or check box; a window's title; a
+  ! menu's or menu item's name.
+  subroutine set_control_text(control, text)
+    integer, intent(in) :: control
+    character(*), intent(in) :: text
+    call c_set_control_text(control, text, len(text, c_size_t))
+  end subroutine set_control_text
+
+  ! flag 1 enables, 0 disables.
+  subroutine enable_control(control, flag)
+    integer, intent(in) :: control, flag
+    call c_enable_control(control, flag)
+  end subroutine enable_control
+
+  subroutine set_control_hook_hook(control, hook)
+    integer, intent(in) :: control
+    procedure(appwrap_hook) :: hook
+    call c_set_control_hook(control, hook_address(hook))
+  end subroutine set_control_hook_hook
+
+  subroutine set_control_hook_code(control, hook)
+    integer, intent(in) :: control, hook
+    call c_set_control_hook(control, code_address(hook))
+  end subroutine set_control_hook_code
+
+  subroutine clear_list_box(list)
+    integer, intent(in) :: list
+    call c_clear_list_box(list)
+  end subroutine clear_list_box
+
+  ! Selects line index (from 0; negative for none); runs no hook.
+  subroutine set_list_box_item(list, index)
+    integer, intent(in) :: list, index
+    call c_set_list_box_item(list, index)
+  end subroutine set_list_box_item
+
+  ! Line index (from 0), whole; empty for a line that does not exist.
+  function get_list_box_text(list, index) result(text)
+    integer, intent(in) :: list, index
+    character(:), allocatable :: text
+    text = copied(c_list_box_text(list, index))
+  end function get_list_box_text
+
+  subroutine add_menu_separator(menu)
+    integer, intent(in) :: menu
+    call c_add_menu_separator(menu)
+  end subroutine add_menu_separator
+
+  ! Labels, check boxes, sliders and progress bars.
+
+  integer function new_label(window, rect, text)
+    integer, intent(in) :: window, rect(4)
+    character(*), intent(in) :: text
+    new_label = c_new_label(window, rect, text, len(text, c_size_t))
+  end function new_label
+
+  integer function new_check_box_hook(window, rect, label, hook)
+    integer, intent(in) :: window, rect(4)
+    character(*), intent(in) :: label
+    procedure(appwrap_hook) :: hook
+    new_check_box_hook = c_new_check_box(window, rect, label, hook_address(hook), &
+                                         len(label, c_size_t))
+  end function new_check_box_hook
+
+  integer function new_check_box_code(window, rect, label, hook)
+    integer, intent(in) :: window, rect(4), hook
+    character(*), intent(in) :: label
+    new_check_box_code = c_new_check_box(window, rect, label, code_address(hook), &
+                                         len(label, c_size_t))
+  end function new_check_box_code
+
+  ! A horizontal slider over imin to imax (imin <= imax), starting at imin.
+  integer function new_slider_hook(window, rect, imin, imax, hook)
+    integer, intent(in) :: window, rect(4), imin, imax
+    procedure(appwrap_hook) :: hook
+    new_slider_hook = c_new_slider(window, rect, imin, imax, hook_address(hook))
+  end function new_slider_hook
+
+  integer function new_slider_code(window, rect, imin, imax, hook)
+    integer, intent(in) :: window, rect(4), imin, imax, hook
+    new_slider_code = c_new_slider(window, rect, imin, imax, code_address(hook))
+  end function new_slider_code
+
+  integer function new_progress_bar(window, rect)
+    integer, intent(in) :: window, rect(4)
+    new_progress_bar = c_new_progress_bar(window, rect)
+  end function new_progress_bar
+
+  ! A check box 1 or 0, a slider its position, a progress bar its per cent.
+  integer function get_control_value(control)
+    integer, intent(in) :: control
+    get_control_value = c_get_control_value(control)
+  end function get_control_value
+
+  ! Clamped into the control's range; runs no hook.
+  subroutine set_control_value(control, value)
+    integer, intent(in) :: control, value
+    call c_set_control_value(control, value)
+  end subroutine set_control_value
+
+  ! Events without waiting, and closing.
+
+  ! Handles every pending event and returns at once, as wait_event does.
+  integer function check_event()
+    check_event = c_check_event()
+  end function check_event
+
+  ! From now on the window's close box runs the hook instead of closing it.
+  subroutine set_close_hook_hook(window, hook)
+    integer, intent(in) :: window
+    procedure(appwrap_hook) :: hook
+    call c_set_close_hook(window, hook_address(hook))
+  end subroutine set_close_hook_hook
+
+  subroutine set_close_hook_code(window, hook)
+    integer, intent(in) :: window, hook
+    call c_set_close_hook(window, code_address(hook))
+  end subroutine set_close_hook_code
+
+  ! Closes the window; the last one ends the application.
+  subroutine close_window(window)
+    integer, intent(in) :: window
+    call c_close_window(window)
+  end subroutine close_window
 
   ! Helpers.
 

@@ -20,6 +20,7 @@ program module_conventions
   use recorded
   implicit none
   integer :: win, bar, file, quit, about, none, item, list, box, button, id
+  integer :: label, check_box, slider, progress
   character(:), allocatable :: text, answer
 
   call new_app()
@@ -38,6 +39,26 @@ program module_conventions
   call show_window(win)
   text = get_control_text(box)
   write (*, '(a, i0, 3a)') 'text of ', len(text), ' [', text, ']'
+
+  ! Controls after creation, and the controls that hold a value.
+  call set_control_text(box, 'new text  ')
+  call enable_control(box, 0)
+  call set_control_hook(box, proc)
+  call set_control_hook(none, APPWRAP_NO_ACTION)
+  call add_menu_separator(file)
+  label = new_label(win, [5, 140, 100, 20], 'Label:')
+  check_box = new_check_box(win, [110, 140, 80, 20], 'check', APPWRAP_POLL)
+  slider = new_slider(win, [5, 165, 150, 20], 1, 10, proc)
+  progress = new_progress_bar(win, [160, 165, 100, 20])
+  call set_control_value(slider, 7)
+  write (*, '(a, i0)') 'slider at ', get_control_value(slider)
+  call set_list_box_item(list, 1)
+  text = get_list_box_text(list, 1)
+  write (*, '(a, i0, 3a)') 'line of ', len(text), ' [', text, ']'
+  call clear_list_box(list)
+  call set_close_hook(win, APPWRAP_POLL)
+  id = check_event()
+  call check('check_event recorded', id == about)
 
   ! Events: About; Proc; the button; None; then main_loop runs Quit, the
   ! next event activates nothing, and the end comes.
@@ -67,6 +88,7 @@ program module_conventions
                                              '', answer))
   write (*, '(a, i0, 3a)') 'answer of ', len(answer), ' [', answer, ']'
   call check('save cancelled', ask_file_save('T', 'cancel', 'x', answer))
+  call close_window(win)
   call del_app()
   write (*, '(a)') 'stopped'
 

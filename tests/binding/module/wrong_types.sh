@@ -43,6 +43,8 @@ cases=(
   "fixed_answer|character(10) :: a|if (ask_string('t', 'q', 'd', a)) i = 1|i = 0"
   "text_result|character(10) :: t|t = get_control_text(w, 10)|t = get_control_text(w)"
   "loop_argument||call main_loop(w)|call main_loop()"
+  "slider_hook||i = new_slider(w, r, 0, 9, f77_hook)|i = new_slider(w, r, 0, 9, good_hook)"
+  "real_value||call set_control_value(w, 2.5)|call set_control_value(w, 2)"
 )
 failed=0
 for c in "${cases[@]}"; do
