@@ -18,15 +18,17 @@
 !   answer comes whole in a character(:), allocatable.
 ! - HANDLE_OF has no module form: a hook here gets its handle by value.
 !
-! Adding an entry point (say new_thing):
+! Adding an entry point (say new_thing), once its line in appwrap.h's list
+! has given it the gfortran name new_thing_:
 ! 1. its interface in the block "The binding's gfortran names": c_new_thing,
 !    bind(c, name='new_thing_'), the visible arguments by reference, then
 !    one integer(c_size_t), value length per text argument;
 ! 2. new_thing in the public list;
 ! 3. the module procedure new_thing, passing len(text, c_size_t) for each
 !    text. A hook argument takes a generic of two specifics, as new_button:
-!    new_thing_hook (procedure) and new_thing_code (integer), both passing
-!    hook_address(...).
+!    new_thing_hook (a procedure, passed as hook_address(hook)) and
+!    new_thing_code (an integer, passed as code_address(hook)). A text
+!    result comes whole through a C helper that returns it, and copied().
 module appwrap
   use, intrinsic :: iso_c_binding, only: c_int, c_char, c_int32_t, c_size_t, c_ptr, c_funloc, c_loc, &
                                          c_f_pointer, c_associated, c_null_ptr
