@@ -60,6 +60,11 @@ void FORTRAN_ENTRY(get_list_box_text)(char *result, ftnlen result_len, const fin
   _stringC2F(result, app_get_list_box_text(L, *index), result_len);
 }
 
+const char *appwrap_list_box_text(const fint *list, const fint *index) {
+  const char *text = app_get_list_box_text(checked(list, "get_list_box_text", LIST_BOX), *index);
+  return text != nullptr ? text : "";
+}
+
 void FORTRAN_ENTRY(add_menu_separator)(const fint *menu) {
   app_add_menu_separator(checked(menu, "add_menu_separator", MENU));
 }

@@ -62,6 +62,11 @@ void FORTRAN_ENTRY(get_control_text)(char *result, ftnlen result_len, const fint
              result_len);
 }
 
+const char *appwrap_control_text(const fint *control) {
+  const char *text = app_get_control_text(checked(control, "get_control_text", WITH_TEXT));
+  return text != nullptr ? text : "";
+}
+
 fint FORTRAN_ENTRY(new_button)(const fint *window, const fint *rect, const char *label,
                                const void *hook, ftnlen label_len) {
   Control *parent = checked(window, "new_button", WINDOW);

@@ -2,6 +2,7 @@
 
 #include "application.h"
 #include "appwrap.h"
+#include "report.h"
 #include "text.h"
 
 #include <cstdlib>
@@ -51,15 +52,14 @@ std::int16_t ask_answer(fint selector, const char *title, const char *message, f
   return static_cast<std::int16_t>(static_cast<std::uint16_t>(answer));
 }
 
-fint ask_text(fint selector, char *answer, ftnlen answer_len, const char *title,
-              const char *question, const char *deflt, ftnlen title_len, ftnlen question_len,
-              ftnlen deflt_len) {
+char *ask_reply(fint selector, const char *title, const char *question, const char *deflt,
+                ftnlen title_len, ftnlen question_len, ftnlen deflt_len) {
   // All three are converted before the dialog opens, so the default may be
   // the answer field itself.
   char *t = _stringF2C(title, title_len);
   char *q = _stringF2C(question, question_len);
   char *d = _stringF2C(deflt, deflt_len);
-  char *reply = nullptr; // the toolkit's malloc'd text: ours to free
+  char *reply = nullptr;
   switch (selector) {
   case 4:
     reply = app_ask_string(gapp, t, q, d);
@@ -74,9 +74,17 @@ fint ask_text(fint selector, char *answer, ftnlen answer_len, const char *title,
   std::free(t);
   std::free(q);
   std::free(d);
+  if (reply != nullptr)
+    use_native_separator(reply);
+  return reply;
+}
+
+fint ask_text(fint selector, char *answer, ftnlen answer_len, const char *title,
+              const char *question, const char *deflt, ftnlen title_len, ftnlen question_len,
+              ftnlen deflt_len) {
+  char *reply = ask_reply(selector, title, question, deflt, title_len, question_len, deflt_len);
   if (reply == nullptr)
     return -1;
-  use_native_separator(reply);
   _stringC2F(answer, reply, answer_len);
   std::free(reply);
   return 0;
@@ -125,4 +133,19 @@ fint FORTRAN_ENTRY(ask_file_save)(const char *title, const char *question, const
                                   ftnlen deflt_len, ftnlen answer_len) {
   return ask_text(6, answer, answer_len, title, question, deflt, title_len, question_len,
                   deflt_len);
+}
+
+char *appwrap_ask_text(fint dialog, const char *title, const char *question, const char *deflt,
+                       gfc_charlen title_len, gfc_charlen question_len, gfc_charlen deflt_len) {
+  static const char *const entries[] = {"ask_string", "ask_file_open", "ask_file_save"};
+  if (dialog < 4 || dialog > 6)
+    report_and_exit("appwrap_ask_text", "dialog %d is no text dialog; give 4, 5 or 6",
+                    static_cast<int>(dialog));
+  const char *entry = entries[dialog - 4];
+  return ask_reply(dialog, title, question, deflt, narrow_length(entry, title_len),
+                   narrow_length(entry, question_len), narrow_length(entry, deflt_len));
+}
+
+void appwrap_release_text(char *text) {
+  std::free(text);
 }

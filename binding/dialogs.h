@@ -11,6 +11,11 @@ namespace appwrap {
 std::int16_t ask_answer(fint selector, const char *title, const char *message, ftnlen title_len,
                         ftnlen message_len);
 
+// Shows a text dialog: the answer, whole and with the platform's separators,
+// in a malloc'd block the caller frees; null when cancelled.
+char *ask_reply(fint selector, const char *title, const char *question, const char *deflt,
+                ftnlen title_len, ftnlen question_len, ftnlen deflt_len);
+
 // Shows a text dialog. Cancelled: -1 and the answer field untouched.
 // Answered: 0 and the answer in the field, blank-padded or cut.
 fint ask_text(fint selector, char *answer, ftnlen answer_len, const char *title,

@@ -67,3 +67,16 @@ MenuAction get_hook(const void *hook, const char *entry) {
 }
 
 } // namespace appwrap
+
+using namespace appwrap;
+
+fint FORTRAN_ENTRY(handle_of)(const void *object) {
+  // A hook's dummy argument sits at the activated record itself; anything
+  // else is an ordinary variable, whose address names nothing.
+  if (app_kind_of(object) == APP_KIND_NONE)
+    report_and_exit("handle_of",
+                    "the argument at %p is no toolkit record; give it the dummy argument of a "
+                    "procedure hook",
+                    object);
+  return handle_of(object);
+}

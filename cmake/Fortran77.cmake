@@ -1,6 +1,9 @@
-# Building fixed-form Fortran 77 programs two ways: translated by f2c and
-# compiled as C against Debian's libf2c (whose main() calls MAIN__), or
-# compiled by gfortran with -ff2c so both share one calling convention.
+# Fortran built with the project's compilers. Fixed-form Fortran 77 programs
+# three ways: translated by f2c and compiled as C against Debian's libf2c
+# (whose main() calls MAIN__); compiled by gfortran with its own conventions
+# (the binding's name_ entry points); or by gfortran -ff2c, which takes f2c's
+# (name__, and REAL functions return a C double). Free-form programs with
+# gfortran, and the free-form module that the binding library carries.
 # A toolchain file's APPWRAP_MACHINE_FLAGS (-m32 for i386) reach gfortran.
 
 # Cross builds for Windows have no libf2c: there the toolchain file names
@@ -49,7 +52,22 @@ endfunction()
 
 # f77_gfortran_executable(target SOURCES a.f [C_SOURCES x.c] [INCLUDE_DIRS d] [LIBS l])
 function(f77_gfortran_executable target)
-  cmake_parse_arguments(A "" "" "SOURCES;C_SOURCES;INCLUDE_DIRS;LIBS" ${ARGN})
+  _gfortran_build(${target} "-ffixed-form;-std=legacy" ${ARGN})
+endfunction()
+
+# f77_ff2c_executable(target ...): the same, compiled with gfortran -ff2c.
+function(f77_ff2c_executable target)
+  _gfortran_build(${target} "-ff2c;-ffixed-form;-std=legacy" ${ARGN})
+endfunction()
+
+# f90_gfortran_executable(target ... [DEPENDS m.mod]): free form; gfortran
+# finds the modules it uses in INCLUDE_DIRS, and DEPENDS names their files.
+function(f90_gfortran_executable target)
+  _gfortran_build(${target} "-ffree-form;-std=f2008" ${ARGN})
+endfunction()
+
+function(_gfortran_build target form_flags)
+  cmake_parse_arguments(A "" "" "SOURCES;C_SOURCES;INCLUDE_DIRS;LIBS;DEPENDS" ${ARGN})
   if(NOT GFORTRAN_EXECUTABLE)
     message(FATAL_ERROR "gfortran is needed to build ${target}")
   endif()
@@ -61,18 +79,17 @@ function(f77_gfortran_executable target)
     file(GLOB d_inc_files ${d}/*.inc)
     list(APPEND inc_files ${d_inc_files})
   endforeach()
-  set(san_flags)
-  if(APPWRAP_SANITIZE)
-    set(san_flags -fsanitize=address,undefined)
-  endif()
+  _gfortran_sanitize_flags(san_flags)
+  set(out_dir ${CMAKE_CURRENT_BINARY_DIR}/${target}.gf)
   foreach(src ${A_SOURCES})
     get_filename_component(abs ${src} ABSOLUTE)
     get_filename_component(stem ${src} NAME_WE)
-    set(obj ${CMAKE_CURRENT_BINARY_DIR}/${target}.gf/${stem}.o)
+    set(obj ${out_dir}/${stem}.o)
     add_custom_command(OUTPUT ${obj}
-      COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/${target}.gf
-      COMMAND ${GFORTRAN_EXECUTABLE} -c -ff2c -ffixed-form -std=legacy -g ${APPWRAP_MACHINE_FLAGS} ${san_flags} ${inc_flags} -o ${obj} ${abs}
-      DEPENDS ${abs} ${inc_files}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${out_dir}
+      COMMAND ${GFORTRAN_EXECUTABLE} -c ${form_flags} -g ${APPWRAP_MACHINE_FLAGS} ${san_flags}
+              ${inc_flags} -J${out_dir} -o ${obj} ${abs}
+      DEPENDS ${abs} ${inc_files} ${A_DEPENDS}
       COMMENT "gfortran ${src}" VERBATIM)
     list(APPEND objs ${obj})
   endforeach()
@@ -84,4 +101,37 @@ function(f77_gfortran_executable target)
     target_link_libraries(${target} PRIVATE ${A_LIBS} gfortran m)
   endif()
   set_target_properties(${target} PROPERTIES LINKER_LANGUAGE CXX)
+endfunction()
+
+# gfortran_module_object(target SOURCE m.f90 MODULE_DIR dir): compiles a
+# free-form module with gfortran into target's objects, its .mod into dir.
+# The object joins a C++ library without making it a Fortran one, so C and
+# C++ programs that link the library need no Fortran run-time.
+function(gfortran_module_object target)
+  cmake_parse_arguments(A "" "SOURCE;MODULE_DIR" "" ${ARGN})
+  get_filename_component(abs ${A_SOURCE} ABSOLUTE)
+  get_filename_component(stem ${A_SOURCE} NAME_WE)
+  set(obj ${CMAKE_CURRENT_BINARY_DIR}/${stem}.f90.o)
+  _gfortran_sanitize_flags(san_flags)
+  set(pic_flag)
+  if(NOT WIN32) # all code is position-independent there
+    set(pic_flag -fPIC)
+  endif()
+  add_custom_command(OUTPUT ${obj} ${A_MODULE_DIR}/${stem}.mod
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${A_MODULE_DIR}
+    COMMAND ${GFORTRAN_EXECUTABLE} -c -std=f2008 -Wall -Wextra -O2 -g ${pic_flag}
+            ${APPWRAP_MACHINE_FLAGS} ${san_flags}
+            -J${A_MODULE_DIR} -o ${obj} ${abs}
+    DEPENDS ${abs}
+    COMMENT "gfortran module ${A_SOURCE}" VERBATIM)
+  set_source_files_properties(${obj} PROPERTIES EXTERNAL_OBJECT TRUE GENERATED TRUE)
+  target_sources(${target} PRIVATE ${obj})
+endfunction()
+
+function(_gfortran_sanitize_flags out)
+  set(flags)
+  if(APPWRAP_SANITIZE)
+    set(flags -fsanitize=address,undefined)
+  endif()
+  set(${out} ${flags} PARENT_SCOPE)
 endfunction()

@@ -177,7 +177,7 @@ C     Edit > Rename, once File > Open has given it this hook: new texts
 C     everywhere, and Save and three controls disabled.
       SUBROUTINE RENAMH(OBJ)
       INCLUDE 'appwrap.inc'
-      INTEGER OBJ, ADDRESS_OF
+      INTEGER OBJ
       INCLUDE 'controls.inc'
       CALL SET_CONTROL_TEXT(IWIN, 'Renamed window')
       CALL SET_CONTROL_TEXT(ILABEL, 'Kelvin:')
@@ -189,7 +189,7 @@ C     everywhere, and Save and three controls disabled.
       CALL ENABLE_CONTROL(ICHECK, 0)
       CALL ENABLE_CONTROL(ISAVE, 0)
       CALL ENABLE_CONTROL(IBOX, 0)
-      IF (ADDRESS_OF(OBJ) .EQ. IRENAM) THEN
+      IF (HANDLE_OF(OBJ) .EQ. IRENAM) THEN
          WRITE(6,'(A)') 'rename hook with its handle'
       ELSE
          WRITE(6,'(A)') 'rename hook with a wrong handle'

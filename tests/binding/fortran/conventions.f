@@ -113,10 +113,11 @@ C     Dialogs.
 C     A procedure hook: the toolkit passes the handle by value, so the
 C     handle is the address of the dummy argument.
       SUBROUTINE PROC(OBJ)
-      INTEGER OBJ, ADDRESS_OF
+      INCLUDE 'appwrap.inc'
+      INTEGER OBJ
       INTEGER HANDLE
       COMMON /CALLED/ HANDLE
-      HANDLE = ADDRESS_OF(OBJ)
+      HANDLE = HANDLE_OF(OBJ)
       WRITE(6,'(A)') 'proc called'
       END
 

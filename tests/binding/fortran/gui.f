@@ -78,10 +78,11 @@ C     Every line is flushed at once so a test can follow the program.
 
 C     Procedure hooks: the handle arrives as the dummy argument's address.
       SUBROUTINE ABOUTH(OBJ)
-      INTEGER OBJ, ADDRESS_OF
+      INCLUDE 'appwrap.inc'
+      INTEGER OBJ
       INTEGER IABOUT, IBOX
       COMMON /HANDLS/ IABOUT, IBOX
-      IF (ADDRESS_OF(OBJ) .EQ. IABOUT) THEN
+      IF (HANDLE_OF(OBJ) .EQ. IABOUT) THEN
          WRITE(6,'(A)') 'about hook with its handle'
       ELSE
          WRITE(6,'(A)') 'about hook with a wrong handle'

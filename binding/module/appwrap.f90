@@ -1,0 +1,621 @@
+! appwrap: the binding's entry points for free-form Fortran (2003 and later).
+!
+!   use appwrap
+!
+! One module procedure per entry point, named as the entry point in lower
+! case, with its arguments in the same order; the explicit interfaces make a
+! wrong argument type a compile error. They call the binding under gfortran's
+! own link names (new_button_ ...) through the interfaces below. Where they
+! differ from the Fortran 77 entry points, it is for the modern caller:
+! - A hook is a procedure with the interface appwrap_hook, which receives the
+!   activated object's handle as a plain value, or one of the integers
+!   APPWRAP_POLL (wait_event returns the handle) and APPWRAP_NO_ACTION;
+!   every entry point with a hook argument takes either.
+! - get_control_text and get_list_box_text return the whole text, neither
+!   padded nor cut.
+! - ask_string, ask_file_open and ask_file_save are LOGICAL functions,
+!   .true. when the user cancelled (answer then left as it was), and the
+!   answer comes whole in a character(:), allocatable.
+! - HANDLE_OF has no module form: a hook here gets its handle by value.
+!
+! Adding an entry point (say new_thing), once its line in appwrap.h's list
+! has given it the gfortran name new_thing_:
+! 1. its interface in the block "The binding's gfortran names": c_new_thing,
+!    bind(c, name='new_thing_'), the visible arguments by reference, then
+!    one integer(c_size_t), value length per text argument;
+! 2. new_thing in the public list;
+! 3. the module procedure new_thing, passing len(text, c_size_t) for each
+!    text. A hook argument takes a generic of two specifics, as new_button:
+!    new_thing_hook (a procedure, passed as hook_address(hook)) and
+!    new_thing_code (an integer, passed as code_address(hook)). A text
+!    result comes whole through a C helper that returns it, and copied().
+module appwrap
+  use, intrinsic :: iso_c_binding, only: c_int, c_char, c_int32_t, c_size_t, c_ptr, c_funloc, c_loc, &
+                                         c_f_pointer, c_associated, c_null_ptr
+  implicit none
+  private
+
+  ! c_int too, for a hook's dummy argument: use appwrap is all it takes.
+  public :: appwrap_hook, c_int, APPWRAP_POLL, APPWRAP_NO_ACTION, YES, NO, CANCEL
+  public :: new_app, del_app, main_loop, wait_event
+  public :: new_window, show_window, new_menu_bar, new_menu, new_menu_item
+  public :: new_text_box, get_control_text, new_button
+  public :: ask_oke, ask_oke_cancel, ask_yes_no, ask_yes_no_cancel
+  public :: ask_string, ask_file_open, ask_file_save
+  public :: new_list_box, add_list_box_item, get_list_box_item
+  public :: set_control_text, enable_control, set_control_hook, clear_list_box
+  public :: set_list_box_item, get_list_box_text, add_menu_separator
+  public :: new_label, new_check_box, new_slider, new_progress_bar
+  public :: get_control_value, set_control_value, check_event, set_close_hook, close_window
+
+  ! Integer hooks: record the handle for wait_event, or no action at all.
+  integer, parameter :: APPWRAP_POLL = 0, APPWRAP_NO_ACTION = -1
+  ! Answers of ask_oke_cancel, ask_yes_no and ask_yes_no_cancel.
+  integer, parameter :: YES = 1, NO = 0, CANCEL = -1
+
+  abstract interface
+    ! A procedure hook: called by the toolkit, during main_loop or
+    ! wait_event, with the handle of the activated menu item or control.
+    subroutine appwrap_hook(handle) bind(c)
+      import :: c_int
+      integer(c_int), value :: handle
+    end subroutine appwrap_hook
+  end interface
+
+  interface new_menu_item
+    module procedure new_menu_item_hook, new_menu_item_code
+  end interface new_menu_item
+  interface new_button
+    module procedure new_button_hook, new_button_code
+  end interface new_button
+  interface new_list_box
+    module procedure new_list_box_hook, new_list_box_code
+  end interface new_list_box
+  interface set_control_hook
+    module procedure set_control_hook_hook, set_control_hook_code
+  end interface set_control_hook
+  interface new_check_box
+    module procedure new_check_box_hook, new_check_box_code
+  end interface new_check_box
+  interface new_slider
+    module procedure new_slider_hook, new_slider_code
+  end interface new_slider
+  interface set_close_hook
+    module procedure set_close_hook_hook, set_close_hook_code
+  end interface set_close_hook
+
+  ! The binding reads an integer hook once, when the object is created.
+  integer(c_int32_t), target, save :: hook_code
+
+  ! The binding's gfortran names.
+  interface
+    subroutine c_new_app() bind(c, name='new_app_')
+    end subroutine c_new_app
+    subroutine c_del_app() bind(c, name='del_app_')
+    end subroutine c_del_app
+    subroutine c_main_loop() bind(c, name='main_loop_')
+    end subroutine c_main_loop
+    integer(c_int32_t) function c_wait_event() bind(c, name='wait_event_')
+      import :: c_int32_t
+    end function c_wait_event
+
+    integer(c_int32_t) function c_new_window(rect, title, style, title_len) &
+        bind(c, name='new_window_')
+      import :: c_int32_t, c_char, c_size_t
+      integer(c_int32_t), intent(in) :: rect(4), style
+      character(kind=c_char), intent(in) :: title(*)
+      integer(c_size_t), value :: title_len
+    end function c_new_window
+    subroutine c_show_window(window) bind(c, name='show_window_')
+      import :: c_int32_t
+      integer(c_int32_t), intent(in) :: window
+    end subroutine c_show_window
+    integer(c_int32_t) function c_new_menu_bar(window) bind(c, name='new_menu_bar_')
+      import :: c_int32_t
+      integer(c_int32_t), intent(in) :: window
+    end function c_new_menu_bar
+    integer(c_int32_t) function c_new_menu(bar, name, name_len) bind(c, name='new_menu_')
+      import :: c_int32_t, c_char, c_size_t
+      integer(c_int32_t), intent(in) :: bar
+      character(kind=c_char), intent(in) :: name(*)
+      integer(c_size_t), value :: name_len
+    end function c_new_menu
+    integer(c_int32_t) function c_new_menu_item(menu, name, key, hook, name_len, key_len) &
+        bind(c, name='new_menu_item_')
+      import :: c_int32_t, c_char, c_size_t, c_ptr
+      integer(c_int32_t), intent(in) :: menu
+      character(kind=c_char), intent(in) :: name(*), key(*)
+      type(c_ptr), value :: hook
+      integer(c_size_t), value :: name_len, key_len
+    end function c_new_menu_item
+    integer(c_int32_t) function c_new_text_box(window, rect, text, text_len) &
+        bind(c, name='new_text_box_')
+      import :: c_int32_t, c_char, c_size_t
+      integer(c_int32_t), intent(in) :: window, rect(4)
+      character(kind=c_char), intent(in) :: text(*)
+      integer(c_size_t), value :: text_len
+    end function c_new_text_box
+    type(c_ptr) function c_control_text(control) bind(c, name='appwrap_control_text')
+      import :: c_int32_t, c_ptr
+      integer(c_int32_t), intent(in) :: control
+    end function c_control_text
+    integer(c_int32_t) function c_new_button(window, rect, label, hook, label_len) &
+        bind(c, name='new_button_')
+      import :: c_int32_t, c_char, c_size_t, c_ptr
+      integer(c_int32_t), intent(in) :: window, rect(4)
+      character(kind=c_char), intent(in) :: label(*)
+      type(c_ptr), value :: hook
+      integer(c_size_t), value :: label_len
+    end function c_new_button
+
+    subroutine c_ask_oke(title, message, title_len, message_len) bind(c, name='ask_oke_')
+      import :: c_char, c_size_t
+      character(kind=c_char), intent(in) :: title(*), message(*)
+      integer(c_size_t), value :: title_len, message_len
+    end subroutine c_ask_oke
+    integer(c_int32_t) function c_ask_oke_cancel(title, message, title_len, message_len) &
+        bind(c, name='ask_oke_cancel_')
+      import :: c_int32_t, c_char, c_size_t
+      character(kind=c_char), intent(in) :: title(*), message(*)
+      integer(c_size_t), value :: title_len, message_len
+    end function c_ask_oke_cancel
+    integer(c_int32_t) function c_ask_yes_no(title, message, title_len, message_len) &
+        bind(c, name='ask_yes_no_')
+      import :: c_int32_t, c_char, c_size_t
+      character(kind=c_char), intent(in) :: title(*), message(*)
+      integer(c_size_t), value :: title_len, message_len
+    end function c_ask_yes_no
+    integer(c_int32_t) function c_ask_yes_no_cancel(title, message, title_len, message_len) &
+        bind(c, name='ask_yes_no_cancel_')
+      import :: c_int32_t, c_char, c_size_t
+      character(kind=c_char), intent(in) :: title(*), message(*)
+      integer(c_size_t), value :: title_len, message_len
+    end function c_ask_yes_no_cancel
+    ! dialog: 4 string, 5 file to open, 6 file to save. The answer is ours
+    ! to release with c_release_text; null when cancelled.
+    type(c_ptr) function c_ask_text(dialog, title, question, deflt, title_len, question_len, &
+                                    deflt_len) bind(c, name='appwrap_ask_text')
+      import :: c_int32_t, c_char, c_size_t, c_ptr
+      integer(c_int32_t), value :: dialog
+      character(kind=c_char), intent(in) :: title(*), question(*), deflt(*)
+      integer(c_size_t), value :: title_len, question_len, deflt_len
+    end function c_ask_text
+    subroutine c_release_text(text) bind(c, name='appwrap_release_text')
+      import :: c_ptr
+      type(c_ptr), value :: text
+    end subroutine c_release_text
+
+    integer(c_int32_t) function c_new_list_box(window, rect, first, hook, first_len) &
+        bind(c, name='new_list_box_')
+      import :: c_int32_t, c_char, c_size_t, c_ptr
+      integer(c_int32_t), intent(in) :: window, rect(4)
+      character(kind=c_char), intent(in) :: first(*)
+      type(c_ptr), value :: hook
+      integer(c_size_t), value :: first_len
+    end function c_new_list_box
+    subroutine c_add_list_box_item(list, item, item_len) bind(c, name='add_list_box_item_')
+      import :: c_int32_t, c_char, c_size_t
+      integer(c_int32_t), intent(in) :: list
+      character(kind=c_char), intent(in) :: item(*)
+      integer(c_size_t), value :: item_len
+    end subroutine c_add_list_box_item
+    integer(c_int32_t) function c_get_list_box_item(list) bind(c, name='get_list_box_item_')
+      import :: c_int32_t
+      integer(c_int32_t), intent(in) :: list
+    end function c_get_list_box_item
+
+    subroutine c_set_control_text(control, text, text_len) bind(c, name='set_control_text_')
+      import :: c_int32_t, c_char, c_size_t
+      integer(c_int32_t), intent(in) :: control
+      character(kind=c_char), intent(in) :: text(*)
+      integer(c_size_t), value :: text_len
+    end subroutine c_set_control_text
+    subroutine c_enable_control(control, flag) bind(c, name='enable_control_')
+      import :: c_int32_t
+      integer(c_int32_t), intent(in) :: control, flag
+    end subroutine c_enable_control
+    subroutine c_set_control_hook(control, hook) bind(c, name='set_control_hook_')
+      import :: c_int32_t, c_ptr
+      integer(c_int32_t), intent(in) :: control
+      type(c_ptr), value :: hook
+    end subroutine c_set_control_hook
+    subroutine c_clear_list_box(list) bind(c, name='clear_list_box_')
+      import :: c_int32_t
+      integer(c_int32_t), intent(in) :: list
+    end subroutine c_clear_list_box
+    subroutine c_set_list_box_item(list, index) bind(c, name='set_list_box_item_')
+      import :: c_int32_t
+      integer(c_int32_t), intent(in) :: list, index
+    end subroutine c_set_list_box_item
+    type(c_ptr) function c_list_box_text(list, index) bind(c, name='appwrap_list_box_text')
+      import :: c_int32_t, c_ptr
+      integer(c_int32_t), intent(in) :: list, index
+    end function c_list_box_text
+    subroutine c_add_menu_separator(menu) bind(c, name='add_menu_separator_')
+      import :: c_int32_t
+      integer(c_int32_t), intent(in) :: menu
+    end subroutine c_add_menu_separator
+    integer(c_int32_t) function c_new_label(window, rect, text, text_len) &
+        bind(c, name='new_label_')
+      import :: c_int32_t, c_char, c_size_t
+      integer(c_int32_t), intent(in) :: window, rect(4)
+      character(kind=c_char), intent(in) :: text(*)
+      integer(c_size_t), value :: text_len
+    end function c_new_label
+    integer(c_int32_t) function c_new_check_box(window, rect, label, hook, label_len) &
+        bind(c, name='new_check_box_')
+      import :: c_int32_t, c_char, c_size_t, c_ptr
+      integer(c_int32_t), intent(in) :: window, rect(4)
+      character(kind=c_char), intent(in) :: label(*)
+      type(c_ptr), value :: hook
+      integer(c_size_t), value :: label_len
+    end function c_new_check_box
+    integer(c_int32_t) function c_new_slider(window, rect, imin, imax, hook) &
+        bind(c, name='new_slider_')
+      import :: c_int32_t, c_ptr
+      integer(c_int32_t), intent(in) :: window, rect(4), imin, imax
+      type(c_ptr), value :: hook
+    end function c_new_slider
+    integer(c_int32_t) function c_new_progress_bar(window, rect) bind(c, name='new_progress_bar_')
+      import :: c_int32_t
+      integer(c_int32_t), intent(in) :: window, rect(4)
+    end function c_new_progress_bar
+    integer(c_int32_t) function c_get_control_value(control) bind(c, name='get_control_value_')
+      import :: c_int32_t
+      integer(c_int32_t), intent(in) :: control
+    end function c_get_control_value
+    subroutine c_set_control_value(control, value) bind(c, name='set_control_value_')
+      import :: c_int32_t
+      integer(c_int32_t), intent(in) :: control, value
+    end subroutine c_set_control_value
+    integer(c_int32_t) function c_check_event() bind(c, name='check_event_')
+      import :: c_int32_t
+    end function c_check_event
+    subroutine c_set_close_hook(window, hook) bind(c, name='set_close_hook_')
+      import :: c_int32_t, c_ptr
+      integer(c_int32_t), intent(in) :: window
+      type(c_ptr), value :: hook
+    end subroutine c_set_close_hook
+    subroutine c_close_window(window) bind(c, name='close_window_')
+      import :: c_int32_t
+      integer(c_int32_t), intent(in) :: window
+    end subroutine c_close_window
+
+    integer(c_size_t) function c_strlen(text) bind(c, name='strlen')
+      import :: c_size_t, c_ptr
+      type(c_ptr), value :: text
+    end function c_strlen
+  end interface
+
+contains
+
+  ! Application and events.
+
+  subroutine new_app()
+    call c_new_app()
+  end subroutine new_app
+
+  subroutine del_app()
+    call c_del_app()
+  end subroutine del_app
+
+  subroutine main_loop()
+    call c_main_loop()
+  end subroutine main_loop
+
+  ! 0 once the application has ended, the handle of a menu item or control
+  ! created with APPWRAP_POLL that was activated, else 1.
+  integer function wait_event()
+    wait_event = c_wait_event()
+  end function wait_event
+
+  ! Windows, menus, text boxes and buttons. rect: x, y, width, height.
+
+  integer function new_window(rect, title, style)
+    integer, intent(in) :: rect(4), style
+    character(*), intent(in) :: title
+    new_window = c_new_window(rect, title, style, len(title, c_size_t))
+  end function new_window
+
+  subroutine show_window(window)
+    integer, intent(in) :: window
+    call c_show_window(window)
+  end subroutine show_window
+
+  integer function new_menu_bar(window)
+    integer, intent(in) :: window
+    new_menu_bar = c_new_menu_bar(window)
+  end function new_menu_bar
+
+  integer function new_menu(bar, name)
+    integer, intent(in) :: bar
+    character(*), intent(in) :: name
+    new_menu = c_new_menu(bar, name, len(name, c_size_t))
+  end function new_menu
+
+  ! The shortcut is Ctrl plus the first character of key.
+  integer function new_menu_item_hook(menu, name, key, hook)
+    integer, intent(in) :: menu
+    character(*), intent(in) :: name, key
+    procedure(appwrap_hook) :: hook
+    new_menu_item_hook = c_new_menu_item(menu, name, key, hook_address(hook), &
+                                         len(name, c_size_t), len(key, c_size_t))
+  end function new_menu_item_hook
+
+  integer function new_menu_item_code(menu, name, key, hook)
+    integer, intent(in) :: menu, hook
+    character(*), intent(in) :: name, key
+    new_menu_item_code = c_new_menu_item(menu, name, key, code_address(hook), &
+                                         len(name, c_size_t), len(key, c_size_t))
+  end function new_menu_item_code
+
+  integer function new_text_box(window, rect, text)
+    integer, intent(in) :: window, rect(4)
+    character(*), intent(in) :: text
+    new_text_box = c_new_text_box(window, rect, text, len(text, c_size_t))
+  end function new_text_box
+
+  ! The control's whole text: no padding, no cut.
+  function get_control_text(control) result(text)
+    integer, intent(in) :: control
+    character(:), allocatable :: text
+    text = copied(c_control_text(control))
+  end function get_control_text
+
+  integer function new_button_hook(window, rect, label, hook)
+    integer, intent(in) :: window, rect(4)
+    character(*), intent(in) :: label
+    procedure(appwrap_hook) :: hook
+    new_button_hook = c_new_button(window, rect, label, hook_address(hook), len(label, c_size_t))
+  end function new_button_hook
+
+  integer function new_button_code(window, rect, label, hook)
+    integer, intent(in) :: window, rect(4), hook
+    character(*), intent(in) :: label
+    new_button_code = c_new_button(window, rect, label, code_address(hook), len(label, c_size_t))
+  end function new_button_code
+
+  ! Dialogs. A new_line breaks a message's line.
+
+  subroutine ask_oke(title, message)
+    character(*), intent(in) :: title, message
+    call c_ask_oke(title, message, len(title, c_size_t), len(message, c_size_t))
+  end subroutine ask_oke
+
+  integer function ask_oke_cancel(title, message)
+    character(*), intent(in) :: title, message
+    ask_oke_cancel = c_ask_oke_cancel(title, message, len(title, c_size_t), len(message, c_size_t))
+  end function ask_oke_cancel
+
+  integer function ask_yes_no(title, message)
+    character(*), intent(in) :: title, message
+    ask_yes_no = c_ask_yes_no(title, message, len(title, c_size_t), len(message, c_size_t))
+  end function ask_yes_no
+
+  integer function ask_yes_no_cancel(title, message)
+    character(*), intent(in) :: title, message
+    ask_yes_no_cancel = c_ask_yes_no_cancel(title, message, len(title, c_size_t), &
+                                            len(message, c_size_t))
+  end function ask_yes_no_cancel
+
+  ! .true. when cancelled, answer then left as it was; else the whole answer.
+  logical function ask_string(title, question, deflt, answer)
+    character(*), intent(in) :: title, question, deflt
+    character(:), allocatable, intent(inout) :: answer
+    ask_string = cancelled(4, title, question, deflt, answer)
+  end function ask_string
+
+  logical function ask_file_open(title, question, deflt, answer)
+    character(*), intent(in) :: title, question, deflt
+    character(:), allocatable, intent(inout) :: answer
+    ask_file_open = cancelled(5, title, question, deflt, answer)
+  end function ask_file_open
+
+  logical function ask_file_save(title, question, deflt, answer)
+    character(*), intent(in) :: title, question, deflt
+    character(:), allocatable, intent(inout) :: answer
+    ask_file_save = cancelled(6, title, question, deflt, answer)
+  end function ask_file_save
+
+  ! List boxes. The first line is first (an empty text: an empty list box).
+
+  integer function new_list_box_hook(window, rect, first, hook)
+    integer, intent(in) :: window, rect(4)
+    character(*), intent(in) :: first
+    procedure(appwrap_hook) :: hook
+    new_list_box_hook = c_new_list_box(window, rect, first, hook_address(hook), &
+                                       len(first, c_size_t))
+  end function new_list_box_hook
+
+  integer function new_list_box_code(window, rect, first, hook)
+    integer, intent(in) :: window, rect(4), hook
+    character(*), intent(in) :: first
+    new_list_box_code = c_new_list_box(window, rect, first, code_address(hook), &
+                                       len(first, c_size_t))
+  end function new_list_box_code
+
+  subroutine add_list_box_item(list, item)
+    integer, intent(in) :: list
+    character(*), intent(in) :: item
+    call c_add_list_box_item(list, item, len(item, c_size_t))
+  end subroutine add_list_box_item
+
+  ! The selected line counted from 0, negative for none.
+  integer function get_list_box_item(list)
+    integer, intent(in) :: list
+    get_list_box_item = c_get_list_box_item(list)
+  end function get_list_box_item
+
+  ! Changing controls after creation.
+
+  ! The text of a text box, label, button or check box; a window's title; a
+  ! menu's or menu item's name.
+  subroutine set_control_text(control, text)
+    integer, intent(in) :: control
+    character(*), intent(in) :: text
+    call c_set_control_text(control, text, len(text, c_size_t))
+  end subroutine set_control_text
+
+  ! flag 1 enables, 0 disables.
+  subroutine enable_control(control, flag)
+    integer, intent(in) :: control, flag
+    call c_enable_control(control, flag)
+  end subroutine enable_control
+
+  subroutine set_control_hook_hook(control, hook)
+    integer, intent(in) :: control
+    procedure(appwrap_hook) :: hook
+    call c_set_control_hook(control, hook_address(hook))
+  end subroutine set_control_hook_hook
+
+  subroutine set_control_hook_code(control, hook)
+    integer, intent(in) :: control, hook
+    call c_set_control_hook(control, code_address(hook))
+  end subroutine set_control_hook_code
+
+  subroutine clear_list_box(list)
+    integer, intent(in) :: list
+    call c_clear_list_box(list)
+  end subroutine clear_list_box
+
+  ! Selects line index (from 0; negative for none); runs no hook.
+  subroutine set_list_box_item(list, index)
+    integer, intent(in) :: list, index
+    call c_set_list_box_item(list, index)
+  end subroutine set_list_box_item
+
+  ! Line index (from 0), whole; empty for a line that does not exist.
+  function get_list_box_text(list, index) result(text)
+    integer, intent(in) :: list, index
+    character(:), allocatable :: text
+    text = copied(c_list_box_text(list, index))
+  end function get_list_box_text
+
+  subroutine add_menu_separator(menu)
+    integer, intent(in) :: menu
+    call c_add_menu_separator(menu)
+  end subroutine add_menu_separator
+
+  ! Labels, check boxes, sliders and progress bars.
+
+  integer function new_label(window, rect, text)
+    integer, intent(in) :: window, rect(4)
+    character(*), intent(in) :: text
+    new_label = c_new_label(window, rect, text, len(text, c_size_t))
+  end function new_label
+
+  integer function new_check_box_hook(window, rect, label, hook)
+    integer, intent(in) :: window, rect(4)
+    character(*), intent(in) :: label
+    procedure(appwrap_hook) :: hook
+    new_check_box_hook = c_new_check_box(window, rect, label, hook_address(hook), &
+                                         len(label, c_size_t))
+  end function new_check_box_hook
+
+  integer function new_check_box_code(window, rect, label, hook)
+    integer, intent(in) :: window, rect(4), hook
+    character(*), intent(in) :: label
+    new_check_box_code = c_new_check_box(window, rect, label, code_address(hook), &
+                                         len(label, c_size_t))
+  end function new_check_box_code
+
+  ! A horizontal slider over imin to imax (imin <= imax), starting at imin.
+  integer function new_slider_hook(window, rect, imin, imax, hook)
+    integer, intent(in) :: window, rect(4), imin, imax
+    procedure(appwrap_hook) :: hook
+    new_slider_hook = c_new_slider(window, rect, imin, imax, hook_address(hook))
+  end function new_slider_hook
+
+  integer function new_slider_code(window, rect, imin, imax, hook)
+    integer, intent(in) :: window, rect(4), imin, imax, hook
+    new_slider_code = c_new_slider(window, rect, imin, imax, code_address(hook))
+  end function new_slider_code
+
+  integer function new_progress_bar(window, rect)
+    integer, intent(in) :: window, rect(4)
+    new_progress_bar = c_new_progress_bar(window, rect)
+  end function new_progress_bar
+
+  ! A check box 1 or 0, a slider its position, a progress bar its per cent.
+  integer function get_control_value(control)
+    integer, intent(in) :: control
+    get_control_value = c_get_control_value(control)
+  end function get_control_value
+
+  ! Clamped into the control's range; runs no hook.
+  subroutine set_control_value(control, value)
+    integer, intent(in) :: control, value
+    call c_set_control_value(control, value)
+  end subroutine set_control_value
+
+  ! Events without waiting, and closing.
+
+  ! Handles every pending event and returns at once, as wait_event does.
+  integer function check_event()
+    check_event = c_check_event()
+  end function check_event
+
+  ! From now on the window's close box runs the hook instead of closing it.
+  subroutine set_close_hook_hook(window, hook)
+    integer, intent(in) :: window
+    procedure(appwrap_hook) :: hook
+    call c_set_close_hook(window, hook_address(hook))
+  end subroutine set_close_hook_hook
+
+  subroutine set_close_hook_code(window, hook)
+    integer, intent(in) :: window, hook
+    call c_set_close_hook(window, code_address(hook))
+  end subroutine set_close_hook_code
+
+  ! Closes the window; the last one ends the application.
+  subroutine close_window(window)
+    integer, intent(in) :: window
+    call c_close_window(window)
+  end subroutine close_window
+
+  ! Helpers.
+
+  ! A procedure hook as the binding takes it: the procedure's address.
+  type(c_ptr) function hook_address(hook)
+    procedure(appwrap_hook) :: hook
+    hook_address = transfer(c_funloc(hook), c_null_ptr)
+  end function hook_address
+
+  ! An integer hook as the binding takes it: the address of the integer.
+  ! Anything but APPWRAP_POLL or APPWRAP_NO_ACTION is reported there.
+  type(c_ptr) function code_address(hook)
+    integer, intent(in) :: hook
+    hook_code = hook
+    code_address = c_loc(hook_code)
+  end function code_address
+
+  ! A NUL-terminated text, copied whole.
+  function copied(text) result(copy)
+    type(c_ptr), intent(in) :: text
+    character(:), allocatable :: copy
+    character(kind=c_char), pointer :: chars(:)
+    integer(c_size_t) :: n, i
+    n = c_strlen(text)
+    allocate (character(len=n) :: copy)
+    if (n == 0) return
+    call c_f_pointer(text, chars, [n])
+    do i = 1, n
+      copy(i:i) = chars(i)
+    end do
+  end function copied
+
+  ! The text dialogs' shared body.
+  logical function cancelled(dialog, title, question, deflt, answer)
+    integer, intent(in) :: dialog
+    character(*), intent(in) :: title, question, deflt
+    character(:), allocatable, intent(inout) :: answer
+    type(c_ptr) :: reply
+    reply = c_ask_text(dialog, title, question, deflt, len(title, c_size_t), &
+                       len(question, c_size_t), len(deflt, c_size_t))
+    cancelled = .not. c_associated(reply)
+    if (cancelled) return
+    answer = copied(reply)
+    call c_release_text(reply)
+  end function cancelled
+
+end module appwrap
