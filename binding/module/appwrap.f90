@@ -31,7 +31,7 @@
 !    result comes whole through a C helper that returns it, and copied().
 module appwrap
   use, intrinsic :: iso_c_binding, only: c_int, c_char, c_int32_t, c_size_t, c_ptr, c_funloc, c_loc, &
-                                         c_f_pointer, c_associated, c_null_ptr
+                                         c_f_pointer, c_associated, c_null_ptr, c_float
   implicit none
   private
 
@@ -47,6 +47,9 @@ module appwrap
   public :: set_list_box_item, get_list_box_text, add_menu_separator
   public :: new_label, new_check_box, new_slider, new_progress_bar
   public :: get_control_value, set_control_value, check_event, set_close_hook, close_window
+  public :: new_drawing, set_drawing_scale, set_drawing_color, set_line_width, draw_line
+  public :: draw_polyline, draw_markers, draw_box, draw_text, draw_axes, clear_drawing
+  public :: get_drawing_point, save_drawing
 
   ! Integer hooks: record the handle for wait_event, or no action at all.
   integer, parameter :: APPWRAP_POLL = 0, APPWRAP_NO_ACTION = -1
@@ -80,6 +83,9 @@ module appwrap
   interface new_slider
     module procedure new_slider_hook, new_slider_code
   end interface new_slider
+  interface new_drawing
+    module procedure new_drawing_hook, new_drawing_code
+  end interface new_drawing
   interface set_close_hook
     module procedure set_close_hook_hook, set_close_hook_code
   end interface set_close_hook
@@ -280,6 +286,75 @@ module appwrap
       import :: c_int32_t
       integer(c_int32_t), intent(in) :: window
     end subroutine c_close_window
+    integer(c_int32_t) function c_new_drawing(window, rect, hook) bind(c, name='new_drawing_')
+      import :: c_int32_t, c_ptr
+      integer(c_int32_t), intent(in) :: window, rect(4)
+      type(c_ptr), value :: hook
+    end function c_new_drawing
+    subroutine c_set_drawing_scale(drawing, xmin, xmax, ymin, ymax) &
+        bind(c, name='set_drawing_scale_')
+      import :: c_int32_t, c_float
+      integer(c_int32_t), intent(in) :: drawing
+      real(c_float), intent(in) :: xmin, xmax, ymin, ymax
+    end subroutine c_set_drawing_scale
+    subroutine c_set_drawing_color(drawing, red, green, blue) bind(c, name='set_drawing_color_')
+      import :: c_int32_t
+      integer(c_int32_t), intent(in) :: drawing, red, green, blue
+    end subroutine c_set_drawing_color
+    subroutine c_set_line_width(drawing, width) bind(c, name='set_line_width_')
+      import :: c_int32_t
+      integer(c_int32_t), intent(in) :: drawing, width
+    end subroutine c_set_line_width
+    subroutine c_draw_line(drawing, x1, y1, x2, y2) bind(c, name='draw_line_')
+      import :: c_int32_t, c_float
+      integer(c_int32_t), intent(in) :: drawing
+      real(c_float), intent(in) :: x1, y1, x2, y2
+    end subroutine c_draw_line
+    subroutine c_draw_polyline(drawing, n, x, y) bind(c, name='draw_polyline_')
+      import :: c_int32_t, c_float
+      integer(c_int32_t), intent(in) :: drawing, n
+      real(c_float), intent(in) :: x(*), y(*)
+    end subroutine c_draw_polyline
+    subroutine c_draw_markers(drawing, n, x, y) bind(c, name='draw_markers_')
+      import :: c_int32_t, c_float
+      integer(c_int32_t), intent(in) :: drawing, n
+      real(c_float), intent(in) :: x(*), y(*)
+    end subroutine c_draw_markers
+    subroutine c_draw_box(drawing, x1, y1, x2, y2, fill) bind(c, name='draw_box_')
+      import :: c_int32_t, c_float
+      integer(c_int32_t), intent(in) :: drawing, fill
+      real(c_float), intent(in) :: x1, y1, x2, y2
+    end subroutine c_draw_box
+    subroutine c_draw_text(drawing, x, y, text, text_len) bind(c, name='draw_text_')
+      import :: c_int32_t, c_float, c_char, c_size_t
+      integer(c_int32_t), intent(in) :: drawing
+      real(c_float), intent(in) :: x, y
+      character(kind=c_char), intent(in) :: text(*)
+      integer(c_size_t), value :: text_len
+    end subroutine c_draw_text
+    subroutine c_draw_axes(drawing, xlabel, ylabel, xlabel_len, ylabel_len) &
+        bind(c, name='draw_axes_')
+      import :: c_int32_t, c_char, c_size_t
+      integer(c_int32_t), intent(in) :: drawing
+      character(kind=c_char), intent(in) :: xlabel(*), ylabel(*)
+      integer(c_size_t), value :: xlabel_len, ylabel_len
+    end subroutine c_draw_axes
+    subroutine c_clear_drawing(drawing) bind(c, name='clear_drawing_')
+      import :: c_int32_t
+      integer(c_int32_t), intent(in) :: drawing
+    end subroutine c_clear_drawing
+    subroutine c_get_drawing_point(drawing, x, y) bind(c, name='get_drawing_point_')
+      import :: c_int32_t, c_float
+      integer(c_int32_t), intent(in) :: drawing
+      real(c_float), intent(inout) :: x, y
+    end subroutine c_get_drawing_point
+    integer(c_int32_t) function c_save_drawing(drawing, file, file_len) &
+        bind(c, name='save_drawing_')
+      import :: c_int32_t, c_char, c_size_t
+      integer(c_int32_t), intent(in) :: drawing
+      character(kind=c_char), intent(in) :: file(*)
+      integer(c_size_t), value :: file_len
+    end function c_save_drawing
 
     integer(c_size_t) function c_strlen(text) bind(c, name='strlen')
       import :: c_size_t, c_ptr
@@ -572,6 +647,106 @@ contains
     integer, intent(in) :: window
     call c_close_window(window)
   end subroutine close_window
+
+  ! Drawing areas. Coordinates and lengths are default REAL, colours and
+  ! flags INTEGER. Until a scale is set, coordinates are pixels of the area
+  ! from its top-left corner, y downward.
+
+  ! A white drawing area; the hook runs on a click inside it.
+  integer function new_drawing_hook(window, rect, hook)
+    integer, intent(in) :: window, rect(4)
+    procedure(appwrap_hook) :: hook
+    new_drawing_hook = c_new_drawing(window, rect, hook_address(hook))
+  end function new_drawing_hook
+
+  integer function new_drawing_code(window, rect, hook)
+    integer, intent(in) :: window, rect(4), hook
+    new_drawing_code = c_new_drawing(window, rect, code_address(hook))
+  end function new_drawing_code
+
+  ! xmin..xmax left to right, ymin..ymax bottom to top over the plot frame;
+  ! equal or non-finite ends are refused (one line), the scale kept.
+  subroutine set_drawing_scale(drawing, xmin, xmax, ymin, ymax)
+    integer, intent(in) :: drawing
+    real, intent(in) :: xmin, xmax, ymin, ymax
+    call c_set_drawing_scale(drawing, xmin, xmax, ymin, ymax)
+  end subroutine set_drawing_scale
+
+  ! 0..255 each, clamped; for what is drawn from now on.
+  subroutine set_drawing_color(drawing, red, green, blue)
+    integer, intent(in) :: drawing, red, green, blue
+    call c_set_drawing_color(drawing, red, green, blue)
+  end subroutine set_drawing_color
+
+  ! Pixels, at least 1.
+  subroutine set_line_width(drawing, width)
+    integer, intent(in) :: drawing, width
+    call c_set_line_width(drawing, width)
+  end subroutine set_line_width
+
+  subroutine draw_line(drawing, x1, y1, x2, y2)
+    integer, intent(in) :: drawing
+    real, intent(in) :: x1, y1, x2, y2
+    call c_draw_line(drawing, x1, y1, x2, y2)
+  end subroutine draw_line
+
+  ! Through the first n points; a NaN or infinite point breaks the line.
+  subroutine draw_polyline(drawing, n, x, y)
+    integer, intent(in) :: drawing, n
+    real, intent(in) :: x(*), y(*)
+    call c_draw_polyline(drawing, n, x, y)
+  end subroutine draw_polyline
+
+  ! A small filled square at each of the first n points.
+  subroutine draw_markers(drawing, n, x, y)
+    integer, intent(in) :: drawing, n
+    real, intent(in) :: x(*), y(*)
+    call c_draw_markers(drawing, n, x, y)
+  end subroutine draw_markers
+
+  ! A rectangle by two corners, filled when fill is 1.
+  subroutine draw_box(drawing, x1, y1, x2, y2, fill)
+    integer, intent(in) :: drawing, fill
+    real, intent(in) :: x1, y1, x2, y2
+    call c_draw_box(drawing, x1, y1, x2, y2, fill)
+  end subroutine draw_box
+
+  ! The left end of the text's baseline at (x, y).
+  subroutine draw_text(drawing, x, y, text)
+    integer, intent(in) :: drawing
+    real, intent(in) :: x, y
+    character(*), intent(in) :: text
+    call c_draw_text(drawing, x, y, text, len(text, c_size_t))
+  end subroutine draw_text
+
+  ! The frame, ticks at round numbers with their values, and the labels.
+  subroutine draw_axes(drawing, xlabel, ylabel)
+    integer, intent(in) :: drawing
+    character(*), intent(in) :: xlabel, ylabel
+    call c_draw_axes(drawing, xlabel, ylabel, len(xlabel, c_size_t), len(ylabel, c_size_t))
+  end subroutine draw_axes
+
+  ! Empties the drawing; the scale and attributes stay.
+  subroutine clear_drawing(drawing)
+    integer, intent(in) :: drawing
+    call c_clear_drawing(drawing)
+  end subroutine clear_drawing
+
+  ! The last click in the area, in its current coordinates; x and y are
+  ! left as they were before any click.
+  subroutine get_drawing_point(drawing, x, y)
+    integer, intent(in) :: drawing
+    real, intent(inout) :: x, y
+    call c_get_drawing_point(drawing, x, y)
+  end subroutine get_drawing_point
+
+  ! PNG, or SVG for a name ending in .svg; 0 when written, else 1 and one
+  ! line on standard error (an existing file is then left as it was).
+  integer function save_drawing(drawing, file)
+    integer, intent(in) :: drawing
+    character(*), intent(in) :: file
+    save_drawing = c_save_drawing(drawing, file, len(file, c_size_t))
+  end function save_drawing
 
   ! Helpers.
 

@@ -20,7 +20,8 @@ program module_conventions
   use recorded
   implicit none
   integer :: win, bar, file, quit, about, none, item, list, box, button, id
-  integer :: label, check_box, slider, progress
+  integer :: label, check_box, slider, progress, drawing, pad
+  real :: x, y, xs(3) = [1.0, 2.0, 3.0], ys(3) = [-0.5, 0.0, 0.5]
   character(:), allocatable :: text, answer
 
   call new_app()
@@ -59,6 +60,26 @@ program module_conventions
   call set_close_hook(win, APPWRAP_POLL)
   id = check_event()
   call check('check_event recorded', id == about)
+
+  ! Drawing areas: REAL coordinates pass as they are, the first n points of
+  ! an array, texts without their trailing blanks, both kinds of hook.
+  drawing = new_drawing(win, [5, 190, 200, 100], proc)
+  pad = new_drawing(win, [210, 190, 50, 50], APPWRAP_POLL)
+  call set_drawing_scale(drawing, 0.0, 10.0, -1.0, 1.0)
+  call set_drawing_color(drawing, 255, 0, 10)
+  call set_line_width(drawing, 2)
+  call draw_line(drawing, 0.0, -1.0, 10.0, 1.0)
+  call draw_polyline(drawing, 3, [0.0, 5.0, 10.0], [0.5, -0.5, 0.25])
+  call draw_markers(drawing, 2, xs, ys)
+  call draw_box(drawing, 1.0, -0.5, 2.0, 0.5, 1)
+  call draw_text(drawing, 1.5, 0.0, 'peak  ')
+  call draw_axes(drawing, 'time (s)', 'amplitude')
+  x = -7.0
+  y = -7.0
+  call get_drawing_point(pad, x, y)
+  call check('no click: the point kept', x == -7.0 .and. y == -7.0)
+  call check('saved', save_drawing(drawing, 'plot.svg  ') == 0)
+  call clear_drawing(drawing)
 
   ! Events: About; Proc; the button; None; then main_loop runs Quit, the
   ! next event activates nothing, and the end comes.

@@ -45,6 +45,11 @@ cases=(
   "loop_argument||call main_loop(w)|call main_loop()"
   "slider_hook||i = new_slider(w, r, 0, 9, f77_hook)|i = new_slider(w, r, 0, 9, good_hook)"
   "real_value||call set_control_value(w, 2.5)|call set_control_value(w, 2)"
+  "integer_coordinate||call draw_line(w, 0, 0, 1.0, 1.0)|call draw_line(w, 0.0, 0.0, 1.0, 1.0)"
+  "double_points|double precision :: x(3), y(3)|call draw_polyline(w, 3, x, y)|call draw_polyline(w, 3, real(x), real(y))"
+  "real_colour||call set_drawing_color(w, 1.0, 0, 0)|call set_drawing_color(w, 255, 0, 0)"
+  "drawing_f77_hook||i = new_drawing(w, r, f77_hook)|i = new_drawing(w, r, good_hook)"
+  "save_as_subroutine||call save_drawing(w, 'p.png')|i = save_drawing(w, 'p.png')"
 )
 failed=0
 for c in "${cases[@]}"; do
