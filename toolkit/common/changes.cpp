@@ -90,3 +90,17 @@ int position_showing(const ListBoxState *s, int index) {
 }
 
 } // namespace apptk
+
+using namespace apptk;
+
+void app_set_close_action(Control *window, MenuAction action) {
+  if (!live_control(window, KIND_WINDOW))
+    return;
+  window->action = action;
+  window->on_close = 1;
+}
+
+void app_close_window(Control *window) {
+  if (live_control(window, KIND_WINDOW))
+    close_window(window);
+}

@@ -21,9 +21,6 @@ void layout_window(Control *window);
 // Hands widget w to record c (placed at c's area) and adds it to the window.
 void add_to_window(Control *window, Control *c, Fl_Widget *w);
 
-// Hides the window; when no window is left shown, the application ends.
-void close_window(Control *window);
-
 // True while one of the application's windows is shown.
 bool any_window_shown(App *app);
 

@@ -11,6 +11,7 @@
 //                  the size range is fixed, which window managers honour
 //   APP_MINIMIZE,  left to the window manager: FLTK offers no way to remove
 //   APP_MAXIMIZE   these buttons, and without a window manager they are moot
+#include "changes.h"
 #include "internal.h"
 #include "layout.h"
 
@@ -143,16 +144,4 @@ void app_show_window(Control *window) {
   if (window->flags & APP_CENTERED)
     win->position((Fl::w() - win->w()) / 2, (Fl::h() - win->h()) / 2);
   win->show();
-}
-
-void app_set_close_action(Control *window, MenuAction action) {
-  if (!live_control(window, KIND_WINDOW))
-    return;
-  window->action = action;
-  window->on_close = 1;
-}
-
-void app_close_window(Control *window) {
-  if (live_control(window, KIND_WINDOW))
-    close_window(window);
 }

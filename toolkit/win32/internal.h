@@ -49,8 +49,6 @@ void layout_window(Control *window);
 // Gives the window its menu bar, the client area keeping its size.
 void set_menu_bar(Control *window, HMENU bar);
 bool any_window_shown(App *app);
-// Hides the window; when no window is left shown, the application ends.
-void close_window(Control *window);
 // The window a dialog of app is modal to: its first shown one, or none.
 HWND dialog_owner(App *app);
 

@@ -11,6 +11,7 @@
 //   APP_MAXIMIZE   the maximise box (WS_MAXIMIZEBOX), with APP_RESIZABLE only
 //   APP_RESIZABLE  a sizing frame (WS_THICKFRAME)
 // x and y place the window's outer top-left corner.
+#include "changes.h"
 #include "internal.h"
 #include "layout.h"
 
@@ -177,16 +178,4 @@ void app_show_window(Control *window) {
   }
   ShowWindow(hwnd, SW_SHOW);
   UpdateWindow(hwnd);
-}
-
-void app_set_close_action(Control *window, MenuAction action) {
-  if (!live_control(window, KIND_WINDOW))
-    return;
-  window->action = action;
-  window->on_close = 1;
-}
-
-void app_close_window(Control *window) {
-  if (live_control(window, KIND_WINDOW))
-    close_window(window);
 }
