@@ -31,7 +31,8 @@
 !    result comes whole through a C helper that returns it, and copied().
 module appwrap
   use, intrinsic :: iso_c_binding, only: c_int, c_char, c_int32_t, c_size_t, c_ptr, c_funloc, c_loc, &
-                                         c_f_pointer, c_associated, c_null_ptr, c_float
+                                         c_f_pointer, c_associated, c_null_ptr, c_float, &
+                                         c_int64_t
   implicit none
   private
 
@@ -320,6 +321,16 @@ module appwrap
       integer(c_int32_t), intent(in) :: drawing, n
       real(c_float), intent(in) :: x(*), y(*)
     end subroutine c_draw_markers
+    ! markers: 1 draw_markers, 0 draw_polyline; an n above either size is
+    ! reported there.
+    subroutine c_draw_points(markers, drawing, n, x, y, x_size, y_size) &
+        bind(c, name='appwrap_draw_points')
+      import :: c_int32_t, c_float, c_int64_t
+      integer(c_int32_t), value :: markers
+      integer(c_int32_t), intent(in) :: drawing, n
+      real(c_float), intent(in) :: x(*), y(*)
+      integer(c_int64_t), value :: x_size, y_size
+    end subroutine c_draw_points
     subroutine c_draw_box(drawing, x1, y1, x2, y2, fill) bind(c, name='draw_box_')
       import :: c_int32_t, c_float
       integer(c_int32_t), intent(in) :: drawing, fill
@@ -691,17 +702,20 @@ contains
   end subroutine draw_line
 
   ! Through the first n points; a NaN or infinite point breaks the line.
+  ! An n above size(x) or size(y) ends the program with one line.
   subroutine draw_polyline(drawing, n, x, y)
     integer, intent(in) :: drawing, n
-    real, intent(in) :: x(*), y(*)
-    call c_draw_polyline(drawing, n, x, y)
+    real, intent(in) :: x(:), y(:)
+    call c_draw_points(0_c_int32_t, drawing, n, x, y, size(x, kind=c_int64_t), &
+                       size(y, kind=c_int64_t))
   end subroutine draw_polyline
 
-  ! A small filled square at each of the first n points.
+  ! A small filled square at each of the first n points; n as draw_polyline.
   subroutine draw_markers(drawing, n, x, y)
     integer, intent(in) :: drawing, n
-    real, intent(in) :: x(*), y(*)
-    call c_draw_markers(drawing, n, x, y)
+    real, intent(in) :: x(:), y(:)
+    call c_draw_points(1_c_int32_t, drawing, n, x, y, size(x, kind=c_int64_t), &
+                       size(y, kind=c_int64_t))
   end subroutine draw_markers
 
   ! A rectangle by two corners, filled when fill is 1.
