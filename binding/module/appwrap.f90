@@ -29,6 +29,11 @@
 !    new_thing_hook (a procedure, passed as hook_address(hook)) and
 !    new_thing_code (an integer, passed as code_address(hook)). A text
 !    result comes whole through a C helper that returns it, and copied().
+!    An array of n elements is assumed-shape, x(:), and its size goes to a
+!    C helper that refuses a larger n (as draw_polyline).
+! The test binding_entry_table_matches_everywhere fails on any of the three
+! missing or differing from the line in appwrap.h (names, argument order,
+! types, intents, extents, both hook forms).
 module appwrap
   use, intrinsic :: iso_c_binding, only: c_int, c_char, c_int32_t, c_size_t, c_ptr, c_funloc, c_loc, &
                                          c_f_pointer, c_associated, c_null_ptr, c_float, &
