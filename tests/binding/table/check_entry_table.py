@@ -188,7 +188,7 @@ C_TYPES = {"integer": "integer(c_int32_t)", "real": "real(c_float)",
 
 def check_bound(p, e):
     where = f"appwrap.f90: {p.name} (bound to {p.bound})"
-    if [a.name for a in e.all] != p.args and len(e.all) != len(p.args):
+    if len(e.all) != len(p.args):
         problem(f"{where}: {len(p.args)} arguments, the entry point has {len(e.all)}")
         return
     want_result = None if e.result == "none" else "integer(c_int32_t)"
