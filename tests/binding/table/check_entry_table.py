@@ -135,8 +135,8 @@ class Procedure:
         self.result = m.group("type").lower().replace(" ", "") if m.group("type") else None
         self.dummies = {}  # name -> (type, attributes, dims)
 
-    def declare(self, spec, names):
-        parts = split_top(spec)
+    def declare(self, decl, names):
+        parts = split_top(decl)
         type_, attrs = parts[0].lower().replace(" ", ""), [p.lower().replace(" ", "") for p in parts[1:]]
         for n in split_top(names):
             m = re.match(r"(\w+)\s*(?:\((.*)\))?", n)
@@ -176,8 +176,8 @@ def read_module(path):
             current = None
             continue
         if current and "::" in s:
-            spec, names = s.split("::", 1)
-            current.declare(spec, names)
+            decl, names = s.split("::", 1)
+            current.declare(decl, names)
     return procedures, generics, public
 
 
