@@ -61,12 +61,12 @@ fint FORTRAN_ENTRY(check_event)(void) {
 }
 
 void FORTRAN_ENTRY(set_close_hook)(const fint *window, const void *hook) {
-  Control *w = checked(window, "set_close_hook", WINDOW);
-  app_set_close_action(w, get_hook(hook, "set_close_hook"));
+  Control *w = checked(window, entries::set_close_hook, WINDOW);
+  app_set_close_action(w, get_hook(hook, entries::set_close_hook));
 }
 
 void FORTRAN_ENTRY(close_window)(const fint *window) {
-  app_close_window(checked(window, "close_window", WINDOW));
+  app_close_window(checked(window, entries::close_window, WINDOW));
 }
 
 #if defined(__i386__)

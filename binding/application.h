@@ -21,7 +21,7 @@ void callback(Control *activated);
 // Turns a hook argument into a toolkit action: the integer 0 gives callback,
 // -1 no action, a procedure itself. Anything else is reported on stderr,
 // naming the entry point, and ends the process with status 1.
-MenuAction get_hook(const void *hook, const char *entry);
+MenuAction get_hook(const void *hook, Entry entry);
 
 } // namespace appwrap
 

@@ -19,15 +19,15 @@ fint FORTRAN_ENTRY(new_window)(const fint *rect, const char *title, const fint *
 }
 
 void FORTRAN_ENTRY(show_window)(const fint *window) {
-  app_show_window(checked(window, "show_window", WINDOW));
+  app_show_window(checked(window, entries::show_window, WINDOW));
 }
 
 fint FORTRAN_ENTRY(new_menu_bar)(const fint *window) {
-  return handle_of(app_new_menu_bar(checked(window, "new_menu_bar", WINDOW)));
+  return handle_of(app_new_menu_bar(checked(window, entries::new_menu_bar, WINDOW)));
 }
 
 fint FORTRAN_ENTRY(new_menu)(const fint *bar, const char *name, ftnlen name_len) {
-  Menu *parent = checked(bar, "new_menu", MENU_BAR);
+  Menu *parent = checked(bar, entries::new_menu, MENU_BAR);
   char *text = _stringF2C(name, name_len);
   Menu *menu = app_new_menu(parent, text);
   std::free(text);
@@ -36,9 +36,9 @@ fint FORTRAN_ENTRY(new_menu)(const fint *bar, const char *name, ftnlen name_len)
 
 fint FORTRAN_ENTRY(new_menu_item)(const fint *menu, const char *name, const char *key,
                                   const void *hook, ftnlen name_len, ftnlen key_len) {
-  Menu *parent = checked(menu, "new_menu_item", MENU);
+  Menu *parent = checked(menu, entries::new_menu_item, MENU);
   char *text = _stringF2C(name, name_len);
-  MenuAction action = get_hook(hook, "new_menu_item");
+  MenuAction action = get_hook(hook, entries::new_menu_item);
   // The first character, 128..255 arriving as -128..-1; a blank or empty key
   // field gives no shortcut (code 0), not Ctrl+Space.
   int shortcut = key_len > 0 && key[0] != ' ' ? static_cast<signed char>(key[0]) : 0;
@@ -49,7 +49,7 @@ fint FORTRAN_ENTRY(new_menu_item)(const fint *menu, const char *name, const char
 
 fint FORTRAN_ENTRY(new_text_box)(const fint *window, const fint *rect, const char *text,
                                  ftnlen text_len) {
-  Control *parent = checked(window, "new_text_box", WINDOW);
+  Control *parent = checked(window, entries::new_text_box, WINDOW);
   char *converted = _stringF2C(text, text_len);
   Control *box = app_new_text_box(parent, rect_of(rect), converted);
   std::free(converted);
@@ -58,20 +58,20 @@ fint FORTRAN_ENTRY(new_text_box)(const fint *window, const fint *rect, const cha
 
 void FORTRAN_ENTRY(get_control_text)(char *result, ftnlen result_len, const fint *control) {
   // The control's text stays the toolkit's: copied, never freed.
-  _stringC2F(result, app_get_control_text(checked(control, "get_control_text", WITH_TEXT)),
+  _stringC2F(result, app_get_control_text(checked(control, entries::get_control_text, WITH_TEXT)),
              result_len);
 }
 
 const char *appwrap_control_text(const fint *control) {
-  const char *text = app_get_control_text(checked(control, "get_control_text", WITH_TEXT));
+  const char *text = app_get_control_text(checked(control, entries::get_control_text, WITH_TEXT));
   return text != nullptr ? text : "";
 }
 
 fint FORTRAN_ENTRY(new_button)(const fint *window, const fint *rect, const char *label,
                                const void *hook, ftnlen label_len) {
-  Control *parent = checked(window, "new_button", WINDOW);
+  Control *parent = checked(window, entries::new_button, WINDOW);
   char *text = _stringF2C(label, label_len);
-  MenuAction action = get_hook(hook, "new_button");
+  MenuAction action = get_hook(hook, entries::new_button);
   Control *button = app_new_button(parent, rect_of(rect), text, action);
   std::free(text);
   return handle_of(button);

@@ -3,6 +3,8 @@
 #ifndef APPWRAP_CONVENTIONS_H
 #define APPWRAP_CONVENTIONS_H
 
+#include "entries.h"
+
 #include <cstddef>
 #include <cstdint>
 
@@ -20,7 +22,7 @@ using gfc_charlen = std::size_t;
 
 // A gfortran length as the implementations take it; one above 2^31 - 1 is
 // reported, naming the entry point, and ends the process with status 1.
-ftnlen narrow_length(const char *entry, gfc_charlen length);
+ftnlen narrow_length(Entry entry, gfc_charlen length);
 
 // A handle is a toolkit record's address as a signed 32-bit integer; the
 // toolkit keeps its records below 2^31. The conversions go through uint32_t

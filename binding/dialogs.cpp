@@ -137,11 +137,12 @@ fint FORTRAN_ENTRY(ask_file_save)(const char *title, const char *question, const
 
 char *appwrap_ask_text(fint dialog, const char *title, const char *question, const char *deflt,
                        gfc_charlen title_len, gfc_charlen question_len, gfc_charlen deflt_len) {
-  static const char *const entries[] = {"ask_string", "ask_file_open", "ask_file_save"};
+  static constexpr Entry text_entries[] = {entries::ask_string, entries::ask_file_open,
+                                           entries::ask_file_save};
   if (dialog < 4 || dialog > 6)
-    report_and_exit("appwrap_ask_text", "dialog %d is no text dialog; give 4, 5 or 6",
+    report_and_exit(Entry{}, "appwrap_ask_text: dialog %d is no text dialog; give 4, 5 or 6",
                     static_cast<int>(dialog));
-  const char *entry = entries[dialog - 4];
+  const Entry entry = text_entries[dialog - 4];
   return ask_reply(dialog, title, question, deflt, narrow_length(entry, title_len),
                    narrow_length(entry, question_len), narrow_length(entry, deflt_len));
 }

@@ -16,12 +16,12 @@ using namespace appwrap;
 
 namespace {
 
-Control *drawing_of(const fint *handle, const char *entry) {
+Control *drawing_of(const fint *handle, Entry entry) {
   return checked(handle, entry, DRAWING);
 }
 
 // Reports what the toolkit refused; ends the program where it cannot go on.
-void check(int result, const char *entry) {
+void check(int result, Entry entry) {
   switch (result) {
   case APP_DRAW_OK:
     return;
@@ -38,15 +38,15 @@ void check(int result, const char *entry) {
 } // namespace
 
 fint FORTRAN_ENTRY(new_drawing)(const fint *window, const fint *rect, const void *hook) {
-  Control *parent = checked(window, "new_drawing", WINDOW);
-  MenuAction action = get_hook(hook, "new_drawing");
+  Control *parent = checked(window, entries::new_drawing, WINDOW);
+  MenuAction action = get_hook(hook, entries::new_drawing);
   const Rect r{rect[0], rect[1], rect[2], rect[3]};
   return handle_of(app_new_drawing(parent, r, action));
 }
 
 void FORTRAN_ENTRY(set_drawing_scale)(const fint *drawing, const float *xmin, const float *xmax,
                                       const float *ymin, const float *ymax) {
-  const char *entry = "set_drawing_scale";
+  const Entry entry = entries::set_drawing_scale;
   const int result = app_set_drawing_scale(drawing_of(drawing, entry), *xmin, *xmax, *ymin, *ymax);
   if (result == APP_DRAW_BAD_SCALE)
     report(entry,
@@ -59,24 +59,24 @@ void FORTRAN_ENTRY(set_drawing_scale)(const fint *drawing, const float *xmin, co
 
 void FORTRAN_ENTRY(set_drawing_color)(const fint *drawing, const fint *red, const fint *green,
                                       const fint *blue) {
-  const char *entry = "set_drawing_color";
+  const Entry entry = entries::set_drawing_color;
   check(app_set_drawing_color(drawing_of(drawing, entry), *red, *green, *blue), entry);
 }
 
 void FORTRAN_ENTRY(set_line_width)(const fint *drawing, const fint *width) {
-  const char *entry = "set_line_width";
+  const Entry entry = entries::set_line_width;
   check(app_set_line_width(drawing_of(drawing, entry), *width), entry);
 }
 
 void FORTRAN_ENTRY(draw_line)(const fint *drawing, const float *x1, const float *y1,
                               const float *x2, const float *y2) {
-  const char *entry = "draw_line";
+  const Entry entry = entries::draw_line;
   check(app_draw_line(drawing_of(drawing, entry), *x1, *y1, *x2, *y2), entry);
 }
 
 void FORTRAN_ENTRY(draw_polyline)(const fint *drawing, const fint *n, const float *x,
                                   const float *y) {
-  const char *entry = "draw_polyline";
+  const Entry entry = entries::draw_polyline;
   Control *d = drawing_of(drawing, entry);
   if (*n < 2) // nothing to draw: the arrays may not even exist
     return;
@@ -85,7 +85,7 @@ void FORTRAN_ENTRY(draw_polyline)(const fint *drawing, const fint *n, const floa
 
 void FORTRAN_ENTRY(draw_markers)(const fint *drawing, const fint *n, const float *x,
                                  const float *y) {
-  const char *entry = "draw_markers";
+  const Entry entry = entries::draw_markers;
   Control *d = drawing_of(drawing, entry);
   if (*n < 1)
     return;
@@ -94,13 +94,13 @@ void FORTRAN_ENTRY(draw_markers)(const fint *drawing, const fint *n, const float
 
 void FORTRAN_ENTRY(draw_box)(const fint *drawing, const float *x1, const float *y1, const float *x2,
                              const float *y2, const fint *fill) {
-  const char *entry = "draw_box";
+  const Entry entry = entries::draw_box;
   check(app_draw_box(drawing_of(drawing, entry), *x1, *y1, *x2, *y2, *fill), entry);
 }
 
 void FORTRAN_ENTRY(draw_text)(const fint *drawing, const float *x, const float *y, const char *text,
                               ftnlen text_len) {
-  const char *entry = "draw_text";
+  const Entry entry = entries::draw_text;
   Control *d = drawing_of(drawing, entry);
   char *converted = _stringF2C(text, text_len);
   const int result = app_draw_text(d, *x, *y, converted);
@@ -110,7 +110,7 @@ void FORTRAN_ENTRY(draw_text)(const fint *drawing, const float *x, const float *
 
 void FORTRAN_ENTRY(draw_axes)(const fint *drawing, const char *xlabel, const char *ylabel,
                               ftnlen xlabel_len, ftnlen ylabel_len) {
-  const char *entry = "draw_axes";
+  const Entry entry = entries::draw_axes;
   Control *d = drawing_of(drawing, entry);
   char *x = _stringF2C(xlabel, xlabel_len);
   char *y = _stringF2C(ylabel, ylabel_len);
@@ -121,19 +121,19 @@ void FORTRAN_ENTRY(draw_axes)(const fint *drawing, const char *xlabel, const cha
 }
 
 void FORTRAN_ENTRY(clear_drawing)(const fint *drawing) {
-  const char *entry = "clear_drawing";
+  const Entry entry = entries::clear_drawing;
   check(app_clear_drawing(drawing_of(drawing, entry)), entry);
 }
 
 void FORTRAN_ENTRY(get_drawing_point)(const fint *drawing, float *x, float *y) {
-  const char *entry = "get_drawing_point";
+  const Entry entry = entries::get_drawing_point;
   const int result = app_get_drawing_point(drawing_of(drawing, entry), x, y);
   if (result != APP_DRAW_NO_CLICK) // before any click X and Y stay as they were
     check(result, entry);
 }
 
 fint FORTRAN_ENTRY(save_drawing)(const fint *drawing, const char *file, ftnlen file_len) {
-  const char *entry = "save_drawing";
+  const Entry entry = entries::save_drawing;
   Control *d = drawing_of(drawing, entry);
   char *path = _stringF2C(file, file_len);
   char why[512] = "";

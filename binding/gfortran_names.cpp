@@ -11,7 +11,7 @@
 
 namespace appwrap {
 
-ftnlen narrow_length(const char *entry, gfc_charlen length) {
+ftnlen narrow_length(Entry entry, gfc_charlen length) {
   constexpr ftnlen longest = std::numeric_limits<ftnlen>::max();
   if (length > static_cast<gfc_charlen>(longest))
     report_and_exit(entry, "a text of %llu characters is longer than the binding takes (%d)",
@@ -23,7 +23,7 @@ namespace {
 
 // One argument on its way from a gfortran name to the implementation: a
 // hidden length is checked and narrowed, anything else passes unchanged.
-template <typename Param, typename Arg> Param pass(const char *entry, Arg arg) {
+template <typename Param, typename Arg> Param pass(Entry entry, Arg arg) {
   if constexpr (std::is_same_v<Arg, gfc_charlen>) {
     static_assert(std::is_same_v<Param, ftnlen>, "a size_t length meets a 32-bit length");
     return narrow_length(entry, arg);
@@ -34,7 +34,7 @@ template <typename Param, typename Arg> Param pass(const char *entry, Arg arg) {
 
 template <typename Result, typename... Params> struct Forward {
   Result (*implementation)(Params...);
-  const char *entry;
+  Entry entry;
   template <typename... Args> Result operator()(Args... args) const {
     static_assert(sizeof...(Args) == sizeof...(Params), "the two names differ in arguments");
     return implementation(pass<Params>(entry, args)...);
@@ -42,7 +42,7 @@ template <typename Result, typename... Params> struct Forward {
 };
 
 template <typename Result, typename... Params>
-Forward<Result, Params...> forward(Result (*implementation)(Params...), const char *entry) {
+Forward<Result, Params...> forward(Result (*implementation)(Params...), Entry entry) {
   return {implementation, entry};
 }
 
@@ -52,7 +52,7 @@ Forward<Result, Params...> forward(Result (*implementation)(Params...), const ch
 extern "C" {
 #define APPWRAP_DEFINE_GFORTRAN(result, name, params, args)                                        \
   result APPWRAP_GFORTRAN_ENTRY(name) params {                                                     \
-    return appwrap::forward(&APPWRAP_ENTRY(name), #name) args;                                     \
+    return appwrap::forward(&APPWRAP_ENTRY(name), appwrap::entries::name) args;                    \
   }
 APPWRAP_ENTRY_POINTS(APPWRAP_DEFINE_GFORTRAN, appwrap::gfc_charlen)
 }

@@ -33,7 +33,7 @@ const char *kind_name(int kind) {
   return "a record of a kind the binding does not know";
 }
 
-void reject_handle(fint handle, int kind, const char *entry, const Accepts &accepted) {
+void reject_handle(fint handle, int kind, Entry entry, const Accepts &accepted) {
   if (kind == APP_KIND_NONE)
     report_and_exit(entry, "%d is not a handle", static_cast<int>(handle));
   report_and_exit(entry, "%d is %s, not %s", static_cast<int>(handle), kind_name(kind),

@@ -60,12 +60,12 @@ inline constexpr Accepts WITH_VALUE{kind_bit(APP_KIND_CHECK_BOX) | kind_bit(APP_
 const char *kind_name(int kind);
 
 // Reports the handle as not accepted and ends the process.
-[[noreturn]] void reject_handle(fint handle, int kind, const char *entry, const Accepts &accepted);
+[[noreturn]] void reject_handle(fint handle, int kind, Entry entry, const Accepts &accepted);
 
 // The record the caller's handle names, when it is live and of a kind that
 // accepted holds; else the report and exit status 1. Only the toolkit reads
 // the address, and only where it keeps its records.
-inline Control *checked(const fint *handle, const char *entry, const Accepts &accepted) {
+inline Control *checked(const fint *handle, Entry entry, const Accepts &accepted) {
   Control *record = record_of<Control>(*handle);
   const int kind = app_kind_of(record);
   if (kind <= 0 || kind >= 32 || (accepted.set & kind_bit(kind)) == 0)

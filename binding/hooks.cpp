@@ -50,7 +50,7 @@ bool is_code_address(const void *address) {
 
 } // namespace
 
-MenuAction get_hook(const void *hook, const char *entry) {
+MenuAction get_hook(const void *hook, Entry entry) {
   fint word;
   std::memcpy(&word, hook, sizeof word); // a procedure's first code word, or the integer
   if (word == 0)
@@ -74,7 +74,7 @@ fint FORTRAN_ENTRY(handle_of)(const void *object) {
   // A hook's dummy argument sits at the activated record itself; anything
   // else is an ordinary variable, whose address names nothing.
   if (app_kind_of(object) == APP_KIND_NONE)
-    report_and_exit("handle_of",
+    report_and_exit(entries::handle_of,
                     "the argument at %p is no toolkit record; give it the dummy argument of a "
                     "procedure hook",
                     object);

@@ -32,7 +32,7 @@ void write_list_box_line(const char *text) {
 
 fint FORTRAN_ENTRY(new_list_box)(const fint *window, const fint *rect, const char *first,
                                  const void *hook, ftnlen first_len) {
-  Control *parent = checked(window, "new_list_box", WINDOW);
+  Control *parent = checked(window, entries::new_list_box, WINDOW);
   const Rect r = rect_of(rect);
   char **items = nullptr; // handed to the list box, which keeps it
   if (first_len != 0) {
@@ -43,12 +43,12 @@ fint FORTRAN_ENTRY(new_list_box)(const fint *window, const fint *rect, const cha
     items[1] = nullptr;
     write_list_box_line(items[0]);
   }
-  MenuAction action = get_hook(hook, "new_list_box");
+  MenuAction action = get_hook(hook, entries::new_list_box);
   return handle_of(app_new_list_box(parent, r, items, action));
 }
 
 void FORTRAN_ENTRY(add_list_box_item)(const fint *list, const char *item, ftnlen item_len) {
-  Control *L = checked(list, "add_list_box_item", LIST_BOX);
+  Control *L = checked(list, entries::add_list_box_item, LIST_BOX);
   ListBoxState &S = *static_cast<ListBoxState *>(L->data);
   // Everything is allocated before the record changes, so an append happens
   // whole or not at all. A vector held at count 0 is neither reused nor freed.
@@ -74,5 +74,5 @@ void FORTRAN_ENTRY(add_list_box_item)(const fint *list, const char *item, ftnlen
 }
 
 fint FORTRAN_ENTRY(get_list_box_item)(const fint *list) {
-  return app_get_list_box_item(checked(list, "get_list_box_item", LIST_BOX));
+  return app_get_list_box_item(checked(list, entries::get_list_box_item, LIST_BOX));
 }

@@ -7,16 +7,16 @@
 namespace appwrap {
 
 namespace {
-void write_line(const char *entry, const char *format, va_list args) {
+void write_line(Entry entry, const char *format, va_list args) {
   std::fputs("appwrap: ", stderr);
-  if (entry != nullptr)
-    std::fprintf(stderr, "%s: ", entry);
+  if (entry.name() != nullptr)
+    std::fprintf(stderr, "%s: ", entry.name());
   std::vfprintf(stderr, format, args);
   std::fputc('\n', stderr);
 }
 } // namespace
 
-void report_and_exit(const char *entry, const char *format, ...) {
+void report_and_exit(Entry entry, const char *format, ...) {
   va_list args;
   va_start(args, format);
   write_line(entry, format, args);
@@ -24,7 +24,7 @@ void report_and_exit(const char *entry, const char *format, ...) {
   std::exit(EXIT_FAILURE);
 }
 
-void report(const char *entry, const char *format, ...) {
+void report(Entry entry, const char *format, ...) {
   va_list args;
   va_start(args, format);
   write_line(entry, format, args);

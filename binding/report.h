@@ -4,16 +4,18 @@
 #ifndef APPWRAP_REPORT_H
 #define APPWRAP_REPORT_H
 
+#include "entries.h"
+
 namespace appwrap {
 
-// entry names the entry point (or is null where none is known); the rest is
+// entry names the entry point (Entry{} where none is known); the rest is
 // a printf format for what went wrong and what to do.
-[[noreturn]] void report_and_exit(const char *entry, const char *format, ...)
+[[noreturn]] void report_and_exit(Entry entry, const char *format, ...)
     __attribute__((format(printf, 2, 3)));
 
 // The same line for a mistake the program survives (a refused drawing
 // scale, a failed save); the program goes on.
-void report(const char *entry, const char *format, ...) __attribute__((format(printf, 2, 3)));
+void report(Entry entry, const char *format, ...) __attribute__((format(printf, 2, 3)));
 
 } // namespace appwrap
 

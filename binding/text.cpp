@@ -30,7 +30,7 @@ void _stringC2F(char *field, const char *text, ftnlen len) {
 }
 
 void out_of_memory(const char *while_doing) {
-  report_and_exit(nullptr, "out of memory while %s", while_doing);
+  report_and_exit(Entry{}, "out of memory while %s", while_doing);
 }
 
 } // namespace appwrap

@@ -13,7 +13,7 @@ using namespace appwrap;
 
 fint FORTRAN_ENTRY(new_label)(const fint *window, const fint *rect, const char *text,
                               ftnlen text_len) {
-  Control *parent = checked(window, "new_label", WINDOW);
+  Control *parent = checked(window, entries::new_label, WINDOW);
   char *converted = _stringF2C(text, text_len);
   Control *label = app_new_label(parent, rect_of(rect), converted);
   std::free(converted);
@@ -22,9 +22,9 @@ fint FORTRAN_ENTRY(new_label)(const fint *window, const fint *rect, const char *
 
 fint FORTRAN_ENTRY(new_check_box)(const fint *window, const fint *rect, const char *label,
                                   const void *hook, ftnlen label_len) {
-  Control *parent = checked(window, "new_check_box", WINDOW);
+  Control *parent = checked(window, entries::new_check_box, WINDOW);
   char *text = _stringF2C(label, label_len);
-  MenuAction action = get_hook(hook, "new_check_box");
+  MenuAction action = get_hook(hook, entries::new_check_box);
   Control *box = app_new_check_box(parent, rect_of(rect), text, action);
   std::free(text);
   return handle_of(box);
@@ -32,23 +32,23 @@ fint FORTRAN_ENTRY(new_check_box)(const fint *window, const fint *rect, const ch
 
 fint FORTRAN_ENTRY(new_slider)(const fint *window, const fint *rect, const fint *min,
                                const fint *max, const void *hook) {
-  Control *parent = checked(window, "new_slider", WINDOW);
+  Control *parent = checked(window, entries::new_slider, WINDOW);
   if (*min > *max)
-    report_and_exit("new_slider", "IMIN %d is above IMAX %d; give IMIN <= IMAX",
+    report_and_exit(entries::new_slider, "IMIN %d is above IMAX %d; give IMIN <= IMAX",
                     static_cast<int>(*min), static_cast<int>(*max));
-  MenuAction action = get_hook(hook, "new_slider");
+  MenuAction action = get_hook(hook, entries::new_slider);
   return handle_of(app_new_slider(parent, rect_of(rect), *min, *max, action));
 }
 
 fint FORTRAN_ENTRY(new_progress_bar)(const fint *window, const fint *rect) {
-  Control *parent = checked(window, "new_progress_bar", WINDOW);
+  Control *parent = checked(window, entries::new_progress_bar, WINDOW);
   return handle_of(app_new_progress_bar(parent, rect_of(rect)));
 }
 
 fint FORTRAN_ENTRY(get_control_value)(const fint *control) {
-  return app_get_control_value(checked(control, "get_control_value", WITH_VALUE));
+  return app_get_control_value(checked(control, entries::get_control_value, WITH_VALUE));
 }
 
 void FORTRAN_ENTRY(set_control_value)(const fint *control, const fint *value) {
-  app_set_control_value(checked(control, "set_control_value", WITH_VALUE), *value);
+  app_set_control_value(checked(control, entries::set_control_value, WITH_VALUE), *value);
 }

@@ -23,9 +23,34 @@
 #define APPWRAP_ENTRY(name) name##__         /* f2c, gfortran -ff2c */
 #define APPWRAP_GFORTRAN_ENTRY(name) name##_ /* gfortran */
 
+/* A Fortran LOGICAL result: -1 true, 0 false. */
+typedef int32_t appwrap_logical;
+
 /* Every entry point, once: E(result, name, (parameters), (argument names)),
- * with L the type of a hidden length. Adding an entry point is one line
- * here; the binding defines APPWRAP_ENTRY(name) and derives the other name. */
+ * with L the type of a hidden length. The spelling says the Fortran side,
+ * and a test reads it (tests/binding/table) to check appwrap.inc, the
+ * module, the README's rows and the library's symbols against it:
+ * - result: void for a subroutine, int32_t for an INTEGER function,
+ *   appwrap_logical for a LOGICAL one; a first parameter char *result
+ *   with its L result_len makes a CHARACTER*(*) function instead;
+ * - const int32_t *a: an INTEGER read; const int32_t rect[4]: four of them;
+ *   const float *a: a REAL read; const float x[]: an array of REALs of at
+ *   least n elements; float *a: a REAL the entry point sets;
+ * - const char *a: a text read; char *a: a text the entry point writes;
+ * - const void *hook: a hook; const void *a otherwise: any variable;
+ * - L a_len: the hidden length of text a, lengths last, in text order.
+ *
+ * Adding an entry point (say new_thing) touches:
+ * 1. its line here, which gives it both link names and the constant
+ *    entries::new_thing that its reports name it by;
+ * 2. its implementation, FORTRAN_ENTRY(new_thing), in the binding;
+ * 3. in appwrap.inc, a function's type and EXTERNAL (a subroutine: its
+ *    name in a comment);
+ * 4. in module/appwrap.f90, its name in the public list, its interface
+ *    c_new_thing bound to new_thing_, and the module procedure (a generic
+ *    of _hook and _code specifics where it takes a hook);
+ * 5. its row in the README's entry-point tables;
+ * 6. its tests. The table test fails until 3-5 agree with the line here. */
 #define APPWRAP_ENTRY_POINTS(E, L)                                                                 \
   /* Application and events. wait_event: 0 once the application has ended,                         \
    * the recorded handle after a recording activation, else 1. */                                  \
@@ -39,7 +64,7 @@
    * A menu item's shortcut is its key field's first byte; a blank one,                            \
    * or a key of length 0, gives none. */                                                          \
   E(int32_t, new_window,                                                                           \
-    (const int32_t *rect, const char *title, const int32_t *style, L title_len),                   \
+    (const int32_t rect[4], const char *title, const int32_t *style, L title_len),                 \
     (rect, title, style, title_len))                                                               \
   E(void, show_window, (const int32_t *window), (window))                                          \
   E(int32_t, new_menu_bar, (const int32_t *window), (window))                                      \
@@ -49,13 +74,13 @@
      L key_len),                                                                                   \
     (menu, name, key, hook, name_len, key_len))                                                    \
   E(int32_t, new_text_box,                                                                         \
-    (const int32_t *window, const int32_t *rect, const char *text, L text_len),                    \
+    (const int32_t *window, const int32_t rect[4], const char *text, L text_len),                  \
     (window, rect, text, text_len))                                                                \
   /* CHARACTER*(*) function: fills all result_len bytes of result. */                              \
   E(void, get_control_text, (char *result, L result_len, const int32_t *control),                  \
     (result, result_len, control))                                                                 \
   E(int32_t, new_button,                                                                           \
-    (const int32_t *window, const int32_t *rect, const char *label, const void *hook,              \
+    (const int32_t *window, const int32_t rect[4], const char *label, const void *hook,            \
      L label_len),                                                                                 \
     (window, rect, label, hook, label_len))                                                        \
   /* Dialogs. The question dialogs return the toolkit's answer code cut to                         \
@@ -70,15 +95,15 @@
   E(int32_t, ask_yes_no_cancel,                                                                    \
     (const char *title, const char *message, L title_len, L message_len),                          \
     (title, message, title_len, message_len))                                                      \
-  E(int32_t, ask_string,                                                                           \
+  E(appwrap_logical, ask_string,                                                                   \
     (const char *title, const char *question, const char *deflt, char *answer, L title_len,        \
      L question_len, L deflt_len, L answer_len),                                                   \
     (title, question, deflt, answer, title_len, question_len, deflt_len, answer_len))              \
-  E(int32_t, ask_file_open,                                                                        \
+  E(appwrap_logical, ask_file_open,                                                                \
     (const char *title, const char *question, const char *deflt, char *answer, L title_len,        \
      L question_len, L deflt_len, L answer_len),                                                   \
     (title, question, deflt, answer, title_len, question_len, deflt_len, answer_len))              \
-  E(int32_t, ask_file_save,                                                                        \
+  E(appwrap_logical, ask_file_save,                                                                \
     (const char *title, const char *question, const char *deflt, char *answer, L title_len,        \
      L question_len, L deflt_len, L answer_len),                                                   \
     (title, question, deflt, answer, title_len, question_len, deflt_len, answer_len))              \
@@ -86,7 +111,7 @@
    * the line "listbox text <item>" goes to standard output.                                       \
    * get_list_box_item: the selection from 0, negative for none. */                                \
   E(int32_t, new_list_box,                                                                         \
-    (const int32_t *window, const int32_t *rect, const char *first, const void *hook,              \
+    (const int32_t *window, const int32_t rect[4], const char *first, const void *hook,            \
      L first_len),                                                                                 \
     (window, rect, first, hook, first_len))                                                        \
   E(void, add_list_box_item, (const int32_t *list, const char *item, L item_len),                  \
@@ -110,17 +135,17 @@
    * a check box 1 or 0, a slider its position, a progress bar its per cent;                       \
    * set_control_value clamps into the range and runs no hook. */                                  \
   E(int32_t, new_label,                                                                            \
-    (const int32_t *window, const int32_t *rect, const char *text, L text_len),                    \
+    (const int32_t *window, const int32_t rect[4], const char *text, L text_len),                  \
     (window, rect, text, text_len))                                                                \
   E(int32_t, new_check_box,                                                                        \
-    (const int32_t *window, const int32_t *rect, const char *label, const void *hook,              \
+    (const int32_t *window, const int32_t rect[4], const char *label, const void *hook,            \
      L label_len),                                                                                 \
     (window, rect, label, hook, label_len))                                                        \
   E(int32_t, new_slider,                                                                           \
-    (const int32_t *window, const int32_t *rect, const int32_t *imin, const int32_t *imax,         \
+    (const int32_t *window, const int32_t rect[4], const int32_t *imin, const int32_t *imax,       \
      const void *hook),                                                                            \
     (window, rect, imin, imax, hook))                                                              \
-  E(int32_t, new_progress_bar, (const int32_t *window, const int32_t *rect), (window, rect))       \
+  E(int32_t, new_progress_bar, (const int32_t *window, const int32_t rect[4]), (window, rect))     \
   E(int32_t, get_control_value, (const int32_t *control), (control))                               \
   E(void, set_control_value, (const int32_t *control, const int32_t *value), (control, value))     \
   /* Events without waiting, and closing. check_event returns as wait_event                        \
@@ -136,7 +161,7 @@
    * point. A refused scale or a failed save writes one line on standard                           \
    * error; a command that finds no memory ends the program with status 1.                         \
    * save_drawing returns 0 when written. */                                                       \
-  E(int32_t, new_drawing, (const int32_t *window, const int32_t *rect, const void *hook),          \
+  E(int32_t, new_drawing, (const int32_t *window, const int32_t rect[4], const void *hook),        \
     (window, rect, hook))                                                                          \
   E(void, set_drawing_scale,                                                                       \
     (const int32_t *drawing, const float *xmin, const float *xmax, const float *ymin,              \
@@ -150,10 +175,10 @@
     (const int32_t *drawing, const float *x1, const float *y1, const float *x2, const float *y2),  \
     (drawing, x1, y1, x2, y2))                                                                     \
   E(void, draw_polyline,                                                                           \
-    (const int32_t *drawing, const int32_t *n, const float *x, const float *y),                    \
+    (const int32_t *drawing, const int32_t *n, const float x[], const float y[]),                  \
     (drawing, n, x, y))                                                                            \
   E(void, draw_markers,                                                                            \
-    (const int32_t *drawing, const int32_t *n, const float *x, const float *y),                    \
+    (const int32_t *drawing, const int32_t *n, const float x[], const float y[]),                  \
     (drawing, n, x, y))                                                                            \
   E(void, draw_box,                                                                                \
     (const int32_t *drawing, const float *x1, const float *y1, const float *x2, const float *y2,   \
@@ -194,6 +219,10 @@ void appwrap_release_text(char *text);
 /* Line index (from 0) of a list box, NUL-terminated; "" for a line that
  * does not exist. The list box's own: copy it, never free it. */
 const char *appwrap_list_box_text(const int32_t *list, const int32_t *index);
+/* draw_markers (markers 1) or draw_polyline (0) through arrays of x_size
+ * and y_size elements: an N above either is reported (exit status 1). */
+void appwrap_draw_points(int32_t markers, const int32_t *drawing, const int32_t *n, const float *x,
+                         const float *y, int64_t x_size, int64_t y_size);
 
 #ifdef __cplusplus
 }

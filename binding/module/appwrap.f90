@@ -29,9 +29,15 @@
 !    new_thing_hook (a procedure, passed as hook_address(hook)) and
 !    new_thing_code (an integer, passed as code_address(hook)). A text
 !    result comes whole through a C helper that returns it, and copied().
+!    An array of n elements is assumed-shape, x(:), and its size goes to a
+!    C helper that refuses a larger n (as draw_polyline).
+! The test binding_entry_table_matches_everywhere fails on any of the three
+! missing or differing from the line in appwrap.h (names, argument order,
+! types, intents, extents, both hook forms).
 module appwrap
   use, intrinsic :: iso_c_binding, only: c_int, c_char, c_int32_t, c_size_t, c_ptr, c_funloc, c_loc, &
-                                         c_f_pointer, c_associated, c_null_ptr, c_float
+                                         c_f_pointer, c_associated, c_null_ptr, c_float, &
+                                         c_int64_t
   implicit none
   private
 
@@ -320,6 +326,16 @@ module appwrap
       integer(c_int32_t), intent(in) :: drawing, n
       real(c_float), intent(in) :: x(*), y(*)
     end subroutine c_draw_markers
+    ! markers: 1 draw_markers, 0 draw_polyline; an n above either size is
+    ! reported there.
+    subroutine c_draw_points(markers, drawing, n, x, y, x_size, y_size) &
+        bind(c, name='appwrap_draw_points')
+      import :: c_int32_t, c_float, c_int64_t
+      integer(c_int32_t), value :: markers
+      integer(c_int32_t), intent(in) :: drawing, n
+      real(c_float), intent(in) :: x(*), y(*)
+      integer(c_int64_t), value :: x_size, y_size
+    end subroutine c_draw_points
     subroutine c_draw_box(drawing, x1, y1, x2, y2, fill) bind(c, name='draw_box_')
       import :: c_int32_t, c_float
       integer(c_int32_t), intent(in) :: drawing, fill
@@ -691,17 +707,20 @@ contains
   end subroutine draw_line
 
   ! Through the first n points; a NaN or infinite point breaks the line.
+  ! An n above size(x) or size(y) ends the program with one line.
   subroutine draw_polyline(drawing, n, x, y)
     integer, intent(in) :: drawing, n
-    real, intent(in) :: x(*), y(*)
-    call c_draw_polyline(drawing, n, x, y)
+    real, intent(in) :: x(:), y(:)
+    call c_draw_points(0_c_int32_t, drawing, n, x, y, size(x, kind=c_int64_t), &
+                       size(y, kind=c_int64_t))
   end subroutine draw_polyline
 
-  ! A small filled square at each of the first n points.
+  ! A small filled square at each of the first n points; n as draw_polyline.
   subroutine draw_markers(drawing, n, x, y)
     integer, intent(in) :: drawing, n
-    real, intent(in) :: x(*), y(*)
-    call c_draw_markers(drawing, n, x, y)
+    real, intent(in) :: x(:), y(:)
+    call c_draw_points(1_c_int32_t, drawing, n, x, y, size(x, kind=c_int64_t), &
+                       size(y, kind=c_int64_t))
   end subroutine draw_markers
 
   ! A rectangle by two corners, filled when fill is 1.

@@ -71,6 +71,8 @@ program module_conventions
   call draw_line(drawing, 0.0, -1.0, 10.0, 1.0)
   call draw_polyline(drawing, 3, [0.0, 5.0, 10.0], [0.5, -0.5, 0.25])
   call draw_markers(drawing, 2, xs, ys)
+  ! A strided section reaches the toolkit as its own elements.
+  call draw_polyline(drawing, 2, xs(3:1:-2), ys(3:1:-2))
   call draw_box(drawing, 1.0, -0.5, 2.0, 0.5, 1)
   call draw_text(drawing, 1.5, 0.0, 'peak  ')
   call draw_axes(drawing, 'time (s)', 'amplitude')
