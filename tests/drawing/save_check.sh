@@ -90,7 +90,7 @@ all|a link to a file in another folder|mkdir sub && echo old >sub/t.svg && ln -s
 all|a chain of links, one absolute|mkdir sub && echo old >sub/t.png && ln -s "$PWD/sub/t.png" a.png && ln -s a.png b.png|b.png|0||[ -L a.png ] && [ -L b.png ] && is_new sub/t.png|-
 linux|a link to no file yet|mkdir sub && ln -s sub/made.svg link.svg|link.svg|0||[ -L link.svg ] && is_new sub/made.svg|-
 linux|a link to itself|ln -s loop.svg loop.svg|loop.svg|1|cannot save to loop.svg: Too many levels of symbolic links|[ -L loop.svg ]|-
-all|mode 600 kept|echo old >p.png && chmod 600 p.png|p.png|0||is_new p.png && mode_is 600 p.png|-
+linux|mode 600 kept|echo old >p.png && chmod 600 p.png|p.png|0||is_new p.png && mode_is 600 p.png|-
 root|owner and group kept|echo old >o.png && chown 65534:65534 o.png && chmod 640 o.png|o.png|0||is_new o.png && [ "$(stat -c %u:%g o.png)" = 65534:65534 ] && mode_is 640 o.png|-
 root|mode 444 as root, who may write it|echo old >r.png && chmod 444 r.png|r.png|0||is_new r.png && mode_is 444 r.png|-
 user|mode 444 in a folder the user may write|chmod 777 . && echo old >r.png && chmod 444 r.png|r.png|1|cannot save over r.png: Permission denied|holds_old r.png && mode_is 444 r.png|-

@@ -44,6 +44,24 @@ std::string reason_of(DWORD error) {
   return reason.empty() ? "error " + std::to_string(error) : reason;
 }
 
+// The file an existing name leads to through links: the final name of the
+// file it opens ("C:\\data\\plot.png"), or path itself.
+std::string final_name(const std::string &path) {
+  HANDLE h = CreateFileA(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                         nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (h == INVALID_HANDLE_VALUE)
+    return path;
+  char name[4 * MAX_PATH];
+  const DWORD n = GetFinalPathNameByHandleA(h, name, sizeof name, FILE_NAME_NORMALIZED);
+  CloseHandle(h);
+  if (n == 0 || n >= sizeof name)
+    return path;
+  std::string final(name, n);
+  if (final.rfind("\\\\?\\UNC\\", 0) == 0)
+    return "\\\\" + final.substr(8);
+  return final.rfind("\\\\?\\", 0) == 0 ? final.substr(4) : final;
+}
+
 bool set_pending_deletion(HANDLE h, bool pending) {
   FILE_DISPOSITION_INFO disposition{};
   disposition.DeleteFile = pending ? TRUE : FALSE;
@@ -58,7 +76,6 @@ bool open_pending(const std::string &path, PendingFile &file, std::string &why) 
     why = "cannot save to " + path + ": " + device + " is a device name reserved by Windows";
     return false;
   }
-  file.target = path;
   const DWORD attributes = GetFileAttributesA(path.c_str());
   file.replaces = attributes != INVALID_FILE_ATTRIBUTES;
   if (file.replaces && (attributes & FILE_ATTRIBUTE_DIRECTORY)) {
@@ -69,8 +86,9 @@ bool open_pending(const std::string &path, PendingFile &file, std::string &why) 
     why = "cannot save over " + path + ": the file is read-only";
     return false;
   }
-  const std::size_t slash = path.find_last_of("/\\:");
-  const std::string prefix = slash == std::string::npos ? "" : path.substr(0, slash + 1);
+  file.target = file.replaces ? final_name(path) : path;
+  const std::size_t slash = file.target.find_last_of("/\\:");
+  const std::string prefix = slash == std::string::npos ? "" : file.target.substr(0, slash + 1);
   static unsigned counter = 0;
   HANDLE h = INVALID_HANDLE_VALUE;
   for (int attempt = 0; attempt < 100 && h == INVALID_HANDLE_VALUE; ++attempt) {
@@ -119,8 +137,12 @@ bool commit_pending(const std::string &path, PendingFile &file, std::FILE *out, 
     file.temp.clear(); // still pending: closing removed it
     return false;
   }
-  if (MoveFileExA(file.temp.c_str(), path.c_str(),
-                  MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+  // ReplaceFile gives the new file the old one's attributes and security;
+  // where it could not move the new file in, the old one is gone already.
+  const char *target = file.target.c_str(), *temp = file.temp.c_str();
+  if ((file.replaces &&
+       ReplaceFileA(target, temp, nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr)) ||
+      MoveFileExA(temp, target, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
     file.temp.clear();
     return true;
   }
