@@ -10,6 +10,7 @@ program=$(realpath "$1")
 # shellcheck source=../support/common.sh
 source "$(dirname "$0")/../support/common.sh"
 use_scratch
+trap 'chmod -R u+w "$scratch"; _clean_up' EXIT # a case leaves its folder read-only
 chmod 755 "$scratch" # the cases run as another user reach their folder
 umask 022
 run=("$program") platform=linux
@@ -94,6 +95,7 @@ linux|mode 600 kept|echo old >p.png && chmod 600 p.png|p.png|0||is_new p.png && 
 root|owner and group kept|echo old >o.png && chown 65534:65534 o.png && chmod 640 o.png|o.png|0||is_new o.png && [ "$(stat -c %u:%g o.png)" = 65534:65534 ] && mode_is 640 o.png|-
 root|mode 444 as root, who may write it|echo old >r.png && chmod 444 r.png|r.png|0||is_new r.png && mode_is 444 r.png|-
 user|mode 444 in a folder the user may write|chmod 777 . && echo old >r.png && chmod 444 r.png|r.png|1|cannot save over r.png: Permission denied|holds_old r.png && mode_is 444 r.png|-
+user|a writable file in a folder the user may not write|echo old >w.png && chmod 666 w.png && chmod 555 .|w.png|1|cannot save over w.png: its folder is not writable|holds_old w.png|-
 wine|a read-only file|echo old >r.png && chmod 444 r.png|r.png|1|cannot save over r.png: the file is read-only|holds_old r.png|-
 all|a hard link keeps the old content|echo old >h.svg && ln h.svg other.svg|h.svg|0||is_new h.svg && holds_old other.svg|-
 linux|a save ended midway by a full file keeps the old file|echo old >w.svg|w.svg|killed||holds_old w.svg|fsize

@@ -28,8 +28,8 @@ bool follow_links(const std::string &path, std::string &target, std::string &why
       return true;
     std::string to(PATH_MAX, '\0');
     const ssize_t n = readlink(target.c_str(), to.data(), to.size());
-    if (n <= 0) {
-      why = "cannot save to " + path + ": " + std::strerror(n < 0 ? errno : ENOENT);
+    if (n <= 0 || n == static_cast<ssize_t>(to.size())) {
+      why = "cannot save to " + path + ": " + std::strerror(n < 0 ? errno : ENAMETOOLONG);
       return false;
     }
     to.resize(n);
@@ -131,6 +131,11 @@ bool open_pending(const std::string &path, PendingFile &file, std::string &why) 
     } else {
       file.temp.clear();
     }
+  }
+  if (file.fd < 0 && file.replaces && errno == EACCES) {
+    // Writing the file in place would lose it to a failure or a kill midway.
+    why = "cannot save over " + path + ": its folder is not writable";
+    return false;
   }
   if (file.fd < 0) {
     why = "cannot create " + path + ": " + std::strerror(errno);
