@@ -28,6 +28,7 @@ is_new() { # FILE: a complete picture from the program
 }
 holds_old() { [ "$(cat "$1")" = old ]; }
 mode_is() { [ "$(stat -c %a "$2")" = "$1" ]; }
+# shellcheck disable=SC2034 # used by the table, through eval
 long=$(printf 'n%.0s' $(seq 251)).svg # 255 characters, the longest name
 
 failures=0 n=0
@@ -39,9 +40,9 @@ failures=0 n=0
 while IFS='|' read -r on name setup file status line check how; do
   case $on in
   all) ;;
-  root) [ $platform = linux ] && [ $root = yes ] || continue ;;
+  root) [ $platform = linux ] && [ "$root" = yes ] || continue ;;
   user) [ $platform = linux ] || continue ;;
-  f2c) [ $platform = linux ] && [ $route = f2c ] || continue ;;
+  f2c) [ $platform = linux ] && [ "$route" = f2c ] || continue ;;
   *) [ "$on" = $platform ] || continue ;;
   esac
   dir=$scratch/case$((++n))
@@ -50,10 +51,11 @@ while IFS='|' read -r on name setup file status line check how; do
   eval "file=\"$file\" line=\"$line\""
   before=$(find . -mindepth 1 | sort)
   prefix=()
-  [ "$on" = user ] && [ $root = yes ] && prefix=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+  [ "$on" = user ] && [ "$root" = yes ] && prefix=(setpriv --reuid=65534 --regid=65534 --clear-groups)
   [ "$how" = fsize ] && prefix=(bash -c 'ulimit -f 64 && exec "$@"' -)
   [ "$how" = fsize-ignored ] && prefix=(bash -c 'ulimit -f 64 && trap "" XFSZ && exec "$@"' -)
-  printf '100000\n%s\n' "$file" | timeout 20 "${prefix[@]}" "${run[@]}" >"$dir.out" 2>"$dir.err"
+  # (the shell's own line on a program ended by a signal is not wanted)
+  { printf '100000\n%s\n' "$file" | timeout 20 "${prefix[@]}" "${run[@]}" >"$dir.out" 2>"$dir.err"; } 2>/dev/null
   got=$?
   sed -i 's/\r$//' "$dir.out" "$dir.err"
   want_err=""
