@@ -67,7 +67,7 @@ struct Commit {
   char *temp; // ends in six characters the child varies until a name is free
   const char *target;
   unsigned seed;
-  int error;
+  int error; // 0 or an errno value once done
 };
 
 void next_temp_name(Commit &c) {
@@ -141,12 +141,12 @@ bool open_pending(const std::string &path, PendingFile &file, std::string &why) 
     why = "cannot create " + path + ": " + std::strerror(errno);
     return false;
   }
-  if (file.replaces) { // the owner first: a change of owner clears set-id bits
-    if (geteuid() == 0 && fchown(file.fd, old.st_uid, old.st_gid) != 0) {
-      // a filesystem without owners keeps its own
-    }
-    fchmod(file.fd, old.st_mode & 07777);
-  }
+  // The owner first, since a change of owner clears set-id bits. A
+  // filesystem without owners or modes keeps its own.
+  if (file.replaces && geteuid() == 0 && fchown(file.fd, old.st_uid, old.st_gid) != 0)
+    errno = 0;
+  if (file.replaces && fchmod(file.fd, old.st_mode & 07777) != 0)
+    errno = 0;
   return true;
 }
 
@@ -164,29 +164,38 @@ bool commit_pending(const std::string &path, PendingFile &file, std::FILE *out, 
            file.target.c_str(),
            static_cast<unsigned>(getpid()) ^ static_cast<unsigned>(std::time(nullptr)) ^
                static_cast<unsigned>(std::clock()),
-           0};
+           -1};
   std::snprintf(c.proc, sizeof c.proc, "/proc/self/fd/%d", file.fd);
+  // The child reports by its exit status: under a tool that turns vfork
+  // into fork (valgrind) it shares no memory with the program.
   const pid_t child = vfork();
   if (child == 0) {
     setsid(); // out of the program's process group: a signal to the group passes it by
     link_and_rename(c);
-    _exit(0);
+    _exit(c.error);
   }
   if (child < 0) {
     link_and_rename(c);
   } else {
-    while (waitpid(child, nullptr, 0) < 0 && errno == EINTR) {
+    int status = 0;
+    pid_t waited;
+    while ((waited = waitpid(child, &status, 0)) < 0 && errno == EINTR) {
     }
+    c.error = waited == child && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
+  // Whatever the child could tell, the target is ours if it is this file.
+  struct stat ours, now;
+  const bool in_place = fstat(file.fd, &ours) == 0 && stat(file.target.c_str(), &now) == 0 &&
+                        ours.st_dev == now.st_dev && ours.st_ino == now.st_ino;
   // Synced and named (or not): closing cannot lose anything now.
   std::fclose(out);
   file.fd = -1;
-  if (c.error == 0) {
+  if (in_place) {
     file.temp.clear();
     return true;
   }
-  why =
-      (file.replaces ? "cannot replace " : "cannot create ") + path + ": " + std::strerror(c.error);
+  why = (file.replaces ? "cannot replace " : "cannot create ") + path + ": " +
+        (c.error > 0 ? std::strerror(c.error) : "the step that renames the file was stopped");
   return false;
 }
 

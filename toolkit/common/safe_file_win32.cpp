@@ -76,8 +76,12 @@ bool open_pending(const std::string &path, PendingFile &file, std::string &why) 
     why = "cannot save to " + path + ": " + device + " is a device name reserved by Windows";
     return false;
   }
-  const DWORD attributes = GetFileAttributesA(path.c_str());
-  file.replaces = attributes != INVALID_FILE_ATTRIBUTES;
+  // What stands at the end of any links: the file to replace.
+  file.replaces = GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+  file.target = file.replaces ? final_name(path) : path;
+  DWORD attributes = GetFileAttributesA(file.target.c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES)
+    attributes = GetFileAttributesA(path.c_str());
   if (file.replaces && (attributes & FILE_ATTRIBUTE_DIRECTORY)) {
     why = "cannot save over " + path + ": it is a folder";
     return false;
@@ -86,7 +90,6 @@ bool open_pending(const std::string &path, PendingFile &file, std::string &why) 
     why = "cannot save over " + path + ": the file is read-only";
     return false;
   }
-  file.target = file.replaces ? final_name(path) : path;
   const std::size_t slash = file.target.find_last_of("/\\:");
   const std::string prefix = slash == std::string::npos ? "" : file.target.substr(0, slash + 1);
   static unsigned counter = 0;
