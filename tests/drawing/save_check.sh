@@ -70,7 +70,7 @@ while IFS='|' read -r on name setup file status line check how; do
     :
   elif [ "$status" = killed ]; then
     eval "$check" || problem="after the save: $check"
-  elif [ "$(cat "$dir.out")" != "saved $((status))" ] && [ "$(cat "$dir.out")" != "saved  $status" ]; then
+  elif [ "$(cat "$dir.out")" != "saved $status" ]; then
     problem="it printed '$(cat "$dir.out")', expected 'saved $status'"
   elif [ "$(cat "$dir.err")" != "$want_err" ]; then
     problem="standard error '$(cat "$dir.err")', expected '$want_err'"
