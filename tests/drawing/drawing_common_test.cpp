@@ -229,11 +229,25 @@ TEST(WholeFile, AFailedWriteKeepsTheOldFileAndLeavesNothingBehind) {
   const std::string taken = std::string(dir) + "/taken.png";
   ASSERT_EQ(mkdir(taken.c_str(), 0700), 0);
   EXPECT_FALSE(write_whole_file(taken, writes("x"), why));
-  EXPECT_EQ(why.rfind("cannot replace " + taken + ": ", 0), 0u) << why;
+  EXPECT_EQ(why, "cannot save over " + taken + ": it is a folder");
   EXPECT_EQ(entries(dir), (std::vector<std::string>{"plot.svg", "taken.png"}));
   rmdir(taken.c_str());
   std::remove(path.c_str());
   rmdir(dir);
+}
+
+// The names Windows gives to devices, in any folder, case and extension.
+TEST(WholeFile, ReservedDeviceNames) {
+  const struct {
+    const char *path, *device;
+  } cases[] = {
+      {"CON", "CON"},       {"prn.png", "PRN"},  {"out/aux.svg", "AUX"}, {"C:\\tmp\\Nul", "NUL"},
+      {"com1.svg", "COM1"}, {"LPT9", "LPT9"},    {"nul .png", "NUL"},    {"com0.svg", ""},
+      {"com10.svg", ""},    {"console.svg", ""}, {"aux/plot.svg", ""},   {"auxiliary", ""},
+      {"lpt", ""},          {"my-con.png", ""},  {"plot.con", ""},       {"", ""},
+  };
+  for (const auto &c : cases)
+    EXPECT_EQ(reserved_device_name(c.path), c.device) << c.path;
 }
 
 TEST(PngStored, ChecksumsMatchTheirKnownValues) {

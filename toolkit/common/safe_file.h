@@ -1,6 +1,8 @@
 // Writing a file whole or not at all: the content goes to a temporary file
-// beside the target, which is renamed over the target only once complete.
-// A failure leaves no partial file and never touches an existing one.
+// beside the target (beside the file a symbolic link names), which takes the
+// target's name only once complete and synced. A failure, or a kill at any
+// moment, leaves the old file or the new one and nothing else; a target that
+// is not a regular file, or that the user may not write, is refused as it is.
 #ifndef APPTK_SAFE_FILE_H
 #define APPTK_SAFE_FILE_H
 
@@ -15,6 +17,11 @@ namespace apptk {
 bool write_whole_file(const std::string &path,
                       const std::function<bool(std::FILE *, std::string &)> &write,
                       std::string &why);
+
+// The device a file name stands for on Windows whatever its folder and
+// extension ("AUX" for "out/aux.svg", "COM1" for "com1"), or "" for a name
+// that is a file.
+std::string reserved_device_name(const std::string &path);
 
 } // namespace apptk
 
