@@ -1,6 +1,7 @@
 # The toolkit's tests that every target runs, one function each, given the
 # runner (tests/support/runners.cmake); toolkit_tests_for(RUNNER) calls them.
 set(toolkit_tests_dir ${CMAKE_CURRENT_LIST_DIR})
+include(GoogleTest)
 include(${toolkit_tests_dir}/window_tests.cmake)
 
 # The probe's window worked step by step (window_tests.cmake).
@@ -47,8 +48,28 @@ function(toolkit_no_low_memory_test runner)
     COMMAND ${${runner}_exec} ${program})
 endfunction()
 
+# The rules in toolkit/common/ (keys, layout, the list area, the list box's
+# record) without a display: the common sources with a stand-in for what a
+# backend gives (headless_backend.cpp). Not in Windows builds: Debian has no
+# GoogleTest for mingw-w64, and its sources need std::mutex, which
+# mingw-w64's win32-thread compilers lack.
+function(toolkit_common_rules_test runner)
+  if(${runner}_windows)
+    return()
+  endif()
+  set(common ${PROJECT_SOURCE_DIR}/toolkit/common)
+  add_executable(toolkit_common_rules_test ${toolkit_tests_dir}/common_rules_test.cpp
+    ${toolkit_tests_dir}/headless_backend.cpp ${common}/arena.cpp ${common}/changes.cpp
+    ${common}/drawing_records.cpp ${common}/fonts.cpp ${common}/keys.cpp ${common}/layout.cpp
+    ${common}/list_area.cpp ${common}/records.cpp ${common}/report.cpp ${common}/reserve_mmap.cpp)
+  target_link_libraries(toolkit_common_rules_test PRIVATE apptoolkit_private apptk_drawing
+                                                          GTest::gtest_main)
+  gtest_discover_tests(toolkit_common_rules_test TEST_PREFIX toolkit_common_ DISCOVERY_TIMEOUT 60)
+endfunction()
+
 function(toolkit_tests_for runner)
   toolkit_window_tests(${runner})
   toolkit_dialog_tests(${runner})
   toolkit_no_low_memory_test(${runner})
+  toolkit_common_rules_test(${runner})
 endfunction()
