@@ -117,15 +117,17 @@ for rect in "5 130 200 20" "215 130 100 25"; do
   [ "$(picture_difference "$first" "$renamed" "$(region $rect)")" -eq 0 ] ||
     fail "the control at $rect changed in the rename"
 done
-# Disabled controls draw their text grey: the text box, Convert and the
-# check box's text have no black left; the label, still enabled, has.
+# Disabled controls draw their (new) text grey: the text box, Convert and
+# the check box's text have no black left, but grey text; the label, still
+# enabled, has black.
 for rect in "70 5 100 25" "180 5 90 25" "235 40 80 25"; do
   # shellcheck disable=SC2086
   [ "$(picture_darkest "$first" "$(inner $rect)")" -lt 60 ] ||
     fail "no black text at $rect before the rename"
   # shellcheck disable=SC2086
-  [ "$(picture_darkest "$renamed" "$(inner $rect)")" -gt 90 ] ||
-    fail "the control at $rect is not drawn disabled"
+  grey=$(picture_darkest "$renamed" "$(inner $rect)")
+  [ "$grey" -gt 90 ] || fail "the control at $rect is not drawn disabled"
+  [ "$grey" -lt 200 ] || fail "the control at $rect shows no text"
 done
 # shellcheck disable=SC2086
 [ "$(picture_darkest "$renamed" "$(inner 5 5 60 25)")" -lt 60 ] ||
