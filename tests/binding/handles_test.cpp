@@ -3,6 +3,7 @@
 #include "binding_fixture.h"
 
 #include <algorithm>
+#include <cstring>
 #include <functional>
 
 namespace {
@@ -51,6 +52,12 @@ protected:
     const char *wanted;
     std::vector<int32_t> accepted;
     std::function<void(const int32_t *)> call;
+    // The toolkit operation an accepted handle reaches, given its record
+    // first; none named: app_ and the entry's name.
+    const char *operation = nullptr;
+    std::string expected_operation() const {
+      return operation ? operation : std::string("app_") + name;
+    }
   };
   std::vector<Entry> entries() const {
     const int32_t r[4] = {1, 2, 3, 4};
@@ -78,7 +85,8 @@ protected:
         {"add_list_box_item",
          "a list box",
          {list},
-         [](const int32_t *h) { add_list_box_item__(h, "x", 1); }},
+         [](const int32_t *h) { add_list_box_item__(h, "x", 1); },
+         "app_redraw_control"}, // the record is edited in place, its area drawn again
         {"get_list_box_item",
          "a list box",
          {list},
@@ -105,7 +113,8 @@ protected:
         {"set_control_hook",
          "a menu item, button, list box, text box, check box, slider or drawing area",
          {item, button, list, text_box, check_box, slider, drawing},
-         [](const int32_t *h) { set_control_hook__(h, &no_action); }},
+         [](const int32_t *h) { set_control_hook__(h, &no_action); },
+         "app_set_control_action"},
         {"clear_list_box", "a list box", {list}, [](const int32_t *h) { clear_list_box__(h); }},
         {"set_list_box_item",
          "a list box",
@@ -146,7 +155,8 @@ protected:
         {"set_close_hook",
          "a window",
          {window},
-         [](const int32_t *h) { set_close_hook__(h, &no_action); }},
+         [](const int32_t *h) { set_close_hook__(h, &no_action); },
+         "app_set_close_action"},
         {"close_window", "a window", {window}, [](const int32_t *h) { close_window__(h); }},
         {"new_drawing",
          "a window",
@@ -210,7 +220,15 @@ TEST_F(Handles, EveryEntryTakesWhatItAcceptsAndReportsEveryOtherRecordByKind) {
       if (contains(e.accepted, r.handle)) {
         recording::clear_calls();
         e.call(&r.handle);
-        EXPECT_FALSE(calls().empty()); // it reached the toolkit
+        // It reached the toolkit's own operation for this entry, with this record.
+        const std::string start =
+            e.expected_operation() + "(" + recording::name_of(record<Control>(r.handle));
+        const auto reached = [&start](const std::string &call) {
+          return call.compare(0, start.size(), start) == 0 && call.size() > start.size() &&
+                 std::strchr("),.", call[start.size()]) != nullptr;
+        };
+        EXPECT_TRUE(std::any_of(calls().begin(), calls().end(), reached))
+            << "no call " << start << "...) among " << ::testing::PrintToString(calls());
       } else {
         const std::string what = std::to_string(r.handle) + " is " + r.what + ", not " + e.wanted;
         EXPECT_EXIT(e.call(&r.handle), ::testing::ExitedWithCode(1), only_line(e.name, what));

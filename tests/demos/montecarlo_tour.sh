@@ -117,6 +117,15 @@ seed=$(xdo_wait_window Seed)
 shot "$seed" bad-seed
 xdo_key "$seed" Return
 xdo_wait_gone "$seed"
+# check_saved N: the saved file holds the list's lines, the N batches of the
+# last run, each as the trace shows it, in order, and nothing else.
+check_saved() {
+  awk '/^run: / {n = 0; delete b} /^batch / {b[++n] = $0} END {for (i = 1; i <= n; i++) print b[i]}' \
+    "$trace" >"$scratch/batches.txt"
+  [ "$(wc -l <"$scratch/batches.txt")" -eq "$1" ] || fail "the trace shows no $1 batches"
+  diff -u "$scratch/batches.txt" "$scratch/pi-results.txt" ||
+    fail "the saved file is not the run's batches (- trace, + file)"
+}
 # many_samples: the seed 99 and the slider at its right end, then Run,
 # until the first batch is done.
 many_samples() {
@@ -141,6 +150,13 @@ finish() {
 
 case $end in
 close)
+  say "File > Save results (Ctrl+S), the name proposed taken with Return: the ten batches"
+  xdo_key "$win" ctrl+s
+  chooser=$(xdo_wait_window "Save results")
+  xdo_key "$chooser" Return
+  expect "saved 10 lines"
+  check_saved 10
+  mv "$scratch/pi-results.txt" "$scratch/first-results.txt" # the next save asks no overwrite
   say "many samples, Run, and Cancel during the run"
   many_samples
   # The window changes all the time now: one capture, not a settled one.
@@ -163,9 +179,7 @@ close)
   chooser=$(xdo_wait_window "Save results")
   xdo_key "$chooser" Return
   expect "saved  $lines lines"
-  [ "$(wc -l <"$scratch/pi-results.txt")" -eq "$lines" ] || fail "the file does not hold $lines lines"
-  grep -qxE "batch  1 +[0-9]+ samples  pi = 3\.1[0-9]{5} \+-  \.00[0-9]{4}" "$scratch/pi-results.txt" ||
-    fail "the file's first line is not the first batch: $(head -1 "$scratch/pi-results.txt")"
+  check_saved "$lines"
   say "the close box once saved: no question"
   "$WM_CLOSE" "$win" || fail "wm_close failed"
   expect "close: window closed" "end of main loop"

@@ -1,6 +1,6 @@
 C     Axes for a table of scales, each saved as SVG: ticksN.svg holds the
-C     tick values of scale N as text, x axis first, then y. The last is
-C     saved as PNG too.
+C     tick values of scale N as text, x axis first, then y, and the
+C     scale's diagonal as a line. The last is saved as PNG too.
       PROGRAM TICKS
       INCLUDE 'appwrap.inc'
       INTEGER RECT(4), STYLE, IWIN, ID, N, NOHOOK
@@ -21,6 +21,9 @@ C     saved as PNG too.
          CALL SET_DRAWING_SCALE(ID, SCALES(1, N), SCALES(2, N),
      &        SCALES(3, N), SCALES(4, N))
          CALL DRAW_AXES(ID, 'x', 'y')
+C        The scale's diagonal, from corner to corner of the axes' frame.
+         CALL DRAW_LINE(ID, SCALES(1, N), SCALES(3, N), SCALES(2, N),
+     &        SCALES(4, N))
          WRITE(FILE, '(A,I1,A)') 'ticks', N, '.svg'
          IF (SAVE_DRAWING(ID, FILE) .NE. 0) STOP 1
    10 CONTINUE

@@ -32,6 +32,8 @@ dlls=$("$objdump" -p "$scratch/run/myprog.exe" | awk '/DLL Name:/ {print $3}' | 
   fail "myprog.exe needs: $dlls"
 printf 'hello\nlistbox text first item\nselected-1\nbye\n' >"$scratch/expected"
 # A pipe keeps gfortran's and C's lines in order (see tests/demos/tour.sh).
-(cd "$scratch/run" && wine ./myprog.exe | tr -d '\r' >"$scratch/out") || fail "myprog.exe failed"
+# pipefail: the program's own exit status, not tr's, decides.
+(set -o pipefail && cd "$scratch/run" && wine ./myprog.exe | tr -d '\r' >"$scratch/out") ||
+  fail "myprog.exe failed (exit status $?)"
 diff -u "$scratch/expected" "$scratch/out" || fail "output of the packaged build"
 echo "$(basename "$zip"): contents, the README's build command and the program run under Wine"

@@ -39,7 +39,7 @@ C     Recorded: selecting a line from the program must not activate it.
       CALL SETR(RECT, 215, 40, 100, 25)
       ICHECK = NEW_CHECK_BOX(IWIN, RECT, 'Kelvin', RECORD)
       CALL SETR(RECT, 215, 70, 100, 20)
-      ISLIDE = NEW_SLIDER(IWIN, RECT, 0, 10, RECORD)
+      ISLIDE = NEW_SLIDER(IWIN, RECT, 1, 10, RECORD)
       CALL SETR(RECT, 215, 95, 100, 25)
       IRUN = NEW_BUTTON(IWIN, RECT, 'Run', RECORD)
       CALL SETR(RECT, 5, 130, 200, 20)
@@ -57,6 +57,8 @@ C     Values are clamped, and setting one runs no hook.
       WRITE(6,'(A,I4)') 'progress -5:', GET_CONTROL_VALUE(IPROG)
       CALL SET_CONTROL_VALUE(ISLIDE, 99)
       WRITE(6,'(A,I4)') 'slider 99:', GET_CONTROL_VALUE(ISLIDE)
+      CALL SET_CONTROL_VALUE(ISLIDE, -5)
+      WRITE(6,'(A,I4)') 'slider -5:', GET_CONTROL_VALUE(ISLIDE)
       CALL SET_CONTROL_VALUE(ISLIDE, 3)
       CALL SET_CONTROL_VALUE(ICHECK, 1)
       WRITE(6,'(A,2I4)') 'slider, check:', GET_CONTROL_VALUE(ISLIDE),

@@ -13,6 +13,8 @@ support=$(dirname "$0")/../../support
 source "$support/xdo.sh"
 # shellcheck source=../../support/geometry.sh
 source "$support/geometry.sh"
+# shellcheck source=../../support/pictures.sh
+source "$support/pictures.sh"
 use_scratch
 toolkit_geometry "$probe" File Edit
 export GFORTRAN_UNBUFFERED_PRECONNECTED=y # gfortran: unit 6 written at once
@@ -90,11 +92,57 @@ xdo_key "$win" ctrl+s
 click_at 120 17
 xdotool type --delay 20 '7'
 xdotool key Return
-xdo_screenshot "$win" "$shots/controls_${end}_renamed.png"
-xdo_open_menu "$win" "${title_xs[0]:-20}" "$title_y" >/dev/null
-sleep 0.2 # the popup's first drawing
+renamed=$shots/controls_${end}_renamed.png
+xdo_screenshot "$win" "$renamed"
+popup=$(xdo_open_menu "$win" "${title_xs[0]:-20}" "$title_y") || fail "File did not open"
+xdo_drawn_screenshot "$popup" "$scratch/file_menu.png"
 import -window root -crop 340x230+95+95 "$shots/controls_${end}_menu.png" 2>/dev/null
 xdotool key Escape
+
+# The renamed window against the first screenshot. region X Y W H: a
+# control's rectangle in the screenshots (inset by 4 pixels with "inner",
+# off its frame).
+region() { echo "$3x$4+$((client_x + $1))+$((client_y + $2))"; }
+inner() { region $(($1 + 4)) $(($2 + 4)) $(($3 - 8)) $(($4 - 8)); }
+first=$shots/controls_$end.png
+# New texts: the label, the text box, Convert and the check box changed;
+# the progress bar and Cancel did not.
+for rect in "5 5 60 25" "70 5 100 25" "180 5 90 25" "215 40 100 25"; do
+  # shellcheck disable=SC2086 # a rectangle's four numbers
+  [ "$(picture_difference "$first" "$renamed" "$(region $rect)")" -gt 0 ] ||
+    fail "the control at $rect looks as before the rename"
+done
+for rect in "5 130 200 20" "215 130 100 25"; do
+  # shellcheck disable=SC2086
+  [ "$(picture_difference "$first" "$renamed" "$(region $rect)")" -eq 0 ] ||
+    fail "the control at $rect changed in the rename"
+done
+# Disabled controls draw their (new) text grey: the text box, Convert and
+# the check box's text have no black left, but grey text; the label, still
+# enabled, has black.
+for rect in "70 5 100 25" "180 5 90 25" "235 40 80 25"; do
+  # shellcheck disable=SC2086
+  [ "$(picture_darkest "$first" "$(inner $rect)")" -lt 60 ] ||
+    fail "no black text at $rect before the rename"
+  # shellcheck disable=SC2086
+  grey=$(picture_darkest "$renamed" "$(inner $rect)")
+  [ "$grey" -gt 90 ] || fail "the control at $rect is not drawn disabled"
+  [ "$grey" -lt 200 ] || fail "the control at $rect shows no text"
+done
+# shellcheck disable=SC2086
+[ "$(picture_darkest "$renamed" "$(inner 5 5 60 25)")" -lt 60 ] ||
+  fail "the enabled label is drawn grey"
+# The File menu: three lines of text (Open again, Save, Quit) between two
+# separators; Save, disabled, is grey, the others black.
+convert "$scratch/file_menu.png" -shave 4x4 "$scratch/file_menu_inside.png" ||
+  fail "the File menu's picture could not be cut"
+picture_ink_rows "$scratch/file_menu_inside.png" 160 | awk '$2 >= 5' >"$scratch/menu_rows"
+mapfile -t menu_rows <"$scratch/menu_rows"
+[ "${#menu_rows[@]}" -eq 3 ] || fail "the File menu shows ${#menu_rows[@]} lines, not 3: ${menu_rows[*]}"
+dark=() # the darkest grey of each line
+for row in "${menu_rows[@]}"; do dark+=("${row##* }"); done
+[ "${dark[0]}" -lt 60 ] && [ "${dark[1]}" -gt 90 ] && [ "${dark[2]}" -lt 60 ] ||
+  fail "in the File menu only Save should be grey; darkest of each line: ${dark[*]}"
 # A computation that answers: Run, two screenshots that differ (the window
 # is drawn during the run), then Cancel.
 click_at 265 107
@@ -104,8 +152,8 @@ xdo_screenshot "$win" "$scratch/run1.png"
 sleep 0.3
 xdo_screenshot "$win" "$scratch/run2.png"
 cp "$scratch/run2.png" "$shots/controls_${end}_running.png"
-differ=$(compare -metric AE "$scratch/run1.png" "$scratch/run2.png" null: 2>&1)
-[ "${differ%% *}" != 0 ] || fail "the window did not change during the run"
+[ "$(picture_difference "$scratch/run1.png" "$scratch/run2.png")" -gt 0 ] ||
+  fail "the window did not change during the run"
 click_at 265 142
 xdo_wait_file_line "$out" '^run cancelled$'
 
@@ -132,6 +180,7 @@ cat >"$scratch/expected" <<'END'
 progress 150: 100
 progress -5:   0
 slider 99:  10
+slider -5:   1
 slider, check:   3   1
 shown
 convert:   20 C  68 F

@@ -39,5 +39,6 @@ done <<'ROWS'
 12|close_window|is not a handle
 13|draw_line|is a button, not a drawing area
 14|add_list_box_item|is a drawing area, not a list box
+15|set_list_box_item|is a menu, not a list box
 ROWS
 exit $fail

@@ -64,6 +64,9 @@ C     Drawing areas.
       ELSE IF (IROW .EQ. 14) THEN
         CALL GIVES(IDRAW)
         CALL ADD_LIST_BOX_ITEM(IDRAW, 'x')
+      ELSE IF (IROW .EQ. 15) THEN
+        CALL GIVES(IMENU)
+        CALL SET_LIST_BOX_ITEM(IMENU, 1)
       END IF
       WRITE(6,'(A)') 'not reached'
       END

@@ -1,0 +1,73 @@
+# The drawing tests that every target runs, given the runner
+# (tests/support/runners.cmake); drawing_tests_for(RUNNER) calls them.
+# Pixels are read by the runner's png_probe, built for the machine that
+# runs the tests. A Windows build's programs get the toolkit probe in place
+# of wm_close: the client area's place in Wine's frame comes from it.
+set(drawing_tests_dir ${CMAKE_CURRENT_LIST_DIR})
+
+# drawing.f's window toured (screen, saved PNG and SVG, click, redraw), and
+# ticks.f's tick values for a table of scales, by every route.
+function(drawing_fortran_tests runner)
+  runner_routes(${runner} routes f2c gfortran)
+  set(closer ${${runner}_wm_close})
+  if(${runner}_windows)
+    runner_program(${runner} closer toolkit_probe)
+  endif()
+  foreach(route ${routes})
+    foreach(program drawing ticks)
+      cmake_language(CALL f77_${route}_executable ${program}_${route}
+        SOURCES ${drawing_tests_dir}/${program}.f
+        INCLUDE_DIRS ${APPWRAP_FORTRAN_INCLUDE_DIR}
+        LIBS appwrap apptoolkit)
+      runner_program(${runner} ${program} ${program}_${route})
+    endforeach()
+    runner_test(${runner} NAME drawing_fortran_${route}_tour DISPLAY TIMEOUT 180
+      COMMAND bash ${drawing_tests_dir}/drawing_tour.sh ${drawing} ${${runner}_png_probe}
+              ${closer} ${CMAKE_BINARY_DIR}/screenshots/${route})
+    runner_test(${runner} NAME drawing_fortran_${route}_tick_values DISPLAY TIMEOUT 120
+      COMMAND bash ${drawing_tests_dir}/ticks_check.sh "${${runner}_exec} ${ticks}")
+  endforeach()
+endfunction()
+
+# The README's plot example, as built in demos/.
+function(drawing_readme_plot_test runner)
+  if(NOT TARGET plot)
+    return()
+  endif()
+  set(closer ${${runner}_wm_close})
+  if(${runner}_windows)
+    runner_program(${runner} closer toolkit_probe)
+  endif()
+  runner_program(${runner} program plot)
+  runner_test(${runner} NAME drawing_readme_plot DISPLAY TIMEOUT 120
+    COMMAND bash ${drawing_tests_dir}/plot_check.sh ${program}
+            ${PROJECT_SOURCE_DIR}/demos/plot/plot.f ${PROJECT_SOURCE_DIR}/README.md
+            ${${runner}_png_probe} ${closer} ${CMAKE_BINARY_DIR}/screenshots)
+endfunction()
+
+# Saves onto links, special files, unwritable and long names (a table of
+# cases), and saves killed at random moments, by every route.
+function(drawing_save_tests runner)
+  runner_routes(${runner} routes f2c gfortran)
+  set(kills 30)
+  if(${runner}_windows)
+    set(kills 12)
+  endif()
+  foreach(route ${routes})
+    cmake_language(CALL f77_${route}_executable save_${route}
+      SOURCES ${drawing_tests_dir}/save.f
+      INCLUDE_DIRS ${APPWRAP_FORTRAN_INCLUDE_DIR}
+      LIBS appwrap apptoolkit)
+    runner_program(${runner} program save_${route})
+    runner_test(${runner} NAME drawing_fortran_${route}_save_cases DISPLAY TIMEOUT 180
+      COMMAND bash ${drawing_tests_dir}/save_check.sh ${program})
+    runner_test(${runner} NAME drawing_fortran_${route}_killed_saves DISPLAY TIMEOUT 300
+      COMMAND bash ${drawing_tests_dir}/save_kill_check.sh ${program} ${kills})
+  endforeach()
+endfunction()
+
+function(drawing_tests_for runner)
+  drawing_fortran_tests(${runner})
+  drawing_save_tests(${runner})
+  drawing_readme_plot_test(${runner})
+endfunction()

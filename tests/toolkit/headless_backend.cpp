@@ -1,0 +1,42 @@
+#include "headless_backend.h"
+
+#include "changes.h"
+#include "fonts.h"
+
+#include <cstdlib>
+
+namespace {
+std::vector<headless::ScrollBarCall> calls;
+} // namespace
+
+namespace headless {
+void reset() {
+  calls.clear();
+}
+const std::vector<ScrollBarCall> &scroll_bar_calls() {
+  return calls;
+}
+} // namespace headless
+
+namespace apptk {
+int backend_font_height(const AppFont *f) {
+  return f->size;
+}
+int backend_text_width(const AppFont *, const char *, int len) {
+  return 7 * len;
+}
+} // namespace apptk
+
+void app_change_scroll_bar(Control *bar, int pos, int max, int page) {
+  calls.push_back({bar, pos, max, page});
+}
+
+// The rest of what the common sources call on a backend: areas kept in the
+// record, no window to redraw or hide.
+void app_set_control_area(Control *c, Rect r) {
+  c->area = r;
+}
+void app_redraw_control(Control *) {}
+namespace apptk {
+void close_window(Control *) {}
+} // namespace apptk
