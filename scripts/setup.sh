@@ -8,6 +8,8 @@ packages=(cmake make g++ g++-multilib gfortran gfortran-multilib f2c libf2c2-dev
   libx11-dev libgtest-dev xvfb xdotool x11-utils imagemagick valgrind pkg-config libblas-dev
   libf2c2-dev:i386 libfltk1.3-dev:i386 libx11-dev:i386 libgtest-dev:i386 libc6-dbg:i386
   libblas-dev:i386 libpng-dev libpng-dev:i386 libxml2-utils strace)
+# Drawing areas are painted with cairo; PDF saves are read back by poppler.
+packages+=(libcairo2-dev libcairo2-dev:i386 fonts-dejavu-core poppler-utils)
 # The entry-point table's check, and flang for the include file's test.
 packages+=(python3 flang-19)
 # The Windows builds: mingw-w64 cross compilers and Wine to test under

@@ -5,6 +5,8 @@
 #include "display_list.h"
 #include "records.h"
 
+#include <cstdio>
+#include <string>
 #include <vector>
 
 namespace apptk {
@@ -15,6 +17,11 @@ void backend_redraw_drawing(Control *drawing);
 // The list drawn at the area's size as rows of RGB bytes, the very pixels
 // the screen shows. False when the system refuses the picture.
 bool backend_render_rgb(Control *drawing, const DrawingState &s, std::vector<unsigned char> &rgb);
+
+// Whether the backend writes PDF; where it does, the list drawn as a PDF
+// into out, at the area's size in points (false with why when that failed).
+extern const bool BACKEND_WRITES_PDF;
+bool backend_write_pdf(Control *drawing, const DrawingState &s, std::FILE *out, std::string &why);
 
 // The font families an SVG names for the backend's drawing font.
 extern const char BACKEND_SVG_FONTS[];

@@ -27,14 +27,15 @@ template <typename Edit> int edit(Control *c, Edit e) {
   return result;
 }
 
-bool ends_with_svg(const char *path) {
-  const std::size_t n = std::strlen(path);
-  if (n < 4)
+// The name ends in suffix (".svg"), in any case.
+bool ends_with(const char *path, const char *suffix) {
+  const std::size_t n = std::strlen(path), k = std::strlen(suffix);
+  if (n < k)
     return false;
-  std::string end(path + n - 4);
+  std::string end(path + n - k);
   std::transform(end.begin(), end.end(), end.begin(),
                  [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
-  return end == ".svg";
+  return end == suffix;
 }
 
 bool save(Control *c, const DrawingState &s, const char *path, std::string &why) {
@@ -42,7 +43,18 @@ bool save(Control *c, const DrawingState &s, const char *path, std::string &why)
     why = "the drawing area has no pixels";
     return false;
   }
-  if (ends_with_svg(path))
+  if (ends_with(path, ".pdf")) {
+    if (!BACKEND_WRITES_PDF) {
+      why = std::string("cannot write ") + path +
+            ": PDF is not written on this system; save as .png or .svg";
+      return false;
+    }
+    return write_whole_file(
+        path,
+        [&](std::FILE *out, std::string &reason) { return backend_write_pdf(c, s, out, reason); },
+        why);
+  }
+  if (ends_with(path, ".svg"))
     return write_whole_file(
         path,
         [&](std::FILE *out, std::string &reason) {

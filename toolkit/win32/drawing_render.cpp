@@ -95,8 +95,8 @@ void draw_box(HDC dc, const DrawCommand &c, const DrawingState &s) {
 
 void draw_markers(HDC dc, const DrawCommand &c, const DrawingState &s) {
   HBRUSH brush = CreateSolidBrush(colour_of(c));
-  marker_squares(c, s.width, s.height, [&](int left, int top) {
-    RECT r = {left, top, left + MARKER_SIDE, top + MARKER_SIDE};
+  marker_squares(c, s.width, s.height, [&](int left, int top, int side) {
+    RECT r = {left, top, left + side, top + side};
     FillRect(dc, &r, brush);
   });
   DeleteObject(brush);
