@@ -103,6 +103,27 @@ int app_set_line_width(Control *d, int width) {
   return APP_DRAW_OK;
 }
 
+int app_set_line_style(Control *d, int style) {
+  DrawingState *s = drawing_state_of(d);
+  if (!s)
+    return APP_DRAW_NOT_A_DRAWING;
+  return set_line_style(*s, style) ? APP_DRAW_OK : APP_DRAW_BAD_VALUE;
+}
+
+int app_set_marker(Control *d, int shape, int size) {
+  DrawingState *s = drawing_state_of(d);
+  if (!s)
+    return APP_DRAW_NOT_A_DRAWING;
+  return set_marker(*s, shape, size) ? APP_DRAW_OK : APP_DRAW_BAD_VALUE;
+}
+
+int app_set_text_size(Control *d, int size) {
+  DrawingState *s = drawing_state_of(d);
+  if (!s)
+    return APP_DRAW_NOT_A_DRAWING;
+  return set_text_size(*s, size) ? APP_DRAW_OK : APP_DRAW_BAD_VALUE;
+}
+
 int app_draw_line(Control *d, float x1, float y1, float x2, float y2) {
   return edit(d, [&](DrawingState &s) { return add_line(s, x1, y1, x2, y2); });
 }

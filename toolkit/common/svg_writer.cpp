@@ -1,5 +1,7 @@
 #include "svg_writer.h"
 
+#include "pixel_path.h"
+
 #include <cmath>
 #include <utility>
 
@@ -25,9 +27,16 @@ void colour(std::FILE *out, const char *what, const DrawCommand &c) {
 void stroke(std::FILE *out, const DrawCommand &c, const char *join) {
   colour(out, "stroke", c);
   std::fprintf(out, " stroke-width=\"%d\" fill=\"none\"", c.width);
-  if (c.width > 1)
+  const DashPattern d = dash_pattern(c.dash);
+  if (d.count) {
+    std::fputs(" stroke-dasharray=\"", out);
+    for (int i = 0; i < d.count; ++i)
+      std::fprintf(out, "%s%g", i ? "," : "", d.lengths[i] * c.width);
+    std::fprintf(out, "\" stroke-linejoin=\"%s\" stroke-linecap=\"butt\"", join);
+  } else if (c.width > 1) {
     std::fprintf(out, " stroke-linejoin=\"%s\" stroke-linecap=\"%s\"", join,
                  *join == 'r' ? "round" : "square");
+  }
 }
 
 void polylines(std::FILE *out, const DrawCommand &c) {
@@ -77,17 +86,92 @@ void box(std::FILE *out, const DrawCommand &c) {
 
 void markers(std::FILE *out, const DrawCommand &c) {
   const float *xy = c.xy();
+  const double r = c.size / 2.0;
+  double corners[8];
+  const int n = marker_polygon(c.shape, c.size, corners);
   for (std::uint32_t i = 0; i < c.count; ++i) {
-    const double x = std::rint(c.map.px(xy[2 * i])), y = std::rint(c.map.py(xy[2 * i + 1]));
+    double x = c.map.px(xy[2 * i]), y = c.map.py(xy[2 * i + 1]);
     if (!std::isfinite(x) || !std::isfinite(y))
       continue;
-    std::fprintf(out, "<rect x=\"%.1f\" y=\"%.1f\" width=\"%d\" height=\"%d\"",
-                 x - MARKER_HALF - 0.5, y - MARKER_HALF - 0.5, 2 * MARKER_HALF + 1,
-                 2 * MARKER_HALF + 1);
-    colour(out, "fill", c);
+    switch (c.shape) {
+    case MARKER_SQUARE: // whole pixels, as the screen has it
+      x = std::rint(x);
+      y = std::rint(y);
+      std::fprintf(out, "<rect x=\"%.1f\" y=\"%.1f\" width=\"%d\" height=\"%d\"",
+                   x - c.size / 2 - 0.5, y - c.size / 2 - 0.5, c.size, c.size);
+      colour(out, "fill", c);
+      break;
+    case MARKER_CIRCLE:
+      std::fprintf(out, "<circle cx=\"%.2f\" cy=\"%.2f\" r=\"%g\"", x, y, r);
+      colour(out, "fill", c);
+      break;
+    case MARKER_PLUS:
+    case MARKER_CROSS: {
+      const double a = c.shape == MARKER_CROSS ? r * std::sqrt(0.5) : r;
+      if (c.shape == MARKER_PLUS)
+        std::fprintf(out, "<path d=\"M%.2f %.2fH%.2fM%.2f %.2fV%.2f\"", x - a, y, x + a, x, y - a,
+                     y + a);
+      else
+        std::fprintf(out, "<path d=\"M%.2f %.2fL%.2f %.2fM%.2f %.2fL%.2f %.2f\"", x - a, y - a,
+                     x + a, y + a, x - a, y + a, x + a, y - a);
+      colour(out, "stroke", c);
+      std::fprintf(out, " stroke-width=\"%g\" fill=\"none\"", marker_stroke(c.size));
+      break;
+    }
+    default:
+      std::fputs("<polygon points=\"", out);
+      for (int k = 0; k < n; ++k)
+        std::fprintf(out, "%s%.2f,%.2f", k ? " " : "", x + corners[2 * k], y + corners[2 * k + 1]);
+      std::fputc('"', out);
+      colour(out, "fill", c);
+    }
     std::fputs("/>\n", out);
   }
 }
+
+// Groups of world commands clipped to their plot frame: one clip path a
+// frame, one group for each run of commands with that frame.
+class Clips {
+public:
+  explicit Clips(std::FILE *out) : out_(out) {}
+  void before(const DrawCommand &c) {
+    if (!c.clipped) {
+      close();
+      return;
+    }
+    if (open_ && same(c.frame, frame_))
+      return;
+    close();
+    if (!defined_ || !same(c.frame, frame_)) {
+      frame_ = c.frame;
+      defined_ = true;
+      ++id_;
+      // Pixel edges in the group's half-pixel shift; width first, so that
+      // readers of the frame's rect (x= first) pass this one by.
+      std::fprintf(out_,
+                   "<clipPath id=\"frame%d\"><rect width=\"%d\" height=\"%d\" x=\"%.1f\" "
+                   "y=\"%.1f\"/></clipPath>\n",
+                   id_, frame_.right - frame_.left + 1, frame_.bottom - frame_.top + 1,
+                   frame_.left - 0.5, frame_.top - 0.5);
+    }
+    std::fprintf(out_, "<g clip-path=\"url(#frame%d)\">\n", id_);
+    open_ = true;
+  }
+  void close() {
+    if (open_)
+      std::fputs("</g>\n", out_);
+    open_ = false;
+  }
+
+private:
+  static bool same(const Frame &a, const Frame &b) {
+    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+  }
+  std::FILE *out_;
+  Frame frame_{};
+  bool defined_ = false, open_ = false;
+  int id_ = 0;
+};
 
 void text(std::FILE *out, const DrawCommand &c, const char *family, int size) {
   const double x = std::rint(c.map.px(c.inline_points[0]));
@@ -97,7 +181,7 @@ void text(std::FILE *out, const DrawCommand &c, const char *family, int size) {
   static const char *const anchors[] = {"start", "middle", "end"};
   // The group's half-pixel shift is undone: a baseline sits on a pixel edge.
   std::fprintf(out, "<text x=\"%.1f\" y=\"%.1f\" font-family=\"%s\" font-size=\"%d\"", x - 0.5,
-               y - 0.5, family, size);
+               y - 0.5, family, c.size > 0 ? c.size : size);
   colour(out, "fill", c);
   if (c.align != ALIGN_LEFT)
     std::fprintf(out, " text-anchor=\"%s\"", anchors[c.align]);
@@ -151,7 +235,9 @@ bool write_svg(std::FILE *out, const DrawingState &s, const char *font_family, i
                "<rect width=\"%d\" height=\"%d\" fill=\"#ffffff\"/>\n"
                "<g transform=\"translate(0.5,0.5)\">\n",
                s.width, s.height, s.width, s.height, s.width, s.height);
+  Clips clips(out);
   for (const DrawCommand &c : s.commands) {
+    clips.before(c);
     switch (c.kind) {
     case DRAW_LINES:
       polylines(out, c);
@@ -168,6 +254,7 @@ bool write_svg(std::FILE *out, const DrawingState &s, const char *font_family, i
       break;
     }
   }
+  clips.close();
   std::fputs("</g>\n</svg>\n", out);
   return !std::ferror(out);
 }
