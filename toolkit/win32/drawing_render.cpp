@@ -125,9 +125,11 @@ void draw_markers(HDC dc, const DrawCommand &c, const DrawingState &s) {
     x += 0.5; // GDI's pixel edges: the centre of pixel x is x + 0.5
     y += 0.5;
     switch (c.shape) {
-    case MARKER_CIRCLE:
-      Ellipse(dc, at(x - r), at(y - r), at(x + r) + 1, at(y + r) + 1);
+    case MARKER_CIRCLE: { // in the pixels of a square marker
+      const int left = at(x - 0.5) - c.size / 2, top = at(y - 0.5) - c.size / 2;
+      Ellipse(dc, left, top, left + c.size, top + c.size);
       break;
+    }
     case MARKER_PLUS:
     case MARKER_CROSS: {
       const int dy = c.shape == MARKER_CROSS ? at(arm) : 0;
