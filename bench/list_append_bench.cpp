@@ -83,8 +83,10 @@ void bench_appends(int32_t window) {
     double ours = best_of_three([&] { return time_binding_appends(window, lines); });
     double theirs = best_of_three([&] { return time_browser_adds(lines); });
     std::printf("%-8d %14.2f %15.2f %8.2f\n", n, ours * 1e3, theirs * 1e3, ours / theirs);
-    if (n == 10000)
+    if (n == 10000) {
       t10k = ours;
+      std::printf("%-8s %11.0f ns %12.0f ns   per line\n", "", ours / n * 1e9, theirs / n * 1e9);
+    }
     if (n == 30000)
       t30k = ours;
   }
