@@ -12,18 +12,23 @@
 
 using namespace appwrap;
 
-// gfortran keeps unit 6 in a buffer of its own; when the program is a
-// gfortran one this flushes it, so the diagnostic line keeps its place among
-// the program's own lines. f2c's unit 6 is C's stdout and needs nothing.
+// gfortran and flang keep unit 6 in a buffer of their own; when the program
+// is built by one of them this flushes it, so the diagnostic line keeps its
+// place among the program's own lines. f2c's unit 6 is C's stdout and needs
+// nothing. Weak: each run-time is there only in its own programs.
 extern "C" void _gfortran_flush_i4(const std::int32_t *unit) __attribute__((weak));
+extern "C" void *_FortranAioBeginFlush(std::int32_t unit, const char *file, int line)
+    __attribute__((weak));
+extern "C" int _FortranAioEndIoStatement(void *statement) __attribute__((weak));
 
 namespace {
 
 void write_list_box_line(const char *text) {
-  if (_gfortran_flush_i4 != nullptr) {
-    const std::int32_t unit = 6;
+  const std::int32_t unit = 6;
+  if (_gfortran_flush_i4 != nullptr)
     _gfortran_flush_i4(&unit);
-  }
+  if (_FortranAioBeginFlush != nullptr && _FortranAioEndIoStatement != nullptr)
+    _FortranAioEndIoStatement(_FortranAioBeginFlush(unit, __FILE__, __LINE__));
   std::printf("listbox text %s\n", text);
   std::fflush(stdout);
 }

@@ -71,5 +71,5 @@ C     Drawing areas.
       SUBROUTINE GIVES(IH)
       INTEGER IH
       WRITE(6,'(A,I12)') 'handle', IH
-      CALL FLUSH
+      CALL FLUSH(6)
       END
