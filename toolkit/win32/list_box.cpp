@@ -98,13 +98,10 @@ void changed(Control *list, ListBoxState *s) {
   run_action(list);
 }
 
-// A scroll bar's new position for the user's action on it.
-int scrolled(HWND bar, int code, int line, int page) {
-  SCROLLINFO si = {};
-  si.cbSize = sizeof si;
-  si.fMask = SIF_ALL;
-  GetScrollInfo(bar, SB_CTL, &si);
-  int pos = si.nPos;
+// A scroll bar's new position for the user's action on it, from the
+// position its record holds (the bar itself may not show it yet).
+int scrolled(Control *bar, int code, int line, int page) {
+  int pos = bar->value;
   switch (code) {
   case SB_LINEUP:
     pos -= line;
@@ -119,14 +116,19 @@ int scrolled(HWND bar, int code, int line, int page) {
     pos += std::max(page, 1);
     break;
   case SB_THUMBTRACK:
-  case SB_THUMBPOSITION:
+  case SB_THUMBPOSITION: {
+    SCROLLINFO si = {};
+    si.cbSize = sizeof si;
+    si.fMask = SIF_TRACKPOS;
+    GetScrollInfo(hwnd_of(bar), SB_CTL, &si);
     pos = si.nTrackPos;
     break;
+  }
   case SB_TOP:
-    pos = si.nMin;
+    pos = 0;
     break;
   case SB_BOTTOM:
-    pos = si.nMax;
+    pos = bar->state; // its maximum
     break;
   }
   return pos;
@@ -141,10 +143,10 @@ LRESULT CALLBACK list_box_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
   if (s && (msg == WM_VSCROLL || msg == WM_HSCROLL)) {
     HWND bar = reinterpret_cast<HWND>(lp);
     if (bar == hwnd_of(s->v_bar)) {
-      scroll_list(s, scrolled(bar, LOWORD(wp), 1, s->v_page));
+      scroll_list(s, scrolled(s->v_bar, LOWORD(wp), 1, s->v_page));
     } else if (bar == hwnd_of(s->h_bar)) {
-      s->h_pos =
-          std::clamp(scrolled(bar, LOWORD(wp), H_LINE_PIXELS, s->h_page), 0, std::max(s->h_max, 0));
+      s->h_pos = std::clamp(scrolled(s->h_bar, LOWORD(wp), H_LINE_PIXELS, s->h_page), 0,
+                            std::max(s->h_max, 0));
       app_change_scroll_bar(s->h_bar, s->h_pos, s->h_max, s->h_page);
     }
     InvalidateRect(hwnd_of(s->list_area), nullptr, FALSE);
