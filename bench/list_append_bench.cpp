@@ -11,6 +11,7 @@
 #include <FL/Fl_Browser.H>
 #include <FL/Fl_Window.H>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -50,8 +51,10 @@ double time_binding_appends(int32_t window, const std::vector<std::string> &line
 }
 
 double time_browser_adds(const std::vector<std::string> &lines) {
-  Fl_Window win(320, 220);
-  Fl_Browser browser(5, 5, 300, 200);
+  // Kept, as the binding's list boxes are, so that both take fresh memory
+  // for their lines rather than one reusing what the other gave back.
+  Fl_Window &win = *new Fl_Window(320, 220);
+  Fl_Browser &browser = *new Fl_Browser(5, 5, 300, 200);
   win.end();
   auto start = Clock::now();
   for (const std::string &line : lines) {
@@ -80,11 +83,18 @@ void bench_appends(int32_t window) {
   double t10k = 0, t30k = 0;
   for (int n : {1000, 10000, 30000}) {
     std::vector<std::string> lines = make_lines(n);
-    double ours = best_of_three([&] { return time_binding_appends(window, lines); });
-    double theirs = best_of_three([&] { return time_browser_adds(lines); });
+    // Taken in turn, five of each, the best kept: the machine's other load
+    // moves both alike.
+    double ours = 1e9, theirs = 1e9;
+    for (int round = 0; round < 5; ++round) {
+      ours = std::min(ours, time_binding_appends(window, lines));
+      theirs = std::min(theirs, time_browser_adds(lines));
+    }
     std::printf("%-8d %14.2f %15.2f %8.2f\n", n, ours * 1e3, theirs * 1e3, ours / theirs);
-    if (n == 10000)
+    if (n == 10000) {
       t10k = ours;
+      std::printf("%-8s %11.0f ns %12.0f ns   per line\n", "", ours / n * 1e9, theirs / n * 1e9);
+    }
     if (n == 30000)
       t30k = ours;
   }

@@ -12,18 +12,23 @@
 
 using namespace appwrap;
 
-// gfortran keeps unit 6 in a buffer of its own; when the program is a
-// gfortran one this flushes it, so the diagnostic line keeps its place among
-// the program's own lines. f2c's unit 6 is C's stdout and needs nothing.
+// gfortran and flang keep unit 6 in a buffer of their own; when the program
+// is built by one of them this flushes it, so the diagnostic line keeps its
+// place among the program's own lines. f2c's unit 6 is C's stdout and needs
+// nothing. Weak: each run-time is there only in its own programs.
 extern "C" void _gfortran_flush_i4(const std::int32_t *unit) __attribute__((weak));
+extern "C" void *_FortranAioBeginFlush(std::int32_t unit, const char *file, int line)
+    __attribute__((weak));
+extern "C" int _FortranAioEndIoStatement(void *statement) __attribute__((weak));
 
 namespace {
 
 void write_list_box_line(const char *text) {
-  if (_gfortran_flush_i4 != nullptr) {
-    const std::int32_t unit = 6;
+  const std::int32_t unit = 6;
+  if (_gfortran_flush_i4 != nullptr)
     _gfortran_flush_i4(&unit);
-  }
+  if (_FortranAioBeginFlush != nullptr && _FortranAioEndIoStatement != nullptr)
+    _FortranAioEndIoStatement(_FortranAioBeginFlush(unit, __FILE__, __LINE__));
   std::printf("listbox text %s\n", text);
   std::fflush(stdout);
 }
@@ -51,26 +56,22 @@ void FORTRAN_ENTRY(add_list_box_item)(const fint *list, const char *item, ftnlen
   Control *L = checked(list, entries::add_list_box_item, LIST_BOX);
   ListBoxState &S = *static_cast<ListBoxState *>(L->data);
   // Everything is allocated before the record changes, so an append happens
-  // whole or not at all. A vector held at count 0 is neither reused nor freed.
+  // whole or not at all. The vector grows by doubling (list_layout.cpp).
   char *text = _stringF2C(item, item_len);
-  const bool remembered = layout_remembers(L);
   const fint count = S.count != 0 ? S.count + 1 : 1;
-  void *grown = S.count != 0 ? std::realloc(S.items, (count + 1) * sizeof(char *))
-                             : std::malloc(2 * sizeof(char *));
-  if (grown == nullptr) {
+  char **items = room_for_items(L, static_cast<std::size_t>(count) + 1);
+  if (items == nullptr) {
     std::free(text);
     out_of_memory("appending a list box item");
   }
-  S.items = static_cast<char **>(grown);
+  S.items = items;
   S.count = count;
   S.items[count] = nullptr;
   S.items[count - 1] = text;
   if (S.owner->value >= count)
     S.owner->value = count - 1;
-  if (remembered)
-    note_append(L);
+  note_append(L);
   update_list_box(L);
-  app_redraw_control(S.list_area);
 }
 
 fint FORTRAN_ENTRY(get_list_box_item)(const fint *list) {

@@ -16,6 +16,80 @@ else()
   find_library(F2C_LIBRARY f2c REQUIRED)
 endif()
 
+# LLVM flang (flang-new), a third compiler on 64-bit Linux: gfortran's link
+# names and size_t hidden lengths, LOGICAL 4 bytes with .TRUE. 1. Its
+# programs link through the C++ compiler with flang's run-time libraries,
+# as gfortran's do, so the sanitizer builds link them too.
+if(NOT APPWRAP_GFORTRAN AND NOT APPWRAP_MACHINE_FLAGS)
+  find_program(FLANG_EXECUTABLE NAMES flang-new-19 flang-new)
+endif()
+if(FLANG_EXECUTABLE)
+  get_filename_component(_flang_real ${FLANG_EXECUTABLE} REALPATH)
+  get_filename_component(_flang_bin ${_flang_real} DIRECTORY)
+  get_filename_component(FLANG_LIBRARY_DIR ${_flang_bin}/../lib ABSOLUTE)
+  set(FLANG_RUNTIME_LIBRARIES ${FLANG_LIBRARY_DIR}/libFortranRuntime.a
+      ${FLANG_LIBRARY_DIR}/libFortranDecimal.a)
+endif()
+
+# f77_flang_executable(target SOURCES a.f [C_SOURCES x.c] [INCLUDE_DIRS d] [LIBS l])
+function(f77_flang_executable target)
+  _flang_build(${target} "-ffixed-form" ${ARGN})
+endfunction()
+
+# f90_flang_executable(target ... [DEPENDS m.mod]): free form with flang.
+function(f90_flang_executable target)
+  _flang_build(${target} "-ffree-form" ${ARGN})
+endfunction()
+
+function(_flang_build target form_flags)
+  cmake_parse_arguments(A "" "" "SOURCES;C_SOURCES;INCLUDE_DIRS;LIBS;DEPENDS" ${ARGN})
+  if(NOT FLANG_EXECUTABLE)
+    message(FATAL_ERROR "flang-new is needed to build ${target}")
+  endif()
+  set(objs)
+  set(inc_flags)
+  set(inc_files)
+  foreach(d ${A_INCLUDE_DIRS})
+    list(APPEND inc_flags -I${d})
+    file(GLOB d_inc_files ${d}/*.inc)
+    list(APPEND inc_files ${d_inc_files})
+  endforeach()
+  set(out_dir ${CMAKE_CURRENT_BINARY_DIR}/${target}.flang)
+  foreach(src ${A_SOURCES})
+    get_filename_component(abs ${src} ABSOLUTE)
+    get_filename_component(stem ${src} NAME_WE)
+    set(obj ${out_dir}/${stem}.o)
+    add_custom_command(OUTPUT ${obj}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${out_dir}
+      COMMAND ${FLANG_EXECUTABLE} -c ${form_flags} -g ${inc_flags} -module-dir ${out_dir}
+              -o ${obj} ${abs}
+      DEPENDS ${abs} ${inc_files} ${A_DEPENDS}
+      COMMENT "flang ${src}" VERBATIM)
+    list(APPEND objs ${obj})
+  endforeach()
+  set_source_files_properties(${objs} PROPERTIES EXTERNAL_OBJECT TRUE GENERATED TRUE)
+  add_executable(${target} ${objs} ${A_C_SOURCES})
+  target_link_libraries(${target} PRIVATE ${A_LIBS} ${FLANG_RUNTIME_LIBRARIES} m)
+  set_target_properties(${target} PROPERTIES LINKER_LANGUAGE CXX)
+endfunction()
+
+# flang_module_object(target SOURCE m.f90 MODULE_DIR dir): the module
+# compiled by flang into target's objects beside gfortran's (their symbols
+# differ), its .mod, which only flang reads, into dir.
+function(flang_module_object target)
+  cmake_parse_arguments(A "" "SOURCE;MODULE_DIR" "" ${ARGN})
+  get_filename_component(abs ${A_SOURCE} ABSOLUTE)
+  get_filename_component(stem ${A_SOURCE} NAME_WE)
+  set(obj ${CMAKE_CURRENT_BINARY_DIR}/${stem}.flang.o)
+  add_custom_command(OUTPUT ${obj} ${A_MODULE_DIR}/${stem}.mod
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${A_MODULE_DIR}
+    COMMAND ${FLANG_EXECUTABLE} -c -O2 -g -fPIC -module-dir ${A_MODULE_DIR} -o ${obj} ${abs}
+    DEPENDS ${abs}
+    COMMENT "flang module ${A_SOURCE}" VERBATIM)
+  set_source_files_properties(${obj} PROPERTIES EXTERNAL_OBJECT TRUE GENERATED TRUE)
+  target_sources(${target} PRIVATE ${obj})
+endfunction()
+
 # f77_f2c_executable(target SOURCES a.f b.f [C_SOURCES x.c] [INCLUDE_DIRS d] [LIBS l])
 function(f77_f2c_executable target)
   cmake_parse_arguments(A "" "" "SOURCES;C_SOURCES;INCLUDE_DIRS;LIBS" ${ARGN})

@@ -16,6 +16,8 @@ packages+=(python3 flang-19)
 # (wine32 is an i386 package too).
 packages+=(gcc-mingw-w64-i686 g++-mingw-w64-i686 gfortran-mingw-w64-i686 gcc-mingw-w64-x86-64
   g++-mingw-w64-x86-64 gfortran-mingw-w64-x86-64 wine wine32 wine64 fonts-wine)
+# LLVM flang, the third Fortran compiler (64-bit Linux).
+packages+=(flang-19)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -166,6 +166,33 @@ Rect app_new_rect(int x, int y, int width, int height);
 void app_change_scroll_bar(Control *bar, int pos, int max, int page);
 void app_redraw_control(Control *c);
 
+/* The list box's layout rule, the one both layers use: for a list box
+ * width x height whose lines are line_height high (below 1 counts as 1),
+ * `lines` of them, the widest `widest` pixels, the scroll ranges and pages
+ * and the places of the two bars and the list area. Header-only, so the
+ * layers above the toolkit compute the same figures without a call. */
+typedef struct AppListLayout {
+  int32_t v_max, v_page, h_max, h_page;
+  Rect v_bar, h_bar, area; /* relative to the list box */
+} AppListLayout;
+
+static inline AppListLayout app_list_layout(int32_t width, int32_t height, int32_t line_height,
+                                            int32_t lines, int32_t widest) {
+  const int32_t bar = 16;            /* thickness of the scroll bars */
+  const int32_t page_allowance = 24; /* the area's frame and margin */
+  AppListLayout l;
+  if (line_height < 1)
+    line_height = 1;
+  l.v_page = (height - page_allowance) / line_height;
+  l.v_max = lines - l.v_page > 0 ? lines - l.v_page : 0;
+  l.h_page = width - page_allowance;
+  l.h_max = widest - l.h_page > 0 ? widest - l.h_page : 0;
+  l.v_bar.x = width - bar, l.v_bar.y = 0, l.v_bar.width = bar, l.v_bar.height = height - bar;
+  l.h_bar.x = 0, l.h_bar.y = height - bar, l.h_bar.width = width - bar, l.h_bar.height = bar;
+  l.area.x = 0, l.area.y = 0, l.area.width = width - bar, l.area.height = height - bar;
+  return l;
+}
+
 /* Changing controls after creation. Each change shows at once.
  * app_set_control_text: a text box's text, a label's, button's or check
  * box's label, a window's title, a menu's or menu item's name; copied. */

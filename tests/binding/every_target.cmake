@@ -12,7 +12,7 @@ function(binding_conventions_tests runner)
   if(${runner}_windows)
     set(check bash ${PROJECT_SOURCE_DIR}/tests/wine/conventions.sh)
   endif()
-  runner_routes(${runner} routes f2c ff2c gfortran)
+  runner_routes(${runner} routes f2c ff2c gfortran flang)
   foreach(route ${routes})
     cmake_language(CALL f77_${route}_executable binding_${route}_conventions
       SOURCES ${binding_tests_dir}/fortran/conventions.f
@@ -29,7 +29,7 @@ endfunction()
 
 # A hook that is neither 0, -1 nor a procedure is reported.
 function(binding_bad_hook_tests runner)
-  runner_routes(${runner} routes f2c ff2c gfortran)
+  runner_routes(${runner} routes f2c ff2c gfortran flang)
   foreach(route ${routes})
     cmake_language(CALL f77_${route}_executable binding_${route}_badhook
       SOURCES ${binding_tests_dir}/fortran/badhook.f
@@ -47,7 +47,7 @@ endfunction()
 # computation answering through check_event, and the close box's hook; the
 # tour ends by the close box (asked twice) or by Quit (del_app in a hook).
 function(binding_controls_tour_tests runner)
-  runner_routes(${runner} routes f2c ff2c gfortran)
+  runner_routes(${runner} routes f2c ff2c gfortran flang)
   runner_program(${runner} probe toolkit_probe)
   foreach(route ${routes})
     cmake_language(CALL f77_${route}_executable binding_${route}_controls

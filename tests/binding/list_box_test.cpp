@@ -66,7 +66,7 @@ TEST_F(ListBoxes, CreationWritesTheDiagnosticLineAndHandsOverTheVector) {
   }
 }
 
-TEST_F(ListBoxes, AppendsGrowTheVectorByExactlyOneEntry) {
+TEST_F(ListBoxes, AppendsKeepTheVectorTerminatedAndOwned) {
   for (const std::string first : {"1e regel", ""}) {
     const int32_t list = list_box(100, 75, first);
     append(list, "Deze regel is veel langer   ");
@@ -78,10 +78,27 @@ TEST_F(ListBoxes, AppendsGrowTheVectorByExactlyOneEntry) {
     const ListBoxState &s = state(list);
     EXPECT_EQ(s.count, static_cast<int32_t>(expected.size()));
     EXPECT_EQ(s.items[s.count], nullptr);
-    EXPECT_EQ(heap_watch::size_of(s.items), (s.count + 1) * sizeof(char *));
+    EXPECT_GE(heap_watch::size_of(s.items), (s.count + 1) * sizeof(char *));
     for (int i = 0; i < s.count; ++i)
       EXPECT_EQ(heap_watch::size_of(s.items[i]), std::strlen(s.items[i]) + 1);
   }
+}
+
+// The vector doubles: 5,000 appends resize it a dozen times, not 5,000,
+// and it never holds more than twice the room the items need.
+TEST_F(ListBoxes, TheVectorGrowsByDoubling) {
+  const int32_t list = list_box(100, 75, "first");
+  int resizes = 0;
+  std::size_t size = heap_watch::size_of(state(list).items);
+  for (int i = 0; i < 5000; ++i) {
+    append(list, "item");
+    const std::size_t now = heap_watch::size_of(state(list).items);
+    resizes += now != size;
+    size = now;
+    ASSERT_GE(now, (state(list).count + 1) * sizeof(char *));
+    ASSERT_LE(now, 2 * (state(list).count + 1) * sizeof(char *));
+  }
+  EXPECT_LE(resizes, 14);
 }
 
 TEST_F(ListBoxes, AFirstAppendToAnEmptyListMakesAFreshVector) {
@@ -117,22 +134,77 @@ TEST_F(ListBoxes, WorkedExampleOfTheLayout) {
   state(list).h_pos = 100; // beyond the new maximum 74
   recording::clear_calls();
   append(list, "c");
-  // Only the new item is measured: the two before it are remembered.
+  // Only the new item is measured: the two before it are remembered. The
+  // places and the font's height hold; both positions moved, so both bars
+  // are set and the area redrawn.
   EXPECT_EQ(calls(), (std::vector<std::string>{
                          "app_get_control_area(list1)",
-                         "app_font_height(font13)",
-                         "app_set_control_area(list1.vbar, {84,0,16,59})",
-                         "app_change_scroll_bar(list1.vbar, 0, 0, 3)",
                          "app_font_width(font13, \"c\", 1)",
-                         "app_set_control_area(list1.hbar, {0,59,84,16})",
+                         "app_change_scroll_bar(list1.vbar, 0, 0, 3)",
                          "app_change_scroll_bar(list1.hbar, 74, 74, 76)",
-                         "app_set_control_area(list1.area, {0,0,84,59})",
                          "app_redraw_control(list1.area)",
                      }));
   const ListBoxState &s = state(list);
   EXPECT_EQ((std::vector<int32_t>{s.v_pos, s.v_max, s.v_page, s.h_pos, s.h_max, s.h_page}),
             (std::vector<int32_t>{0, 0, 3, 74, 74, 76}));
   expect_texts_released(); // nothing converted for the toolkit in an append
+}
+
+// An append hands the toolkit only what changes what the list box shows.
+TEST_F(ListBoxes, AnAppendSetsOnlyWhatChanged) {
+  const struct {
+    const char *what;
+    void (*before)(Control &list);
+    std::vector<std::string> expected;
+  } cases[] = {
+      {"a fourth line in a list box of three rows: the range grows, the line is shown",
+       [](Control &) {},
+       {"app_get_control_area(list1)", "app_font_width(font13, \"dd\", 2)",
+        "app_change_scroll_bar(list1.vbar, 0, 1, 3)", "app_redraw_control(list1.area)"}},
+      {"the list box resized: every part placed again",
+       [](Control &list) { list.area.height = 89; },
+       {"app_get_control_area(list1)", "app_font_width(font13, \"dd\", 2)",
+        "app_set_control_area(list1.vbar, {84,0,16,73})",
+        "app_change_scroll_bar(list1.vbar, 0, 0, 4)",
+        "app_set_control_area(list1.hbar, {0,73,84,16})",
+        "app_set_control_area(list1.area, {0,0,84,73})", "app_redraw_control(list1.area)"}},
+      {"a new font: nothing remembered holds, everything is handed over again",
+       [](Control &list) { list.font = recording::font(27); },
+       {"app_get_control_area(list1)", "app_font_height(font27)",
+        "app_font_width(font27, \"a\", 1)", "app_font_width(font27, \"b\", 1)",
+        "app_font_width(font27, \"cc\", 2)", "app_font_width(font27, \"dd\", 2)",
+        "app_set_control_area(list1.vbar, {84,0,16,59})",
+        "app_change_scroll_bar(list1.vbar, 0, 3, 1)",
+        "app_set_control_area(list1.hbar, {0,59,84,16})",
+        "app_change_scroll_bar(list1.hbar, 0, 0, 76)",
+        "app_set_control_area(list1.area, {0,0,84,59})", "app_redraw_control(list1.area)"}},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.what);
+    const int32_t list = list_box(100, 75, "a");
+    append(list, "b");
+    append(list, "cc");
+    c.before(*record<Control>(list));
+    recording::clear_calls();
+    append(list, "dd");
+    EXPECT_EQ(calls(), c.expected);
+    del_app__(); // the next case starts from a fresh application: list1 again
+    SetUp();
+  }
+}
+
+// A line appended below the rows the area shows changes nothing in it.
+TEST_F(ListBoxes, ALineOutOfSightIsNotRedrawn) {
+  const int32_t list = list_box(100, 75, "a"); // area 59 high, 14-pixel lines: 5 rows
+  for (int i = 0; i < 12; ++i) {
+    recording::clear_calls();
+    append(list, "line");
+    EXPECT_EQ(calls_of("app_redraw_control").size(), i + 1 < 5 ? 1u : 0u) << "line " << i + 2;
+  }
+  state(list).v_pos = 9; // scrolled by the user: the next lines show
+  recording::clear_calls();
+  append(list, "line");
+  EXPECT_EQ(calls_of("app_redraw_control").size(), 1u);
 }
 
 TEST_F(ListBoxes, ARecordChangedBehindTheBindingIsMeasuredAgainInFull) {

@@ -4,6 +4,7 @@
 #include "binding_fixture.h"
 
 #include <algorithm>
+#include <map>
 #include <random>
 
 namespace {
@@ -82,12 +83,15 @@ Figures actual(const Control &list, const std::vector<std::string> &calls,
   f.numbers = {s.count, s.v_pos, s.v_max, s.v_page, s.h_pos, s.h_max, s.h_page, s.owner->value};
   for (const Control *c : {s.v_bar, s.h_bar, s.list_area})
     f.areas.insert(f.areas.end(), {c->area.x, c->area.y, c->area.width, c->area.height});
-  for (const auto &c : calls) {
-    if (c.rfind("app_change_scroll_bar(" + name + ".vbar", 0) == 0)
-      f.v_bar_set = c;
-    if (c.rfind("app_change_scroll_bar(" + name + ".hbar", 0) == 0)
-      f.h_bar_set = c;
-  }
+  // A bar keeps what it was last set to: an append that leaves it as it
+  // was sets nothing.
+  static std::map<std::string, std::string> last_set;
+  for (const auto &c : calls)
+    for (const std::string &bar : {name + ".vbar", name + ".hbar"})
+      if (c.rfind("app_change_scroll_bar(" + bar + ",", 0) == 0)
+        last_set[bar] = c;
+  f.v_bar_set = last_set[name + ".vbar"];
+  f.h_bar_set = last_set[name + ".hbar"];
   return f;
 }
 

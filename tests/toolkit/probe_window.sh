@@ -121,6 +121,13 @@ step_list() {
   xdotool key Down Down Down Down Down Down Down Down Down
   expect "${lines[@]}"
   xdo_screenshot "$window" "$shots/toolkit-window-added-line.png"
+  # The vertical bar scrolls the lines, with the range the added line gave:
+  # the list is at its end, one click on the bar's up arrow (the list box is
+  # 150 by 90 at 5,5) shows one line more above, and row 1 is that line.
+  local page=$(((90 - 24) / line_h))
+  xdo_click "$window" $((client_x + 5 + 150 - 8)) $((client_y + 5 + 8))
+  xdo_click "$window" "$list_x" "$(list_row_y 1)"
+  expect "list $L" "selected $((9 - page - 1))"
 }
 
 # FLTK 1.3.8 crashes on these keys in an open menu with the pointer off it.

@@ -65,23 +65,21 @@ Control *new_list_box_records(Control *window, Rect r, char **items, MenuAction 
   if (!s->v_bar || !s->h_bar || !s->list_area || !attach(list))
     return nullptr;
 
-  // The first layout, the same arithmetic the caller uses after an append.
-  int W = r.width, H = r.height, lh = line_height(s);
-  s->v_page = (H - 24) / lh;
-  s->v_max = std::max(0, s->count - s->v_page);
-  s->h_page = W - 24;
+  // The first layout, by the rule the binding uses after an append.
   int widest = 0;
   for (int i = 0; i < s->count; ++i)
     widest = std::max(
         widest, app_font_width(list->font, items[i], static_cast<int>(std::strlen(items[i]))));
-  s->h_max = std::max(0, widest - s->h_page);
-  app_set_control_area(s->v_bar,
-                       app_new_rect(W - SCROLL_BAR_SIZE, 0, SCROLL_BAR_SIZE, H - SCROLL_BAR_SIZE));
+  const AppListLayout l = app_list_layout(r.width, r.height, line_height(s), s->count, widest);
+  s->v_page = l.v_page;
+  s->v_max = l.v_max;
+  s->h_page = l.h_page;
+  s->h_max = l.h_max;
+  app_set_control_area(s->v_bar, l.v_bar);
   app_change_scroll_bar(s->v_bar, 0, s->v_max, s->v_page);
-  app_set_control_area(s->h_bar,
-                       app_new_rect(0, H - SCROLL_BAR_SIZE, W - SCROLL_BAR_SIZE, SCROLL_BAR_SIZE));
+  app_set_control_area(s->h_bar, l.h_bar);
   app_change_scroll_bar(s->h_bar, 0, s->h_max, s->h_page);
-  app_set_control_area(s->list_area, app_new_rect(0, 0, W - SCROLL_BAR_SIZE, H - SCROLL_BAR_SIZE));
+  app_set_control_area(s->list_area, l.area);
   return list;
 }
 

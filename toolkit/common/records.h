@@ -57,7 +57,6 @@ constexpr int32_t CONTROL_MAGIC = 0x4354524c; // "CTRL"
 constexpr int32_t FONT_MAGIC = 0x464f4e54;    // "FONT"
 
 constexpr int MENU_BAR_HEIGHT = 25;
-constexpr int SCROLL_BAR_SIZE = 16;
 
 // records.cpp
 // True for a record of a live application (of the given kind, when kind > 0).

@@ -89,11 +89,11 @@ private:
   Control *list_;
 };
 
-void scroll_callback(Fl_Widget *w, void *data) {
-  Control *list = static_cast<Control *>(data);
-  ListBoxState *s = state_of(list);
+// A bar's user data is its record, whose parent is the list box.
+void scroll_callback(Fl_Widget *w, void *) {
   Control *bar = control_of(w);
-  if (!s || !bar)
+  ListBoxState *s = bar ? state_of(bar->parent) : nullptr;
+  if (!s)
     return;
   int pos = static_cast<int>(static_cast<Fl_Scrollbar *>(w)->value());
   if (bar == s->v_bar)
@@ -113,6 +113,7 @@ bool attach_widgets(Control *list) {
   Fl_Scrollbar *vbar = new Fl_Scrollbar(0, 0, 1, 1);
   Fl_Scrollbar *hbar = new Fl_Scrollbar(0, 0, 1, 1);
   hbar->type(FL_HORIZONTAL);
+  vbar->linesize(1); // an arrow moves one line, as on Windows (FLTK's default: 16)
   hbar->linesize(8);
   ListArea *area = new ListArea(list);
   group->end();
@@ -122,8 +123,8 @@ bool attach_widgets(Control *list) {
     widgets[i]->user_data(children[i]);
     children[i]->widget = widgets[i];
   }
-  vbar->callback(scroll_callback, list);
-  hbar->callback(scroll_callback, list);
+  vbar->callback(scroll_callback); // the user data stays the bar's record
+  hbar->callback(scroll_callback);
   list->widget = group;
   Control *window = list->parent;
   static_cast<Fl_Window *>(window->widget)->add(group);

@@ -74,19 +74,14 @@ void app_change_scroll_bar(Control *bar, int pos, int max, int page) {
   if (!scroll_bar_update(bar, bar->value, pos, max, window))
     return;
   bar->value = pos; // the bar's own position
-  SCROLLINFO si = {};
-  si.cbSize = sizeof si;
-  si.fMask = SIF_ALL | SIF_DISABLENOSCROLL;
-  si.nMin = 0;
-  si.nMax = max + window - 1;
-  si.nPage = static_cast<UINT>(window);
-  si.nPos = pos;
-  SetScrollInfo(hwnd_of(bar), SB_CTL, &si, TRUE);
+  set_scroll_bar_later(bar);
 }
 
 void app_redraw_control(Control *c) {
   if (!live_control(c) || !c->widget || c->kind == KIND_MENU_BAR || c->kind == KIND_MENU ||
       c->kind == KIND_MENU_ITEM)
     return;
+  if (c->kind == KIND_LIST_AREA)
+    return redraw_list_area_later(c);
   InvalidateRect(hwnd_of(c), nullptr, TRUE);
 }

@@ -25,6 +25,12 @@ LRESULT CALLBACK list_box_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);  // l
 LRESULT CALLBACK list_area_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp); // list_box.cpp
 LRESULT CALLBACK progress_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);  // value_controls.cpp
 LRESULT CALLBACK drawing_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);   // drawing.cpp
+// list_box.cpp: a list box's scroll-bar settings and its area's redraw are
+// handed to Win32 when the area is next painted or the program next waits
+// (show_list_box_changes), so a run of appends draws nothing line by line.
+void set_scroll_bar_later(Control *bar); // its record holds the new settings
+void redraw_list_area_later(Control *area);
+void show_list_box_changes(); // the loops call it before they look for messages
 
 inline HWND hwnd_of(const Control *c) {
   return static_cast<HWND>(c->widget);

@@ -6,12 +6,55 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 namespace apptk {
 namespace {
 
 constexpr int INSET = 2;         // the list area's sunken frame
 constexpr int H_LINE_PIXELS = 8; // one step of the horizontal arrows
+
+// Changes waiting in a list box's toolkit_word: its bars' settings, and
+// whether its area has been invalidated for them.
+constexpr int32_t V_BAR_LATER = 1, H_BAR_LATER = 2, AREA_LATER = 4;
+
+std::vector<Control *> waiting; // list boxes with changes waiting, in order
+
+// The bar's settings from its record (position in value, maximum in state,
+// page in extra): positions 0..max, the range 0..max+page-1.
+void apply_scroll_bar(Control *bar) {
+  SCROLLINFO si = {};
+  si.cbSize = sizeof si;
+  si.fMask = SIF_ALL | SIF_DISABLENOSCROLL;
+  si.nMin = 0;
+  si.nMax = bar->state + bar->extra - 1;
+  si.nPage = static_cast<UINT>(bar->extra);
+  si.nPos = bar->value;
+  SetScrollInfo(hwnd_of(bar), SB_CTL, &si, TRUE);
+}
+
+// Marks list's changes; the first one since the list box last showed its
+// changes invalidates its area, so that any loop that paints shows them.
+void later(Control *list, int32_t what) {
+  ListBoxState *s = state_of(list);
+  if (!s)
+    return;
+  if (!(s->toolkit_word & AREA_LATER)) {
+    waiting.push_back(list);
+    InvalidateRect(hwnd_of(s->list_area), nullptr, FALSE);
+  }
+  s->toolkit_word |= what | AREA_LATER;
+}
+
+// What waits for one list box, handed over now.
+void show_changes(ListBoxState *s) {
+  const int32_t what = s->toolkit_word;
+  s->toolkit_word = 0;
+  if (what & V_BAR_LATER)
+    apply_scroll_bar(s->v_bar);
+  if (what & H_BAR_LATER)
+    apply_scroll_bar(s->h_bar);
+}
 
 Control *list_of(HWND area) {
   Control *c = control_of(area);
@@ -55,13 +98,10 @@ void changed(Control *list, ListBoxState *s) {
   run_action(list);
 }
 
-// A scroll bar's new position for the user's action on it.
-int scrolled(HWND bar, int code, int line, int page) {
-  SCROLLINFO si = {};
-  si.cbSize = sizeof si;
-  si.fMask = SIF_ALL;
-  GetScrollInfo(bar, SB_CTL, &si);
-  int pos = si.nPos;
+// A scroll bar's new position for the user's action on it, from the
+// position its record holds (the bar itself may not show it yet).
+int scrolled(Control *bar, int code, int line, int page) {
+  int pos = bar->value;
   switch (code) {
   case SB_LINEUP:
     pos -= line;
@@ -76,14 +116,19 @@ int scrolled(HWND bar, int code, int line, int page) {
     pos += std::max(page, 1);
     break;
   case SB_THUMBTRACK:
-  case SB_THUMBPOSITION:
+  case SB_THUMBPOSITION: {
+    SCROLLINFO si = {};
+    si.cbSize = sizeof si;
+    si.fMask = SIF_TRACKPOS;
+    GetScrollInfo(hwnd_of(bar), SB_CTL, &si);
     pos = si.nTrackPos;
     break;
+  }
   case SB_TOP:
-    pos = si.nMin;
+    pos = 0;
     break;
   case SB_BOTTOM:
-    pos = si.nMax;
+    pos = bar->state; // its maximum
     break;
   }
   return pos;
@@ -98,10 +143,10 @@ LRESULT CALLBACK list_box_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
   if (s && (msg == WM_VSCROLL || msg == WM_HSCROLL)) {
     HWND bar = reinterpret_cast<HWND>(lp);
     if (bar == hwnd_of(s->v_bar)) {
-      scroll_list(s, scrolled(bar, LOWORD(wp), 1, s->v_page));
+      scroll_list(s, scrolled(s->v_bar, LOWORD(wp), 1, s->v_page));
     } else if (bar == hwnd_of(s->h_bar)) {
-      s->h_pos =
-          std::clamp(scrolled(bar, LOWORD(wp), H_LINE_PIXELS, s->h_page), 0, std::max(s->h_max, 0));
+      s->h_pos = std::clamp(scrolled(s->h_bar, LOWORD(wp), H_LINE_PIXELS, s->h_page), 0,
+                            std::max(s->h_max, 0));
       app_change_scroll_bar(s->h_bar, s->h_pos, s->h_max, s->h_page);
     }
     InvalidateRect(hwnd_of(s->list_area), nullptr, FALSE);
@@ -117,6 +162,8 @@ LRESULT CALLBACK list_area_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
   case WM_ERASEBKGND:
     return 1; // painted whole in WM_PAINT
   case WM_PAINT:
+    if (s)
+      show_changes(s); // the bars, set as the lines they go with are drawn
     paint(hwnd, s);
     return 0;
   case WM_GETDLGCODE:
@@ -176,6 +223,30 @@ bool attach_windows(Control *list) {
 }
 
 } // namespace
+} // namespace apptk
+
+namespace apptk {
+
+void set_scroll_bar_later(Control *bar) {
+  ListBoxState *s = state_of(bar->parent);
+  if (s)
+    later(bar->parent, bar == s->v_bar ? V_BAR_LATER : H_BAR_LATER);
+}
+
+void redraw_list_area_later(Control *area) {
+  later(area->parent, AREA_LATER);
+}
+
+void show_list_box_changes() {
+  if (waiting.empty())
+    return;
+  std::vector<Control *> now;
+  now.swap(waiting);
+  for (Control *list : now)
+    if (ListBoxState *s = state_of(list)) // a list box deleted since is not live
+      show_changes(s);
+}
+
 } // namespace apptk
 
 using namespace apptk;

@@ -47,6 +47,7 @@ void dispatch(MSG &msg) {
 
 // Handles one message; false when the thread was told to quit.
 bool handle_one() {
+  show_list_box_changes();
   MSG msg;
   if (GetMessageA(&msg, nullptr, 0, 0) <= 0)
     return false;
@@ -79,6 +80,7 @@ int app_wait_event(App *app) {
 int app_check_event(App *app) {
   if (!live_app(app) || app->ended || !any_window_shown(app))
     return 0;
+  show_list_box_changes();
   MSG msg; // every pending message, no waiting
   while (live_app(app) && !app->ended && PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
     if (msg.message == WM_QUIT) {

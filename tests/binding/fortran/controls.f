@@ -66,7 +66,7 @@ C     Values are clamped, and setting one runs no hook.
       CALL SET_CONTROL_VALUE(ICHECK, 0)
       CALL SET_CONTROL_VALUE(IPROG, 40)
       WRITE(6,'(A)') 'shown'
-      CALL FLUSH
+      CALL FLUSH(6)
 
    10 ID = WAIT_EVENT()
       IF (ID .EQ. 0) GOTO 90
@@ -96,7 +96,7 @@ C     Values are clamped, and setting one runs no hook.
          CALL RUN
       ELSE IF (ID .EQ. IWIN) THEN
          WRITE(6,'(A)') 'close asked'
-         CALL FLUSH
+         CALL FLUSH(6)
          IF (ASK_YES_NO('Quit', 'Quit without saving?') .EQ. YES) THEN
             CALL CLOSE_WINDOW(IWIN)
          ELSE
@@ -105,7 +105,7 @@ C     Values are clamped, and setting one runs no hook.
       ELSE IF (ID .NE. 1) THEN
          WRITE(6,'(A,I12)') 'unexpected identifier', ID
       END IF
-      CALL FLUSH
+      CALL FLUSH(6)
       GOTO 10
    90 WRITE(6,'(A)') 'ended'
       CALL DEL_APP
@@ -155,7 +155,7 @@ C     bar follows it, and Cancel (hook 0) comes back from CHECK_EVENT.
       INCLUDE 'controls.inc'
       CALL ENABLE_CONTROL(IRUN, 0)
       WRITE(6,'(A)') 'run started'
-      CALL FLUSH
+      CALL FLUSH(6)
       X = 0
       DO 20 ISTEP = 1, 1000000
          DO 10 J = 1, 20000
@@ -196,7 +196,7 @@ C     everywhere, and Save and three controls disabled.
       ELSE
          WRITE(6,'(A)') 'rename hook with a wrong handle'
       END IF
-      CALL FLUSH
+      CALL FLUSH(6)
       END
 
 C     File > Quit: the application is deleted inside the hook, and
@@ -206,5 +206,5 @@ C     WAIT_EVENT then returns 0.
       WRITE(6,'(A)') 'quit hook'
       CALL DEL_APP
       WRITE(6,'(A)') 'deleted in the hook'
-      CALL FLUSH
+      CALL FLUSH(6)
       END

@@ -46,7 +46,7 @@ C     Every line is flushed at once so a test can follow the program.
       IBUTTN = NEW_BUTTON(IWIN, RECT, 'show text', BUTTNH)
       CALL SHOW_WINDOW(IWIN)
       WRITE(6,'(A)') 'shown'
-      CALL FLUSH
+      CALL FLUSH(6)
 
    10 ID = WAIT_EVENT()
       IF (ID .EQ. 0) GOTO 20
@@ -70,7 +70,7 @@ C     Every line is flushed at once so a test can follow the program.
       ELSE IF (ID .NE. 1) THEN
          WRITE(6,'(A,I12)') 'unknown identifier', ID
       END IF
-      CALL FLUSH
+      CALL FLUSH(6)
       GOTO 10
    20 WRITE(6,'(A)') 'ended'
       CALL DEL_APP
@@ -87,10 +87,10 @@ C     Procedure hooks: the handle arrives as the dummy argument's address.
       ELSE
          WRITE(6,'(A)') 'about hook with a wrong handle'
       END IF
-      CALL FLUSH
+      CALL FLUSH(6)
       CALL ASK_OKE('About', 'binding test')
       WRITE(6,'(A)') 'about closed'
-      CALL FLUSH
+      CALL FLUSH(6)
       END
 
       SUBROUTINE BUTTNH(OBJ)
@@ -100,5 +100,5 @@ C     Procedure hooks: the handle arrives as the dummy argument's address.
       CHARACTER*25 GET_CONTROL_TEXT, FIELD
       FIELD = GET_CONTROL_TEXT(IBOX)
       WRITE(6,'(3A)') 'button hook [', FIELD, ']'
-      CALL FLUSH
+      CALL FLUSH(6)
       END

@@ -42,7 +42,7 @@ C     can be seen to do nothing.
       IBUTTN = NEW_BUTTON(IWIN, RECT, 'button', RECORD)
       CALL SHOW_WINDOW(IWIN)
       WRITE(6,'(A)') 'shown'
-      CALL FLUSH
+      CALL FLUSH(6)
    10 ID = WAIT_EVENT()
       IF (ID .EQ. 0) GOTO 20
       IF (ID .EQ. IBLANK) WRITE(6,'(A)') 'blank'
@@ -50,11 +50,11 @@ C     can be seen to do nothing.
       IF (ID .EQ. IBUTTN) WRITE(6,'(A)') 'button'
       IF (ID .EQ. IQUIT) THEN
         WRITE(6,'(A)') 'quit'
-        CALL FLUSH
+        CALL FLUSH(6)
         CALL DEL_APP
         STOP
       END IF
-      CALL FLUSH
+      CALL FLUSH(6)
       GOTO 10
    20 WRITE(6,'(A)') 'ended'
       END

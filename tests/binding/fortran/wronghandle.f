@@ -74,5 +74,5 @@ C     Drawing areas.
       SUBROUTINE GIVES(IH)
       INTEGER IH
       WRITE(6,'(A,I12)') 'handle', IH
-      CALL FLUSH
+      CALL FLUSH(6)
       END

@@ -3,8 +3,10 @@
 # program against it with gfortran, with gfortran -ff2c and with f2c then cc
 # (libf2c shared, and static: Debian's i386 libf2c needs the binding's own
 # definitions of two of its variables either way) with nothing but
-# pkg-config's flags, and runs each.
-# Usage: install_and_build.sh BUILD_DIR PROGRAM.f [EXTRA_FLAGS...]
+# pkg-config's flags, and runs each. With FLANG set (a flang-new), the same
+# program built by it too, through pkg-config and through a CMake project's
+# find_package.
+# Usage: [FLANG=flang-new] install_and_build.sh BUILD_DIR PROGRAM.f [EXTRA_FLAGS...]
 set -eu
 # shellcheck source=../../support/common.sh
 source "$(dirname "$0")/../../support/common.sh"
@@ -34,9 +36,22 @@ cc prog.c $(pkg-config --cflags --libs appwrap) -lf2c -lm "${extra[@]}" -o prog_
 # shellcheck disable=SC2046
 cc prog.c $(pkg-config --cflags --libs appwrap) -Wl,-Bstatic -lf2c -Wl,-Bdynamic -lm "${extra[@]}" \
   -o prog_f2c_static
+routes="gfortran ff2c f2c f2c_static"
+if [ -n "${FLANG:-}" ]; then
+  # shellcheck disable=SC2046
+  "$FLANG" prog.f $(pkg-config --cflags --libs appwrap) -o prog_flang
+  { cmake -S "$(dirname "$0")/cmake_user" -B user -DCMAKE_Fortran_COMPILER="$FLANG" \
+    -DCMAKE_PREFIX_PATH="$prefix" -DF77_SOURCE="$work/prog.f" \
+    -DMODERN_SOURCE="$(dirname "$0")/modern.f90" &&
+    cmake --build user --target f77_program; } >user.log 2>&1 ||
+    { cat user.log >&2; fail "CMake build with $FLANG"; }
+  grep -q 'Fortran compiler id LLVMFlang$' user.log || fail "CMake did not take $FLANG as LLVMFlang"
+  cp user/f77_program prog_flang_cmake
+  routes="$routes flang flang_cmake"
+fi
 printf 'hello\nlistbox text first item\nselected-1\nbye\n' >expected
-for route in gfortran ff2c f2c f2c_static; do
+for route in $routes; do
   LD_LIBRARY_PATH=$prefix/lib ./prog_$route >out_$route
   diff -u expected out_$route || fail "output of the $route build"
 done
-echo "the four builds ran"
+echo "the builds ran: $routes"

@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # Installs the build tree into a fresh prefix and moves it, builds modern.f90
-# against it with plain gfortran, the way a user would (ROUTE pkg-config:
-# one gfortran line; ROUTE cmake: a CMake project with find_package), then
-# drives its window with xdotool and checks what the program writes.
-# Runs inside with-xvfb.sh.
-# Usage: module_tour.sh BUILD_DIR ROUTE TOOLKIT_PROBE SCREENSHOT_DIR [EXTRA_FLAGS...]
+# against it with the compiler FC (plain gfortran when unset; flang-new
+# too), the way a user would (ROUTE pkg-config: one compiler line; ROUTE
+# cmake: a CMake project with find_package), then drives its window with
+# xdotool and checks what the program writes. Runs inside with-xvfb.sh.
+# Usage: [FC=compiler] module_tour.sh BUILD_DIR ROUTE TOOLKIT_PROBE SCREENSHOT_DIR [EXTRA_FLAGS...]
 set -u
 build=$1 route=$2 probe=$3 shots=$4
 shift 4
 extra=("$@") # the machine's flag, the sanitizer flags the library was built with
+fc=${FC:-gfortran}
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=../../support/xdo.sh
 source "$here/../../support/xdo.sh"
@@ -25,17 +26,23 @@ cd "$scratch"
 case $route in
 pkg-config)
   export PKG_CONFIG_PATH=$prefix/lib/pkgconfig
+  # flang reads only its own module file: appwrap-flang points it there first.
+  package=appwrap
+  case $(basename "$fc") in flang*) package=appwrap-flang ;; esac
   # shellcheck disable=SC2046
-  gfortran "$here/modern.f90" $(pkg-config --cflags --libs appwrap) -lblas "${extra[@]}" \
-    -o modern >build.log 2>&1 || { cat build.log >&2; fail "gfortran build failed"; }
+  "$fc" "$here/modern.f90" $(pkg-config --cflags --libs $package) -lblas "${extra[@]}" \
+    -o modern >build.log 2>&1 || { cat build.log >&2; fail "$fc build failed"; }
   export LD_LIBRARY_PATH=$prefix/lib
   ;;
 cmake)
   flags="${extra[*]}"
-  { cmake -S "$here/cmake_user" -B user -DCMAKE_PREFIX_PATH="$prefix" \
+  { cmake -S "$here/cmake_user" -B user -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_Fortran_COMPILER="$fc" \
     -DMODERN_SOURCE="$here/modern.f90" -DCMAKE_Fortran_FLAGS="$flags" \
     -DCMAKE_EXE_LINKER_FLAGS="$flags" && cmake --build user; } >build.log 2>&1 ||
     { cat build.log >&2; fail "CMake build failed"; }
+  case $(basename "$fc") in
+  flang*) grep -q 'Fortran compiler id LLVMFlang$' build.log || fail "CMake did not take $fc as LLVMFlang" ;;
+  esac
   mv user/modern modern
   ;;
 *) fail "unknown route $route" ;;
@@ -92,4 +99,4 @@ quit
 stopped
 END
 diff -u "$scratch/expected" "$out" || fail "the program's lines differ (- expected, + actual)"
-echo "module tour passed ($route)"
+echo "module tour passed ($fc, $route)"
