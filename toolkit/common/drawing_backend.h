@@ -18,10 +18,11 @@ void backend_redraw_drawing(Control *drawing);
 // the screen shows. False when the system refuses the picture.
 bool backend_render_rgb(Control *drawing, const DrawingState &s, std::vector<unsigned char> &rgb);
 
-// Whether the backend writes PDF; where it does, the list drawn as a PDF
-// into out, at the area's size in points (false with why when that failed).
-extern const bool BACKEND_WRITES_PDF;
-bool backend_write_pdf(Control *drawing, const DrawingState &s, std::FILE *out, std::string &why);
+// The backend's PDF writer, null where it writes none: the list drawn as a
+// PDF into out, at the area's size in points (false with why when that failed).
+using PdfWriter = bool (*)(Control *drawing, const DrawingState &s, std::FILE *out,
+                           std::string &why);
+extern const PdfWriter BACKEND_PDF_WRITER;
 
 // The font families an SVG names for the backend's drawing font.
 extern const char BACKEND_SVG_FONTS[];

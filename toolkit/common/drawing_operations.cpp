@@ -44,14 +44,14 @@ bool save(Control *c, const DrawingState &s, const char *path, std::string &why)
     return false;
   }
   if (ends_with(path, ".pdf")) {
-    if (!BACKEND_WRITES_PDF) {
+    if (!BACKEND_PDF_WRITER) {
       why = std::string("cannot write ") + path +
             ": PDF is not written on this system; save as .png or .svg";
       return false;
     }
     return write_whole_file(
         path,
-        [&](std::FILE *out, std::string &reason) { return backend_write_pdf(c, s, out, reason); },
+        [&](std::FILE *out, std::string &reason) { return BACKEND_PDF_WRITER(c, s, out, reason); },
         why);
   }
   if (ends_with(path, ".svg"))

@@ -94,7 +94,6 @@ cairo_status_t write_to(void *file, const unsigned char *data, unsigned int leng
 } // namespace
 
 const char BACKEND_SVG_FONTS[] = "DejaVu Sans, Helvetica, Arial, sans-serif";
-const bool BACKEND_WRITES_PDF = true;
 
 void backend_redraw_drawing(Control *drawing) {
   area_of(drawing)->picture().stale();
@@ -105,7 +104,9 @@ bool backend_render_rgb(Control *drawing, const DrawingState &s, std::vector<uns
   return picture_rgb(area_of(drawing)->picture(), s, drawing->font->size, rgb);
 }
 
-bool backend_write_pdf(Control *drawing, const DrawingState &s, std::FILE *out, std::string &why) {
+namespace {
+
+bool write_pdf(Control *drawing, const DrawingState &s, std::FILE *out, std::string &why) {
   cairo_surface_t *pdf = cairo_pdf_surface_create_for_stream(write_to, out, s.width, s.height);
   cairo_t *cr = cairo_create(pdf);
   paint_display_list(cr, s, drawing->font->size);
@@ -119,6 +120,10 @@ bool backend_write_pdf(Control *drawing, const DrawingState &s, std::FILE *out, 
                                            : cairo_status_to_string(status);
   return false;
 }
+
+} // namespace
+
+const PdfWriter BACKEND_PDF_WRITER = write_pdf;
 
 } // namespace apptk
 

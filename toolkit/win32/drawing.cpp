@@ -45,11 +45,7 @@ LRESULT CALLBACK drawing_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
 
 const char BACKEND_SVG_FONTS[] = "Arial, Helvetica, sans-serif";
 // GDI writes no PDF.
-const bool BACKEND_WRITES_PDF = false;
-bool backend_write_pdf(Control *, const DrawingState &, std::FILE *, std::string &why) {
-  why = "PDF is not written on this system";
-  return false;
-}
+const PdfWriter BACKEND_PDF_WRITER = nullptr;
 
 void backend_redraw_drawing(Control *drawing) {
   InvalidateRect(hwnd_of(drawing), nullptr, FALSE);
