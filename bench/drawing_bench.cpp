@@ -115,7 +115,9 @@ std::vector<unsigned char> pixels(Fl_Window *win) {
   return out;
 }
 
-void bench(const Data &d, int32_t drawing, Fl_Window *ours, Fl_Widget *our_area) {
+// tries: redraws timed, the best taken (cairo strokes the noise's 1,000,000
+// segments, each across the frame, in minutes).
+void bench(const Data &d, int tries, int32_t drawing, Fl_Window *ours, Fl_Widget *our_area) {
   std::printf("\n%s, %d points\n", d.name, N);
   const int32_t n = N, wide = 2, black = 0;
   set_drawing_color__(&drawing, &black, &black, &black);
@@ -134,14 +136,14 @@ void bench(const Data &d, int32_t drawing, Fl_Window *ours, Fl_Widget *our_area)
   for (int i = 0; i < 10; ++i)
     Fl::wait(0.01);
   // Each time the list changed (untimed), so the picture is painted again.
-  const double changed = best_of(3, [&] {
+  const double changed = best_of(tries, [&] {
     clear_drawing__(&drawing);
     draw_polyline__(&drawing, &n, d.x.data(), d.y.data());
     return redraw(our_area);
   });
   const double covered = best_of(5, [&] { return redraw(our_area); });
   CairoOwn cairo;
-  const double own = best_of(3, [&] { return seconds([&] { cairo.draw(d); }); });
+  const double own = best_of(tries, [&] { return seconds([&] { cairo.draw(d); }); });
   std::printf("  redraw: drawing area %7.2f ms, cairo's own stroke into an image %7.2f ms, "
               "ratio %.2f\n",
               changed * 1e3, own * 1e3, changed / own);
@@ -168,8 +170,9 @@ int main() {
   show_window__(&window);
   Control *win = reinterpret_cast<Control *>(static_cast<intptr_t>(window));
   Control *area = reinterpret_cast<Control *>(static_cast<intptr_t>(drawing));
-  for (const Data &d : {damped(), noise()})
-    bench(d, drawing, static_cast<Fl_Window *>(win->widget),
-          static_cast<Fl_Widget *>(area->widget));
+  bench(damped(), 3, drawing, static_cast<Fl_Window *>(win->widget),
+        static_cast<Fl_Widget *>(area->widget));
+  bench(noise(), 1, drawing, static_cast<Fl_Window *>(win->widget),
+        static_cast<Fl_Widget *>(area->widget));
   return 0;
 }

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <string>
 
 namespace apptk {
 
@@ -153,6 +154,22 @@ void draw_markers(HDC dc, const DrawCommand &c, const DrawingState &s) {
   DeleteObject(brush);
 }
 
+// A drawing's text is UTF-8; bytes that are not (Latin-1 from an older
+// source) are read in the system's code page, as before.
+std::wstring wide_text(const char *text) {
+  const int n = static_cast<int>(std::strlen(text));
+  UINT page = CP_UTF8;
+  int count = MultiByteToWideChar(page, MB_ERR_INVALID_CHARS, text, n, nullptr, 0);
+  if (count == 0) {
+    page = CP_ACP;
+    count = MultiByteToWideChar(page, 0, text, n, nullptr, 0);
+  }
+  std::wstring out(static_cast<std::size_t>(count), L'\0');
+  if (count > 0)
+    MultiByteToWideChar(page, page == CP_UTF8 ? MB_ERR_INVALID_CHARS : 0, text, n, &out[0], count);
+  return out;
+}
+
 void draw_text(HDC dc, const DrawCommand &c, const DrawingState &s, const AppFont *area_font) {
   AppFont sized; // a text size of its own: the area's face at that size
   const AppFont *font = area_font;
@@ -165,11 +182,12 @@ void draw_text(HDC dc, const DrawCommand &c, const DrawingState &s, const AppFon
   if (!std::isfinite(px) || !std::isfinite(py) || !*c.text)
     return;
   const int x = clamp_pixel(px, s.width), y = clamp_pixel(py, s.height);
-  const int len = static_cast<int>(std::strlen(c.text));
+  const std::wstring wide = wide_text(c.text);
+  const int len = static_cast<int>(wide.size());
   HFONT upright = hfont_of(font);
   HGDIOBJ old = SelectObject(dc, upright);
   SIZE size = {0, 0};
-  GetTextExtentPoint32A(dc, c.text, len, &size);
+  GetTextExtentPoint32W(dc, wide.c_str(), len, &size);
   const int shift = c.align == ALIGN_CENTRE ? size.cx / 2 : c.align == ALIGN_RIGHT ? size.cx : 0;
   SetTextColor(dc, colour_of(c));
   if (c.vertical) { // turned a quarter left: the baseline runs upwards
@@ -178,11 +196,11 @@ void draw_text(HDC dc, const DrawCommand &c, const DrawingState &s, const AppFon
     lf.lfEscapement = lf.lfOrientation = 900;
     HFONT turned = CreateFontIndirectA(&lf);
     SelectObject(dc, turned);
-    TextOutA(dc, x, y + shift, c.text, len);
+    TextOutW(dc, x, y + shift, wide.c_str(), len);
     SelectObject(dc, upright);
     DeleteObject(turned);
   } else {
-    TextOutA(dc, x - shift, y, c.text, len);
+    TextOutW(dc, x - shift, y, wide.c_str(), len);
   }
   SelectObject(dc, old);
 }
