@@ -5,7 +5,8 @@ C     85..365): solid on row 40, dashed on 70, dotted on 100, dash-dot on
 C     130. Markers 15 pixels across on row 180, at columns 105, 145, ...,
 C     305: square, circle, triangle, plus, cross, diamond. A line running
 C     past the frame on row 250. Text 40 pixels high with its baseline at
-C     row 240 from column 95, UTF-8 labels in the area's font. Saved as
+C     row 240 from column 95, UTF-8 labels in the area's font, a Latin-1
+C     one at column 325 with its baseline on row 60. Saved as
 C     PNG, SVG and PDF.
       PROGRAM STYLET
       INCLUDE 'appwrap.inc'
@@ -24,6 +25,9 @@ C     PNG, SVG and PDF.
       RECT(4) = 300
       ID = NEW_DRAWING(IWIN, RECT, 0)
       CALL SET_DRAWING_SCALE(ID, 0.0, 30.0, 0.0, 24.0)
+C     A Latin-1 degree sign first: read as the letter, and all that follows
+C     is still drawn.
+      CALL DRAW_TEXT(ID, 25.0, 20.0, 'T ('//CHAR(176)//'C)')
       CALL SET_LINE_WIDTH(ID, 2)
       X(1) = 1.0
       X(2) = 29.0

@@ -30,7 +30,7 @@ check_runs() { # PICTURE ROW NAME PATTERN...
   read -r -a runs <<<"$("$probe" "$picture" runs "$row" 80 370)"
   n=${#runs[@]}
   if [ "${#want[@]}" -eq 1 ]; then
-    [ "$n" -le 2 ] && [ "${runs[0]}" -ge 279 ] || miss "$picture: $name line: runs ${runs[*]}"
+    [ "$n" -ge 1 ] && [ "$n" -le 2 ] && [ "${runs[0]}" -ge 279 ] || miss "$picture: $name line: runs ${runs[*]}"
     return
   fi
   [ "$n" -ge 10 ] || { miss "$picture: $name line: only runs ${runs[*]}"; return; }
@@ -92,6 +92,7 @@ for want in 'stroke-dasharray="12,8"' 'stroke-dasharray="2,4"' 'stroke-dasharray
   '>T (°C)</text>'; do
   grep -qF -- "$want" styles.svg || miss "styles.svg lacks $want"
 done
+[ "$(grep -c '>T (°C)</text>' styles.svg)" = 2 ] || miss "styles.svg: the Latin-1 label is not T (°C)"
 [ "$(grep -c '<polygon ' styles.svg)" = 2 ] || miss "styles.svg: not two polygons (triangle, diamond)"
 [ "$(grep -c '<path ' styles.svg)" = 2 ] || miss "styles.svg: not two paths (plus, cross)"
 
@@ -109,6 +110,7 @@ else
   for want in 'λ (nm)' 'm s⁻¹' 'µm' 'T (°C)'; do
     grep -qF -- "$want" <<<"$text" || miss "styles.pdf lacks the text $want"
   done
+  [ "$(grep -o 'T (°C)' <<<"$text" | wc -l)" = 2 ] || miss "styles.pdf: the Latin-1 label is not T (°C)"
   # One point a pixel: the same places as the PNG.
   pdftoppm -r 72 -png -singlefile styles.pdf page || miss "pdftoppm cannot draw styles.pdf"
   [ "$("$probe" page.png size)" = "405 300" ] || miss "styles.pdf is not 405 by 300 points"

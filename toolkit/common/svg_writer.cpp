@@ -1,6 +1,7 @@
 #include "svg_writer.h"
 
 #include "pixel_path.h"
+#include "utf8.h"
 
 #include <cmath>
 #include <utility>
@@ -8,17 +9,6 @@
 namespace apptk {
 
 namespace {
-
-// Length of the valid UTF-8 sequence at p (at most n bytes), or 0.
-int utf8_length(const unsigned char *p, std::size_t n) {
-  int len = p[0] < 0xC2 ? 0 : p[0] < 0xE0 ? 2 : p[0] < 0xF0 ? 3 : p[0] < 0xF5 ? 4 : 0;
-  if (len == 0 || static_cast<std::size_t>(len) > n)
-    return 0;
-  for (int i = 1; i < len; ++i)
-    if ((p[i] & 0xC0) != 0x80)
-      return 0;
-  return len;
-}
 
 void colour(std::FILE *out, const char *what, const DrawCommand &c) {
   std::fprintf(out, " %s=\"#%02x%02x%02x\"", what, c.red, c.green, c.blue);
@@ -194,35 +184,16 @@ void text(std::FILE *out, const DrawCommand &c, const char *family, int size) {
 
 std::string xml_text(const char *text) {
   std::string out;
-  const unsigned char *p = reinterpret_cast<const unsigned char *>(text);
-  std::size_t n = std::char_traits<char>::length(text);
-  while (n > 0) {
-    const unsigned char b = *p;
-    if (b < 0x80) {
-      if (b == '&')
-        out += "&amp;";
-      else if (b == '<')
-        out += "&lt;";
-      else if (b == '>')
-        out += "&gt;";
-      else if (b >= 0x20 || b == '\t' || b == '\n')
-        out += static_cast<char>(b);
-      ++p;
-      --n;
-    } else if (int len = utf8_length(p, n)) {
-      out.append(reinterpret_cast<const char *>(p), len);
-      p += len;
-      n -= len;
-    } else {
-      if (b >= 0xA0) { // Latin-1, two bytes in UTF-8
-        out += static_cast<char>(0xC0 | (b >> 6));
-        out += static_cast<char>(0x80 | (b & 0x3F));
-      } else {
-        out += '?';
-      }
-      ++p;
-      --n;
-    }
+  for (char ch : utf8_text(text)) {
+    const unsigned char b = static_cast<unsigned char>(ch);
+    if (b == '&')
+      out += "&amp;";
+    else if (b == '<')
+      out += "&lt;";
+    else if (b == '>')
+      out += "&gt;";
+    else if (b >= 0x20 || b == '\t' || b == '\n')
+      out += ch;
   }
   return out;
 }

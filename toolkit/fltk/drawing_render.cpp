@@ -1,6 +1,7 @@
 #include "drawing_render.h"
 
 #include "pixel_path.h"
+#include "utf8.h"
 
 #include <cmath>
 
@@ -102,8 +103,10 @@ void paint_text(cairo_t *cr, const DrawCommand &c, const DrawingState &s, int fo
     return;
   const int x = clamp_pixel(px, s.width), y = clamp_pixel(py, s.height);
   cairo_set_font_size(cr, c.size > 0 ? c.size : font_size);
+  // cairo takes UTF-8 only: another byte would stop the whole picture.
+  const std::string text = utf8_text(c.text);
   cairo_text_extents_t extents;
-  cairo_text_extents(cr, c.text, &extents);
+  cairo_text_extents(cr, text.c_str(), &extents);
   const double width = extents.x_advance;
   const double shift = c.align == ALIGN_CENTRE ? width / 2 : c.align == ALIGN_RIGHT ? width : 0;
   cairo_save(cr);
@@ -111,7 +114,7 @@ void paint_text(cairo_t *cr, const DrawCommand &c, const DrawingState &s, int fo
   if (c.vertical)
     cairo_rotate(cr, -M_PI / 2);
   cairo_move_to(cr, std::round(-shift), 0);
-  cairo_show_text(cr, c.text);
+  cairo_show_text(cr, text.c_str());
   cairo_restore(cr);
 }
 

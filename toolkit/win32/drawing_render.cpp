@@ -2,6 +2,7 @@
 
 #include "internal.h"
 #include "pixel_path.h"
+#include "utf8.h"
 
 #include <cmath>
 #include <cstring>
@@ -154,19 +155,14 @@ void draw_markers(HDC dc, const DrawCommand &c, const DrawingState &s) {
   DeleteObject(brush);
 }
 
-// A drawing's text is UTF-8; bytes that are not (Latin-1 from an older
-// source) are read in the system's code page, as before.
+// A drawing's text as the system's UTF-16, read as every renderer reads it.
 std::wstring wide_text(const char *text) {
-  const int n = static_cast<int>(std::strlen(text));
-  UINT page = CP_UTF8;
-  int count = MultiByteToWideChar(page, MB_ERR_INVALID_CHARS, text, n, nullptr, 0);
-  if (count == 0) {
-    page = CP_ACP;
-    count = MultiByteToWideChar(page, 0, text, n, nullptr, 0);
-  }
+  const std::string utf8 = utf8_text(text);
+  const int n = static_cast<int>(utf8.size());
+  const int count = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), n, nullptr, 0);
   std::wstring out(static_cast<std::size_t>(count), L'\0');
   if (count > 0)
-    MultiByteToWideChar(page, page == CP_UTF8 ? MB_ERR_INVALID_CHARS : 0, text, n, &out[0], count);
+    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), n, &out[0], count);
   return out;
 }
 
