@@ -10,6 +10,8 @@ packages=(cmake make g++ g++-multilib gfortran gfortran-multilib f2c libf2c2-dev
   libblas-dev:i386 libpng-dev libpng-dev:i386 libxml2-utils strace)
 # Drawing areas are painted with cairo; PDF saves are read back by poppler.
 packages+=(libcairo2-dev libcairo2-dev:i386 fonts-dejavu-core poppler-utils)
+# The Windows builds' PNG files are compressed with mingw-w64's zlib.
+packages+=(libz-mingw-w64-dev)
 # The entry-point table's check, and flang for the include file's test.
 packages+=(python3 flang-19)
 # The Windows builds: mingw-w64 cross compilers and Wine to test under

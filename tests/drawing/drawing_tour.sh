@@ -92,6 +92,9 @@ END
 
 # Saved before the window was shown: the same pixels as the screen.
 [ "$("$probe" drawing.png size)" = "405 300" ] || fail "drawing.png is not 405 by 300"
+# Compressed: a mostly white picture is far below its 364,500 bytes of pixels.
+size=$(stat -c %s drawing.png)
+[ "$size" -lt 40000 ] || fail "drawing.png takes $size bytes: not compressed"
 differ=$("$probe" "$shots/drawing.png" differ drawing.png $at_x $at_y)
 [ "$differ" = 0 ] || fail "drawing.png differs from the screen in $differ pixels"
 xmllint --noout drawing.svg || fail "drawing.svg is not well-formed"
