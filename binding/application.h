@@ -23,6 +23,13 @@ void callback(Control *activated);
 // naming the entry point, and ends the process with status 1.
 MenuAction get_hook(const void *hook, const char *entry);
 
+// One line naming entry and exit status 1 when there is no application
+// (before NEW_APP).
+void need_app(const char *entry);
+// The same, and also once the application has ended (its last window
+// closed, or DEL_APP), for the entry points that would show something.
+void need_running_app(const char *entry);
+
 } // namespace appwrap
 
 #endif

@@ -1,5 +1,6 @@
 #include "handles.h"
 
+#include "application.h"
 #include "report.h"
 
 namespace appwrap {
@@ -34,10 +35,18 @@ const char *kind_name(int kind) {
 }
 
 void reject_handle(fint handle, int kind, const char *entry, const Accepts &accepted) {
+  need_app(entry); // no application: no handle can be live yet
   if (kind == APP_KIND_NONE)
     report_and_exit(entry, "%d is not a handle", static_cast<int>(handle));
   report_and_exit(entry, "%d is %s, not %s", static_cast<int>(handle), kind_name(kind),
                   accepted.name);
+}
+
+fint handle_made(Control *record, const char *entry) {
+  if (record == nullptr)
+    report_and_exit(entry, "the toolkit could make no record: its record space or memory is "
+                           "used up (close the windows the program no longer needs)");
+  return handle_of(record);
 }
 
 } // namespace appwrap

@@ -73,6 +73,10 @@ inline Control *checked(const fint *handle, const char *entry, const Accepts &ac
   return record;
 }
 
+// The handle of a record the toolkit has just made for entry; when it could
+// make none (its record space or memory used up), one line and exit status 1.
+fint handle_made(Control *record, const char *entry);
+
 } // namespace appwrap
 
 #endif

@@ -139,6 +139,8 @@ App *app_new_app(int argc, char **argv);
 void app_del_app(App *app);   /* destroys every window and record; safe inside an action */
 void app_main_loop(App *app); /* runs actions until the last window is closed */
 int app_wait_event(App *app); /* handles at least one event; 0 once the application has ended */
+/* 1 once the last window has been closed (or app is no live application), else 0. */
+int app_has_ended(App *app);
 
 /* The kind of the live window, menu bar, menu, menu item or control at
  * record, else APP_KIND_NONE. Any address may be asked: only addresses
@@ -146,7 +148,9 @@ int app_wait_event(App *app); /* handles at least one event; 0 once the applicat
  * no longer live. */
 int app_kind_of(const void *record);
 
-/* Windows, menus and controls. Rectangles are relative to the client area. */
+/* Windows, menus and controls. Rectangles are relative to the client area.
+ * Each creation returns null when its record cannot be had (the record
+ * space or memory is used up, or the parent is no live record). */
 Control *app_new_window(App *app, Rect r, const char *title, long flags);
 void app_show_window(Control *window);
 Menu *app_new_menu_bar(Control *window);
@@ -206,7 +210,9 @@ int app_check_event(App *app);
 /* Once given, the window's close box runs action (null: nothing) instead
  * of closing the window. */
 void app_set_close_action(Control *window, MenuAction action);
-/* Closes the window; closing the last one ends the application. */
+/* Closes the window; closing the last one ends the application. The window
+ * and every record under it are then no live records (app_kind_of), and
+ * their memory serves later records (inside an action, once it returns). */
 void app_close_window(Control *window);
 
 /* Drawing areas. What is drawn is kept (a display list) and drawn again

@@ -208,9 +208,15 @@ TEST_F(Handles, EveryEntryTakesWhatItAcceptsAndReportsEveryOtherRecordByKind) {
     for (const Record &r : records()) {
       SCOPED_TRACE(std::string(e.name) + " given " + r.what);
       if (contains(e.accepted, r.handle)) {
-        recording::clear_calls();
-        e.call(&r.handle);
-        EXPECT_FALSE(calls().empty()); // it reached the toolkit
+        // In a child process: an accepted close_window ends the records
+        // the rows after it use. Status 0 when it reached the toolkit.
+        EXPECT_EXIT(
+            {
+              recording::clear_calls();
+              e.call(&r.handle);
+              std::exit(calls().empty() ? 2 : 0);
+            },
+            ::testing::ExitedWithCode(0), "");
       } else {
         const std::string what = std::to_string(r.handle) + " is " + r.what + ", not " + e.wanted;
         EXPECT_EXIT(e.call(&r.handle), ::testing::ExitedWithCode(1), only_line(e.name, what));

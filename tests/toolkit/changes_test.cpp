@@ -180,8 +180,9 @@ TEST_F(Changes, ACloseActionReplacesClosingTheWindow) {
   EXPECT_EQ(activated.size(), 1u);
   EXPECT_EQ(app_check_event(app), 1);
   app_close_window(window);
-  EXPECT_FALSE(static_cast<Fl_Window *>(widget(window))->shown());
-  EXPECT_EQ(app_check_event(app), 0); // the last window closed: the end
+  EXPECT_EQ(app_kind_of(window), APP_KIND_NONE); // its records are gone
+  EXPECT_EQ(Fl::first_window(), nullptr);        // and no window of FLTK's is shown
+  EXPECT_EQ(app_check_event(app), 0);            // the last window closed: the end
   EXPECT_EQ(app_wait_event(app), 0);
 }
 

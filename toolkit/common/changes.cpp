@@ -100,7 +100,3 @@ void app_set_close_action(Control *window, MenuAction action) {
   window->on_close = 1;
 }
 
-void app_close_window(Control *window) {
-  if (live_control(window, KIND_WINDOW))
-    close_window(window);
-}

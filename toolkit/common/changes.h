@@ -1,6 +1,6 @@
 // What every backend shares when a control changes after creation: which
 // kinds take a text, an action or a value, the ranges values are clamped
-// to, the list box's record emptied, and closing a window.
+// to, and the list box's record emptied.
 #ifndef APPTK_CHANGES_H
 #define APPTK_CHANGES_H
 
@@ -32,10 +32,6 @@ void empty_list_record(ListBoxState *s);
 
 // The number of lines before the vector's null entry.
 int line_count(const ListBoxState *s);
-
-// Each backend's: hides the window; when no window is left shown, the
-// application ends.
-void close_window(Control *window);
 
 // The vertical position that brings line index into view with the least
 // scrolling, within 0..v_max.

@@ -14,9 +14,10 @@
 struct App {
   int32_t magic;
   int32_t ended;         // the last window was closed by the user
-  Control *first_window; // windows in creation order, linked through next
+  Control *first_window; // open windows in creation order, linked through next
   Control *last_window;
-  AppFont *font; // the one font every control uses
+  AppFont *font;         // the one font every control uses
+  Control *first_closed; // closed windows whose records wait for release
 };
 
 // Printable single-byte characters measured once per font (space to '~').
@@ -97,6 +98,22 @@ Control *window_of(Control *c);
 // Releases the records of c, its siblings after it and all their children
 // (children first), with their texts and list-box items.
 void release_records(Control *c);
+
+// application.cpp
+// A new live App record with its font (face and size of the backend's),
+// or null after one line on stderr.
+App *new_app_record(int face, int size);
+// The loops' guard: the application is live, has not ended, and one of its
+// windows is shown (else nothing could ever happen).
+bool app_running(App *app);
+// Closes the window from the program or its close box: the window hides,
+// it and every record under it are dead at once (a handle to them names
+// no live record), and their memory is released by release_closed_windows.
+// With no window left shown, the application ends.
+void close_window(Control *window);
+// Destroys the widgets and releases the records of every closed window of
+// app; does nothing while an action runs (it may be one of theirs).
+void release_closed_windows(App *app);
 
 } // namespace apptk
 

@@ -55,8 +55,10 @@ std::string shortcut_text(int code) {
   return std::string("\tCtrl+") + (ch == '&' ? "&&" : std::string(1, ch));
 }
 
-// The window's table, kept in the window record's extra word as an index.
+// The window's table, kept in the window record's extra word as an index;
+// the slots of released tables serve again.
 std::vector<HACCEL> tables(1, nullptr);
+std::vector<int32_t> free_tables;
 
 void rebuild_accelerators(Control *window) {
   std::vector<ACCEL> entries;
@@ -71,8 +73,15 @@ void rebuild_accelerators(Control *window) {
   release_accelerators(window);
   if (entries.empty())
     return;
-  tables.push_back(CreateAcceleratorTableA(entries.data(), static_cast<int>(entries.size())));
-  window->extra = static_cast<int32_t>(tables.size() - 1);
+  HACCEL table = CreateAcceleratorTableA(entries.data(), static_cast<int>(entries.size()));
+  if (!free_tables.empty()) {
+    window->extra = free_tables.back();
+    free_tables.pop_back();
+    tables[window->extra] = table;
+  } else {
+    tables.push_back(table);
+    window->extra = static_cast<int32_t>(tables.size() - 1);
+  }
 }
 
 // The entry's position in its menu (or bar), counting every child record.
@@ -110,6 +119,7 @@ void release_accelerators(Control *window) {
   if (window->extra > 0 && tables[window->extra]) {
     DestroyAcceleratorTable(tables[window->extra]);
     tables[window->extra] = nullptr;
+    free_tables.push_back(window->extra);
   }
   window->extra = 0;
 }

@@ -54,6 +54,7 @@ struct State {
   std::map<std::string, int> widths;
   const void *answer_block = nullptr;
   bool fail_app = false;
+  bool app_ended = false;
   int drawing_result = 0;
   std::optional<std::pair<float, float>> drawing_point;
   bool script_read = false;
@@ -244,6 +245,7 @@ void reset() {
   s.numbers.clear();
   s.answer_block = nullptr;
   s.fail_app = false;
+  s.app_ended = false;
   s.drawing_result = 0;
   s.drawing_point.reset();
 }
@@ -283,6 +285,10 @@ void set_control_text(Control *c, const char *text) {
 }
 void fail_new_app(bool fail) {
   state().fail_app = fail;
+}
+
+void end_app(bool ended) {
+  state().app_ended = ended;
 }
 void set_drawing_result(int result) {
   state().drawing_result = result;
@@ -618,8 +624,22 @@ void app_set_close_action(Control *window, MenuAction action) {
   window->action = action;
 }
 
+// The window and every record under it stop being live, as in the toolkit.
 void app_close_window(Control *window) {
   record("app_close_window(" + name_of(window) + ")");
+  State &s = state();
+  for (auto it = s.kinds.begin(); it != s.kinds.end();) {
+    const Control *c = static_cast<const Control *>(it->first);
+    while (c != nullptr && c != window)
+      c = c->parent;
+    it = c != nullptr ? s.kinds.erase(it) : std::next(it);
+  }
+}
+
+// Not recorded: the binding asks before every entry point that shows something.
+int app_has_ended(App *app) {
+  (void)app;
+  return state().app_ended ? 1 : 0;
 }
 
 } // extern "C"

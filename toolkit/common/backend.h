@@ -1,0 +1,65 @@
+// What a backend gives the common part: every function below, and every
+// app_ operation of app.h that common/ does not define, grouped by the
+// backend's files (each backend has the same file names). The common part
+// owns the records; a backend owns the widgets that hang off them.
+#ifndef APPTK_BACKEND_H
+#define APPTK_BACKEND_H
+
+#include "display_list.h"
+#include "records.h"
+
+#include <vector>
+
+namespace apptk {
+
+// app.cpp: app_new_app (opens the display, makes the App record with
+// new_app_record and its font). app_del_app is common (application.cpp).
+
+// window.cpp: app_new_window, app_show_window.
+// Hides the window; the common part then retires its records.
+void hide_window(Control *window);
+// True while one of the application's windows is shown.
+bool any_window_shown(App *app);
+// Places the window's children and sizes it for its client area.
+void layout_window(Control *window);
+// Deletes the window's widgets and those of all its children and cuts
+// them from the records; where an action is running, widget deletion
+// waits until the event has been handled, the records never do.
+void destroy_window(Control *window);
+
+// loop.cpp: app_main_loop, app_wait_event and app_check_event, each after
+// the common loop guard (app_running) and releasing closed windows after
+// every event (release_closed_windows).
+
+// menu.cpp: app_new_menu_bar after the common opening (menu_bar_record),
+// app_new_menu, app_new_menu_item, app_add_menu_separator.
+
+// changes.cpp: app_set_control_text after the common opening checks
+// (text_changes), app_enable_control, app_set_control_action.
+
+// controls.cpp: app_get_control_text, app_set_control_area,
+// app_change_scroll_bar, app_redraw_control, app_get_list_box_item.
+// text_box.cpp, button.cpp, label.cpp: app_new_text_box, app_new_button,
+// app_new_label. value_controls.cpp: app_new_check_box, app_new_slider,
+// app_new_progress_bar, app_get_control_value, app_set_control_value.
+// list_box.cpp: app_new_list_box (through new_list_box_records),
+// app_clear_list_box, app_set_list_box_item.
+// dialogs.cpp: the app_ask_ operations.
+
+// fonts.cpp: app_font_height and app_font_width come from the table; these
+// measure what it does not hold, in pixels.
+int backend_font_height(const AppFont *f);
+int backend_text_width(const AppFont *f, const char *text, int len);
+
+// drawing.cpp: app_new_drawing (through new_drawing_record).
+// The font family names an SVG file asks for, the nearest to the screen's.
+extern const char BACKEND_SVG_FONTS[];
+// Draws the area again from its display list, soon.
+void backend_redraw_drawing(Control *drawing);
+// The area's picture, width * height * 3 bytes of RGB rows, top row first,
+// as the screen shows it; false when it could not be made.
+bool backend_render_rgb(Control *drawing, const DrawingState &s, std::vector<unsigned char> &rgb);
+
+} // namespace apptk
+
+#endif
