@@ -72,11 +72,7 @@ void *arena_alloc(std::size_t size) {
     p = reusable.front();
     reusable.pop_front();
   } else if (arena_used + size > ARENA_SIZE) {
-    report(nullptr,
-           "the record arena (%zu MiB) is full: close windows the program no "
-           "longer needs",
-           ARENA_SIZE >> 20);
-    return nullptr;
+    return nullptr; // full: the caller says so, naming what it was making
   } else {
     p = arena_base + arena_used;
     arena_used += size;

@@ -124,8 +124,8 @@ C     The close hook: the window's record is the dummy argument.
 
 C     NCYCLE windows, each with a menu, a button, a list box of two lines
 C     and a drawing with a line, made and closed. Writes the resident size
-C     (KiB, -1 where unknown) and the highest handle after the first 1000
-C     cycles and at the end.
+C     (KiB, -1 where unknown) and the highest handle after the first fifth
+C     of the cycles and at the end.
       SUBROUTINE SOAK(NCYCLE)
       INCLUDE 'appwrap.inc'
       INTEGER NCYCLE, I, IW, IB, IM, IL, ID, K, IHIGH, NOACT
@@ -146,7 +146,7 @@ C     cycles and at the end.
         CALL DRAW_LINE(ID, 0.0, 0.0, 1.0, 1.0)
         IHIGH = MAX(IHIGH, K, IL, ID)
         CALL CLOSE_WINDOW(IW)
-        IF (I .EQ. 1000) THEN
+        IF (I .EQ. MAX(NCYCLE / 5, 1)) THEN
           CALL RSS(IRSS1)
           IHIGH1 = IHIGH
         END IF
