@@ -21,6 +21,11 @@ bool can_be_disabled(int kind);
 
 // Replaces the record's text with a copy of text ("" for null).
 void set_record_text(Control *c, const char *text);
+// The opening of app_set_control_text: false when c is no live record that
+// takes a text, or (but for a text box, which the user may have edited)
+// has this text already; else true with the record's text replaced, for
+// the backend to show.
+bool text_changes(Control *c, const char *text);
 
 // Per cent of a progress bar, clamped to 0..100, and the text it shows.
 int clamp_percent(int value);

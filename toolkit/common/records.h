@@ -33,23 +33,12 @@ struct AppFont {
 
 namespace apptk {
 
-// Control::kind: the public numbering, under the names the toolkit uses.
+// Control::kind: the public numbering (app.h's APP_KINDS), under the names
+// the toolkit uses.
 enum Kind {
-  KIND_WINDOW = APP_KIND_WINDOW,
-  KIND_MENU_BAR = APP_KIND_MENU_BAR,
-  KIND_MENU = APP_KIND_MENU,
-  KIND_MENU_ITEM = APP_KIND_MENU_ITEM,
-  KIND_TEXT_BOX = APP_KIND_TEXT_BOX,
-  KIND_BUTTON = APP_KIND_BUTTON,
-  KIND_LIST_BOX = APP_KIND_LIST_BOX,
-  KIND_SCROLL_BAR = APP_KIND_SCROLL_BAR,
-  KIND_LIST_AREA = APP_KIND_LIST_AREA,
-  KIND_LABEL = APP_KIND_LABEL,
-  KIND_CHECK_BOX = APP_KIND_CHECK_BOX,
-  KIND_SLIDER = APP_KIND_SLIDER,
-  KIND_PROGRESS_BAR = APP_KIND_PROGRESS_BAR,
-  KIND_SEPARATOR = APP_KIND_SEPARATOR,
-  KIND_DRAWING = APP_KIND_DRAWING
+#define APPTK_KIND(name, words) KIND_##name = APP_KIND_##name,
+  APP_KINDS(APPTK_KIND)
+#undef APPTK_KIND
 };
 
 // Live records carry these; a deleted record is zeroed.
@@ -84,6 +73,11 @@ std::string doubled_ampersands(const char *text);
 // already (now: its position) and nothing needs doing; the bar's record
 // keeps the range and page it was last given.
 bool scroll_bar_update(Control *bar, int now, int &pos, int &max, int &window);
+// The opening of app_new_menu_bar: the live window's menu bar, with made
+// false when it had one already, else a new record (made true) that the
+// window now names as its bar; null when window is not a live window or
+// no record can be had.
+Control *menu_bar_record(Control *window, bool &made);
 // A new control of window's at r, with its action, or null when window is
 // not a live window.
 Control *new_window_control(Control *window, int kind, Rect r, const char *text, MenuAction action);

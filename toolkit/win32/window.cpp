@@ -71,7 +71,7 @@ void destroy_window(Control *c) {
     for (Control *menu = bar->first_child; menu; menu = menu->next)
       for (Control *item = menu->first_child; item; item = item->next)
         if (item->kind == KIND_MENU_ITEM)
-          release_command_id(item->state);
+          release_command_id(item->command);
   SetWindowLongPtrA(hwnd, GWLP_USERDATA, 0);
   release_accelerators(c);
   c->widget = nullptr;

@@ -126,24 +126,29 @@ const char *received(const char *text) {
   return text;
 }
 
+// The double's name for each kind of app.h's APP_KINDS: records are named
+// kind1, kind2 ... and a list box's children list1.vbar, list1.hbar and
+// list1.area. A new kind in app.h does not compile here until it has one.
+namespace kind_names {
+constexpr char WINDOW[] = "window", MENU_BAR[] = "bar", MENU[] = "menu", MENU_ITEM[] = "item",
+               TEXT_BOX[] = "textbox", BUTTON[] = "button", LIST_BOX[] = "list",
+               SCROLL_BAR[] = "vbar", LIST_AREA[] = "area", LABEL[] = "label",
+               CHECK_BOX[] = "checkbox", SLIDER[] = "slider", PROGRESS_BAR[] = "progress",
+               SEPARATOR[] = "separator", DRAWING[] = "drawing";
+} // namespace kind_names
+
 // The APP_KIND_ value of the records named kind1, kind2 ... and of a list
-// box's children (list1.vbar ...).
+// box's children.
 int kind_number(const std::string &kind) {
-  static const std::map<std::string, int> numbers = {
-      {"window", APP_KIND_WINDOW},    {"bar", APP_KIND_MENU_BAR},
-      {"menu", APP_KIND_MENU},        {"item", APP_KIND_MENU_ITEM},
-      {"textbox", APP_KIND_TEXT_BOX}, {"button", APP_KIND_BUTTON},
-      {"list", APP_KIND_LIST_BOX},    {"vbar", APP_KIND_SCROLL_BAR},
-      {"hbar", APP_KIND_SCROLL_BAR},  {"area", APP_KIND_LIST_AREA},
-      {"label", APP_KIND_LABEL},      {"checkbox", APP_KIND_CHECK_BOX},
-      {"slider", APP_KIND_SLIDER},    {"progress", APP_KIND_PROGRESS_BAR},
-      {"drawing", APP_KIND_DRAWING}};
-  auto it = numbers.find(kind);
-  if (it == numbers.end()) {
-    std::fprintf(stderr, "recording toolkit: no kind number for '%s'\n", kind.c_str());
-    std::abort();
-  }
-  return it->second;
+  if (kind == "hbar")
+    return APP_KIND_SCROLL_BAR; // the second of a list box's bars
+#define KIND_OF_NAME(name, words)                                                                  \
+  if (kind == kind_names::name)                                                                    \
+    return APP_KIND_##name;
+  APP_KINDS(KIND_OF_NAME)
+#undef KIND_OF_NAME
+  std::fprintf(stderr, "recording toolkit: no kind number for '%s'\n", kind.c_str());
+  std::abort();
 }
 
 Control *new_control(const std::string &kind, Control *parent, Rect area, const char *text) {
