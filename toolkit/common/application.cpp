@@ -44,7 +44,7 @@ App *new_app_record(int face, int size) {
   return app;
 }
 
-bool app_running(App *app) {
+bool loop_can_run(App *app) {
   return live_app(app) && !app->ended && any_window_shown(app);
 }
 

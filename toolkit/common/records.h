@@ -99,7 +99,7 @@ void release_records(Control *c);
 App *new_app_record(int face, int size);
 // The loops' guard: the application is live, has not ended, and one of its
 // windows is shown (else nothing could ever happen).
-bool app_running(App *app);
+bool loop_can_run(App *app);
 // Closes the window from the program or its close box: the window hides,
 // it and every record under it are dead at once (a handle to them names
 // no live record), and their memory is released by release_closed_windows.

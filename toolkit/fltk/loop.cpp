@@ -47,14 +47,14 @@ using namespace apptk;
 // windows is shown (nothing could then ever happen).
 // Windows closed by their close box are released once the event is over.
 void app_main_loop(App *app) {
-  while (app_running(app)) {
+  while (loop_can_run(app)) {
     Fl::wait();
     release_closed_windows(app);
   }
 }
 
 int app_wait_event(App *app) {
-  if (!app_running(app))
+  if (!loop_can_run(app))
     return 0;
   Fl::wait();
   release_closed_windows(app);
@@ -62,7 +62,7 @@ int app_wait_event(App *app) {
 }
 
 int app_check_event(App *app) {
-  if (!app_running(app))
+  if (!loop_can_run(app))
     return 0;
   Fl::check(); // every pending event, no waiting
   release_closed_windows(app);

@@ -64,7 +64,7 @@ using namespace apptk;
 // windows is shown (nothing could then ever happen).
 // Windows closed by their close box are released once the message is over.
 void app_main_loop(App *app) {
-  while (app_running(app)) {
+  while (loop_can_run(app)) {
     if (!handle_one() && live_app(app))
       app->ended = 1;
     release_closed_windows(app);
@@ -72,7 +72,7 @@ void app_main_loop(App *app) {
 }
 
 int app_wait_event(App *app) {
-  if (!app_running(app))
+  if (!loop_can_run(app))
     return 0;
   if (!handle_one() && live_app(app))
     app->ended = 1;
@@ -81,7 +81,7 @@ int app_wait_event(App *app) {
 }
 
 int app_check_event(App *app) {
-  if (!app_running(app))
+  if (!loop_can_run(app))
     return 0;
   MSG msg; // every pending message, no waiting
   while (live_app(app) && !app->ended && PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
