@@ -6,7 +6,8 @@
 # made and closed with resident size flat and handles reused; and a window
 # closed by its own close hook, after which its button is dead.
 # Usage: lifecycle.sh PROGRAM [CYCLES] (under a display; WM_CLOSE names
-# the program that closes a window as its close box does)
+# the program that closes a window as its close box does; LIFECYCLE_RSS
+# unchecked leaves the resident size out, for the sanitizers' builds)
 set -u
 program=$1 cycles=${2:-50000}
 # shellcheck source=../../support/xdo.sh
@@ -69,7 +70,8 @@ status=$?
 read -r _ rss_first rss_last < <(tr -d '\r' <"$work/out" | awk '$1 == "rss"')
 read -r _ high_first high_last < <(tr -d '\r' <"$work/out" | awk '$1 == "highest"')
 if [ "$status" -ne 0 ] || [ -z "${high_last:-}" ] || [ "$high_last" -ne "$high_first" ] ||
-  { [ "$rss_first" -ge 0 ] && [ "$rss_last" -gt $((rss_first + 1024)) ]; }; then
+  { [ "${LIFECYCLE_RSS:-checked}" = checked ] && [ "$rss_first" -ge 0 ] &&
+    [ "$rss_last" -gt $((rss_first + 1024)) ]; }; then
   echo "FAIL: soak of $cycles windows: status $status" >&2
   cat "$work/out" "$work/err" >&2
   failed=1
