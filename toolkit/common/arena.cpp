@@ -17,7 +17,6 @@ constexpr std::size_t ARENA_SIZE = std::size_t(64) << 20; // reserved, not commi
 char *arena_base = nullptr;
 std::size_t arena_used = 0;
 bool arena_failed = false;
-std::size_t records_in_use = 0;
 
 // Released records by size, reused oldest first, so that a stale handle
 // names no live record for as long as possible. A program that releases
@@ -78,7 +77,6 @@ void *arena_alloc(std::size_t size) {
     arena_used += size;
   }
   std::memset(p, 0, size);
-  ++records_in_use;
   return p;
 }
 
@@ -94,11 +92,6 @@ void arena_release(void *record, std::size_t size) {
     reusable.push_back(static_cast<char *>(record));
   } catch (const std::bad_alloc &) {
   }
-  --records_in_use;
-}
-
-std::size_t arena_records_in_use() {
-  return records_in_use;
 }
 
 bool in_arena(const void *p, std::size_t size) {

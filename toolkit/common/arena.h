@@ -13,8 +13,6 @@ void *arena_alloc(std::size_t size);
 // Zeroes a record and keeps its space for the next record of its size; a
 // stale handle to it reads as no live record until then.
 void arena_release(void *record, std::size_t size);
-// Records handed out and not released.
-std::size_t arena_records_in_use();
 // True when [p, p + size) lies in the arena's used part at a record's
 // alignment: only then may p be read as a record.
 bool in_arena(const void *p, std::size_t size);
