@@ -170,7 +170,7 @@ int app_kind_of(const void *record);
  * Each creation returns null when its record cannot be had (the record
  * space or memory is used up, or the parent is no live record). */
 Control *app_new_window(App *app, Rect r, const char *title, long flags);
-void app_show_window(Control *window);
+void app_show_window(Control *window); /* once the application has ended: nothing */
 Menu *app_new_menu_bar(Control *window);
 Menu *app_new_menu(Menu *bar, const char *name);
 /* key 1 to 127: Ctrl plus that key (letters either case); other codes: no shortcut */

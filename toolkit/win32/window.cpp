@@ -179,7 +179,7 @@ Control *app_new_window(App *app, Rect r, const char *title, long flags) {
 }
 
 void app_show_window(Control *window) {
-  if (!live_control(window, KIND_WINDOW))
+  if (!live_control(window, KIND_WINDOW) || window->app->ended)
     return;
   HWND hwnd = hwnd_of(window);
   if (window->flags & APP_CENTERED) {
