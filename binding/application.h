@@ -4,6 +4,7 @@
 
 #include "app.h"
 #include "conventions.h"
+#include "entries.h"
 
 namespace appwrap {
 
@@ -22,6 +23,13 @@ void callback(Control *activated);
 // -1 no action, a procedure itself. Anything else is reported on stderr,
 // naming the entry point, and ends the process with status 1.
 MenuAction get_hook(const void *hook, Entry entry);
+
+// One line naming entry and exit status 1 when there is no application
+// (before NEW_APP).
+void need_app(Entry entry);
+// The same, and also once the application has ended (its last window
+// closed, or DEL_APP), for the entry points that would show something.
+void need_running_app(Entry entry);
 
 } // namespace appwrap
 

@@ -41,7 +41,7 @@ fint FORTRAN_ENTRY(new_drawing)(const fint *window, const fint *rect, const void
   Control *parent = checked(window, entries::new_drawing, WINDOW);
   MenuAction action = get_hook(hook, entries::new_drawing);
   const Rect r{rect[0], rect[1], rect[2], rect[3]};
-  return handle_of(app_new_drawing(parent, r, action));
+  return handle_made(app_new_drawing(parent, r, action), entries::new_drawing);
 }
 
 void FORTRAN_ENTRY(set_drawing_scale)(const fint *drawing, const float *xmin, const float *xmax,

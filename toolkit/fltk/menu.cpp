@@ -118,18 +118,14 @@ bool run_shortcut(Control *window) {
 using namespace apptk;
 
 Menu *app_new_menu_bar(Control *window) {
-  if (!live_control(window, KIND_WINDOW))
-    return nullptr;
-  if (window->menu_bar)
-    return window->menu_bar;
-  Control *c = new_record(window, KIND_WINDOW, KIND_MENU_BAR, "");
-  if (!c)
-    return nullptr;
+  bool made;
+  Control *c = menu_bar_record(window, made);
+  if (!made)
+    return c;
   MenuBar *mb = new MenuBar(window->client.width);
   mb->user_data(c);
   c->widget = mb;
   static_cast<Fl_Window *>(window->widget)->add(mb);
-  window->menu_bar = c;
   rebuild_menu(c);
   layout_window(window);
   return c;

@@ -16,12 +16,8 @@ bool in_menu(const Control *c) {
 } // namespace
 
 void app_set_control_text(Control *c, const char *text) {
-  if (!live_control(c) || !takes_text(c->kind))
+  if (!text_changes(c, text))
     return;
-  // The same text again changes nothing (a text box's may have been edited).
-  if (c->kind != KIND_TEXT_BOX && std::strcmp(c->text, text ? text : "") == 0)
-    return;
-  set_record_text(c, text);
   if (in_menu(c)) {
     show_menu_entry(c);
     return;
