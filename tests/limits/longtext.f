@@ -1,0 +1,66 @@
+C     Texts far longer than any control, on the real toolkit: a window
+C     title, a menu title and item, a label, a button and a check box of
+C     300,000 characters, a dialog's message of the same, set again after
+C     the window is shown; a DRAW_TEXT of 5,000 bytes and axis labels of
+C     5,000 bytes, saved as PNG. Every text starts 'Start'. Lines are
+C     flushed at once for the tour.
+      PROGRAM LONGT
+      INCLUDE 'appwrap.inc'
+      INTEGER N
+      PARAMETER (N = 300000)
+      CHARACTER*(N) LONG
+      INTEGER RECT(4), IWIN, IBAR, IMENU, ITEM, ILAB, IBUT, ICHK
+      INTEGER ID, IAX, I
+      LONG(1:5) = 'Start'
+      DO 10 I = 6, N
+         LONG(I:I) = CHAR(97 + MOD(I, 26))
+   10 CONTINUE
+      CALL NEW_APP
+      RECT(1) = 40
+      RECT(2) = 40
+      RECT(3) = 340
+      RECT(4) = 400
+      IWIN = NEW_WINDOW(RECT, 'Long texts', 1008)
+      IBAR = NEW_MENU_BAR(IWIN)
+      IMENU = NEW_MENU(IBAR, LONG)
+      ITEM = NEW_MENU_ITEM(IMENU, LONG, 'q', -1)
+      RECT(1) = 10
+      RECT(2) = 10
+      RECT(3) = 300
+      RECT(4) = 20
+      ILAB = NEW_LABEL(IWIN, RECT, LONG)
+      RECT(2) = 40
+      RECT(4) = 25
+      IBUT = NEW_BUTTON(IWIN, RECT, LONG, -1)
+      RECT(2) = 75
+      RECT(4) = 20
+      ICHK = NEW_CHECK_BOX(IWIN, RECT, LONG, -1)
+      RECT(2) = 105
+      RECT(4) = 60
+      ID = NEW_DRAWING(IWIN, RECT, -1)
+      CALL DRAW_TEXT(ID, 5.0, 30.0, LONG(1:5000))
+      RECT(2) = 175
+      RECT(4) = 200
+      IAX = NEW_DRAWING(IWIN, RECT, -1)
+      CALL SET_DRAWING_SCALE(IAX, 0.0, 1.0, 0.0, 1.0)
+      CALL DRAW_AXES(IAX, LONG(1:5000), LONG(1:5000))
+      WRITE (*, '(A, I2)') 'text png', SAVE_DRAWING(ID, 'text.png')
+      WRITE (*, '(A, I2)') 'axes png', SAVE_DRAWING(IAX, 'axes.png')
+      CALL FLUSH
+      CALL SHOW_WINDOW(IWIN)
+C     The window is drawn under the dialog, which waits for Return.
+      CALL ASK_OKE('Long message', LONG)
+C     The same texts again, one character later, after the window showed.
+      CALL SET_CONTROL_TEXT(IWIN, LONG)
+      CALL SET_CONTROL_TEXT(IMENU, LONG(2:N))
+      CALL SET_CONTROL_TEXT(ITEM, LONG(2:N))
+      CALL SET_CONTROL_TEXT(ILAB, LONG(2:N))
+      CALL SET_CONTROL_TEXT(IBUT, LONG(2:N))
+      CALL SET_CONTROL_TEXT(ICHK, LONG(2:N))
+      CALL SET_CONTROL_TEXT(IWIN, 'Long texts changed')
+      WRITE (*, '(A)') 'changed'
+      CALL FLUSH
+      CALL MAIN_LOOP
+      CALL DEL_APP
+      WRITE (*, '(A)') 'ended'
+      END

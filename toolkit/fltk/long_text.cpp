@@ -1,0 +1,42 @@
+#include "long_text.h"
+
+#include "internal.h"
+#include "text_fit.h"
+
+#include <FL/Fl.H>
+#include <FL/Fl_Widget.H>
+#include <FL/fl_draw.H>
+
+#include <algorithm>
+
+namespace apptk {
+namespace {
+
+constexpr int MIN_ROOM = 64; // a control narrower than this still shows its text's start
+// Beside a text cut at the screen's width: a dialog's icon and margins, a
+// menu item's shortcut.
+constexpr int SCREEN_MARGIN = 128;
+
+// keep: how many times the room a line may take before it is cut.
+std::string fitted(const char *text, Fl_Font face, Fl_Fontsize size, int room, int keep) {
+  room = std::max(room, MIN_ROOM);
+  fl_font(face, size);
+  return fit_lines(text ? text : "", room, keep * room,
+                   [](const char *p, int n) { return static_cast<int>(fl_width(p, n)); });
+}
+
+} // namespace
+
+std::string control_label(const Control *c, const Fl_Widget *w) {
+  return plain_label(fitted(c->text, w->labelfont(), w->labelsize(), c->area.width, 2).c_str());
+}
+
+std::string menu_label(const char *text) {
+  return plain_label(fitted(text, FL_HELVETICA, FL_NORMAL_SIZE, Fl::w() - SCREEN_MARGIN, 1).c_str());
+}
+
+std::string dialog_message(const char *text) {
+  return fitted(text, FL_HELVETICA, FL_NORMAL_SIZE, Fl::w() - SCREEN_MARGIN, 1);
+}
+
+} // namespace apptk
