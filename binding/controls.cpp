@@ -13,7 +13,7 @@ using namespace appwrap;
 fint FORTRAN_ENTRY(new_window)(const fint *rect, const char *title, const fint *style,
                                ftnlen title_len) {
   char *text = _stringF2C(title, title_len);
-  Control *window = app_new_window(gapp, rect_of(rect), text, *style);
+  Control *window = app_new_window(gapp, rect_of(rect, "new_window"), text, *style);
   std::free(text);
   return handle_of(window);
 }
@@ -51,7 +51,7 @@ fint FORTRAN_ENTRY(new_text_box)(const fint *window, const fint *rect, const cha
                                  ftnlen text_len) {
   Control *parent = checked(window, "new_text_box", WINDOW);
   char *converted = _stringF2C(text, text_len);
-  Control *box = app_new_text_box(parent, rect_of(rect), converted);
+  Control *box = app_new_text_box(parent, rect_of(rect, "new_text_box"), converted);
   std::free(converted);
   return handle_of(box);
 }
@@ -72,7 +72,7 @@ fint FORTRAN_ENTRY(new_button)(const fint *window, const fint *rect, const char 
   Control *parent = checked(window, "new_button", WINDOW);
   char *text = _stringF2C(label, label_len);
   MenuAction action = get_hook(hook, "new_button");
-  Control *button = app_new_button(parent, rect_of(rect), text, action);
+  Control *button = app_new_button(parent, rect_of(rect, "new_button"), text, action);
   std::free(text);
   return handle_of(button);
 }

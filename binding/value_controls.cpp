@@ -15,7 +15,7 @@ fint FORTRAN_ENTRY(new_label)(const fint *window, const fint *rect, const char *
                               ftnlen text_len) {
   Control *parent = checked(window, "new_label", WINDOW);
   char *converted = _stringF2C(text, text_len);
-  Control *label = app_new_label(parent, rect_of(rect), converted);
+  Control *label = app_new_label(parent, rect_of(rect, "new_label"), converted);
   std::free(converted);
   return handle_of(label);
 }
@@ -25,7 +25,7 @@ fint FORTRAN_ENTRY(new_check_box)(const fint *window, const fint *rect, const ch
   Control *parent = checked(window, "new_check_box", WINDOW);
   char *text = _stringF2C(label, label_len);
   MenuAction action = get_hook(hook, "new_check_box");
-  Control *box = app_new_check_box(parent, rect_of(rect), text, action);
+  Control *box = app_new_check_box(parent, rect_of(rect, "new_check_box"), text, action);
   std::free(text);
   return handle_of(box);
 }
@@ -37,12 +37,12 @@ fint FORTRAN_ENTRY(new_slider)(const fint *window, const fint *rect, const fint 
     report_and_exit("new_slider", "IMIN %d is above IMAX %d; give IMIN <= IMAX",
                     static_cast<int>(*min), static_cast<int>(*max));
   MenuAction action = get_hook(hook, "new_slider");
-  return handle_of(app_new_slider(parent, rect_of(rect), *min, *max, action));
+  return handle_of(app_new_slider(parent, rect_of(rect, "new_slider"), *min, *max, action));
 }
 
 fint FORTRAN_ENTRY(new_progress_bar)(const fint *window, const fint *rect) {
   Control *parent = checked(window, "new_progress_bar", WINDOW);
-  return handle_of(app_new_progress_bar(parent, rect_of(rect)));
+  return handle_of(app_new_progress_bar(parent, rect_of(rect, "new_progress_bar")));
 }
 
 fint FORTRAN_ENTRY(get_control_value)(const fint *control) {

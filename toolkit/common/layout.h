@@ -12,7 +12,7 @@ constexpr int GROW_MARGIN = 5; // room kept beyond a control that grew the clien
 // every control's extent plus GROW_MARGIN. Controls sit at their rectangles
 // offset by `top`, the height of a menu bar drawn inside the window
 // (MENU_BAR_HEIGHT, or 0 where the platform draws the menu bar outside).
-// Returns {0, top, width, height}.
+// Returns {0, top, width, height}; a size past the largest int is held to it.
 Rect client_area(const Control *window, int top);
 
 } // namespace apptk

@@ -32,7 +32,8 @@ std::string control_label(const Control *c, const Fl_Widget *w) {
 }
 
 std::string menu_label(const char *text) {
-  return plain_label(fitted(text, FL_HELVETICA, FL_NORMAL_SIZE, Fl::w() - SCREEN_MARGIN, 1).c_str());
+  return plain_label(
+      fitted(text, FL_HELVETICA, FL_NORMAL_SIZE, Fl::w() - SCREEN_MARGIN, 1).c_str());
 }
 
 std::string dialog_message(const char *text) {

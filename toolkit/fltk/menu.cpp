@@ -147,7 +147,7 @@ Menu *app_new_menu_item(Menu *menu, const char *name, int key, MenuAction action
   Control *c = new_record(menu, KIND_MENU, KIND_MENU_ITEM, name, Rect{0, 0, 0, 0}, action);
   if (!c)
     return nullptr;
-  c->key = key;
+  c->key = unique_shortcut(c, key);
   rebuild_menu(menu->parent);
   return c;
 }

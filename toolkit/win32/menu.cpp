@@ -149,7 +149,7 @@ Menu *app_new_menu_item(Menu *menu, const char *name, int key, MenuAction action
   Control *c = new_record(menu, KIND_MENU, KIND_MENU_ITEM, name, Rect{0, 0, 0, 0}, action);
   if (!c)
     return nullptr;
-  c->key = key;
+  c->key = unique_shortcut(c, key);
   c->state = command_id(c);
   std::string label = item_label(c);
   AppendMenuA(static_cast<HMENU>(menu->widget), MF_STRING, static_cast<UINT_PTR>(c->state),
