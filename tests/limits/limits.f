@@ -41,7 +41,7 @@ C        each covers its whole area.
          WRITE (*, '(A, I2)') 'w65536', SAVE_DRAWING(ID, 'w65536.png')
          CALL CLEAR_DRAWING(ID)
          CALL SET_LINE_WIDTH(ID, 2147483647)
-         CALL DRAW_LINE(ID, 30.0, 20.0, 30.0, 20.0)
+         CALL DRAW_LINE(ID, 30.0, 0.0, 30.0, 40.0)
          WRITE (*, '(A, I2)') 'wmax', SAVE_DRAWING(ID, 'wmax.png')
       ELSE IF (CASE .EQ. 'keys') THEN
          IBAR = NEW_MENU_BAR(IWIN)

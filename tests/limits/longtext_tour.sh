@@ -13,7 +13,7 @@ support=$(dirname "$0")/../support
 source "$support/xdo.sh"
 # shellcheck source=../support/geometry.sh
 source "$support/geometry.sh"
-toolkit_geometry "$toolkit_probe"
+toolkit_geometry "$toolkit_probe" M # a window with a menu bar, as the program's
 use_scratch
 cd "$scratch" || exit 1
 export GFORTRAN_UNBUFFERED_PRECONNECTED=y
@@ -38,6 +38,8 @@ dialog=$(xdo_wait_window "Long message" 15)
 xdo_drawn_screenshot "$dialog" "$shots/longtext-dialog.png"
 width=$(xwininfo -id "$dialog" | awk '/^  Width:/ {print $2}')
 [ "$width" -le "$screen_w" ] || fail "the dialog is $width pixels wide, the screen $screen_w"
+# Its one line of message sets its width: a dialog that shows none is narrow.
+[ "$width" -gt $((screen_w / 2)) ] || fail "the dialog is $width pixels wide: no message shows"
 expect_text "$shots/longtext-dialog.png" 0 0 "$width" "$(xdo_height "$dialog")" "the dialog's message"
 xdo_key "$dialog" Return
 xdo_wait_file_line out '^changed$' 15
@@ -58,7 +60,7 @@ expect_text axes.png 0 0 40 200 "the axes' vertical label in the PNG"
 expect_text axes.png 75 180 225 20 "the axes' horizontal label in the PNG"
 
 # The menu of the long title drops down, no wider than the screen.
-title_x=${title_xs[0]:-20}
+title_x=20 # the long title spans the bar
 popup=$(xdo_open_menu "$win" "$title_x" "${title_y}")
 width=$(xwininfo -id "$popup" | awk '/^  Width:/ {print $2}')
 [ "$width" -le "$screen_w" ] || fail "the menu is $width pixels wide, the screen $screen_w"

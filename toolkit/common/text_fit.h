@@ -31,17 +31,20 @@ template <typename Width> std::string fit_lines(const char *text, int room, int 
     std::size_t count = 0;
     const char *cut = nullptr; // just past the character that passed room
     const char *q = p;
-    while (q < end) {
+    bool over = false; // wider than keep
+    while (q < end && count < most) {
       const std::size_t n = char_bytes(q, end);
       sum += width(q, static_cast<int>(n));
       q += n;
       ++count;
       if (!cut && sum > room)
         cut = q;
-      if (sum > keep || count > most)
+      if (sum > keep) {
+        over = true;
         break;
+      }
     }
-    out.append(p, (q < end && cut ? cut : q) - p);
+    out.append(p, (over && cut ? cut : q) - p);
     if (!*end)
       return out;
     out += '\n';
