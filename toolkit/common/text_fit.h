@@ -10,6 +10,12 @@
 
 namespace apptk {
 
+// A control narrower than this still shows its text's start.
+constexpr int MIN_TEXT_ROOM = 64;
+// Kept beside a text cut at the screen's width: a dialog's icon and margins,
+// a menu item's shortcut, a title bar's buttons.
+constexpr int SCREEN_MARGIN = 128;
+
 // Bytes of the UTF-8 character that starts at p, at most end - p; a byte
 // that starts no well-formed character is one character of its own.
 std::size_t char_bytes(const char *p, const char *end);

@@ -12,14 +12,9 @@
 namespace apptk {
 namespace {
 
-constexpr int MIN_ROOM = 64; // a control narrower than this still shows its text's start
-// Beside a text cut at the screen's width: a dialog's icon and margins, a
-// menu item's shortcut.
-constexpr int SCREEN_MARGIN = 128;
-
 // keep: how many times the room a line may take before it is cut.
 std::string fitted(const char *text, Fl_Font face, Fl_Fontsize size, int room, int keep) {
-  room = std::max(room, MIN_ROOM);
+  room = std::max(room, MIN_TEXT_ROOM);
   fl_font(face, size);
   return fit_lines(text ? text : "", room, keep * room,
                    [](const char *p, int n) { return static_cast<int>(fl_width(p, n)); });

@@ -12,9 +12,6 @@
 namespace apptk {
 namespace {
 
-// Beside a message as wide as the screen: the dialog's icon and margins.
-constexpr int SCREEN_MARGIN = 128;
-
 // MessageBox shows nothing at all of a line far wider than the screen: each
 // line is cut where a dialog as wide as the screen ends, in the message font.
 std::string fitted_message(const char *message) {

@@ -8,14 +8,9 @@
 namespace apptk {
 namespace {
 
-constexpr int MIN_ROOM = 64; // a control narrower than this still shows its text's start
-// Beside a text cut at the screen's width: a menu item's shortcut, a title
-// bar's buttons.
-constexpr int SCREEN_MARGIN = 128;
-
 // keep: how many times the room a line may take before it is cut.
 std::string fitted(const Control *c, int room, int keep) {
-  room = std::max(room, MIN_ROOM);
+  room = std::max(room, MIN_TEXT_ROOM);
   return fit_lines(c->text, room, keep * room,
                    [c](const char *p, int n) { return app_font_width(c->font, p, n); });
 }
