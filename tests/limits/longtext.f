@@ -1,7 +1,7 @@
 C     Texts far longer than any control, on the real toolkit: a window
-C     title, a menu title and item, a label, a button and a check box of
-C     300,000 characters, a dialog's message of the same, set again after
-C     the window is shown; a DRAW_TEXT of 5,000 bytes and axis labels of
+C     title, a menu title and item, a label, a button, a check box and a
+C     list box's item of 300,000 characters, a dialog's message of the
+C     same, set again after the window is shown; a DRAW_TEXT of 5,000 bytes and axis labels of
 C     5,000 bytes, saved as PNG. Every text starts 'Start'. Lines are
 C     flushed at once for the tour.
       PROGRAM LONGT
@@ -10,7 +10,7 @@ C     flushed at once for the tour.
       PARAMETER (N = 300000)
       CHARACTER*(N) LONG
       INTEGER RECT(4), IWIN, IBAR, IMENU, ITEM, ILAB, IBUT, ICHK
-      INTEGER ID, IAX, I
+      INTEGER ID, IAX, ILIST, I
       LONG(1:5) = 'Start'
       DO 10 I = 6, N
          LONG(I:I) = CHAR(97 + MOD(I, 26))
@@ -44,6 +44,9 @@ C     flushed at once for the tour.
       IAX = NEW_DRAWING(IWIN, RECT, -1)
       CALL SET_DRAWING_SCALE(IAX, 0.0, 1.0, 0.0, 1.0)
       CALL DRAW_AXES(IAX, LONG(1:5000), LONG(1:5000))
+      RECT(2) = 385
+      RECT(4) = 60
+      ILIST = NEW_LIST_BOX(IWIN, RECT, LONG, -1)
       WRITE (*, '(A, I2)') 'text png', SAVE_DRAWING(ID, 'text.png')
       WRITE (*, '(A, I2)') 'axes png', SAVE_DRAWING(IAX, 'axes.png')
       CALL FLUSH
@@ -57,6 +60,7 @@ C     The same texts again, one character later, after the window showed.
       CALL SET_CONTROL_TEXT(ILAB, LONG(2:N))
       CALL SET_CONTROL_TEXT(IBUT, LONG(2:N))
       CALL SET_CONTROL_TEXT(ICHK, LONG(2:N))
+      CALL ADD_LIST_BOX_ITEM(ILIST, LONG(2:N))
       CALL SET_CONTROL_TEXT(IWIN, 'Long texts changed')
       WRITE (*, '(A)') 'changed'
       CALL FLUSH

@@ -53,8 +53,9 @@ expect_text "$shot" $(at 10 40) 40 25 "the button"
 expect_text "$shot" $(at 30 75) 40 20 "the check box"
 expect_text "$shot" $(at 10 105) 40 60 "DRAW_TEXT of 5,000 bytes on the screen"
 expect_text "$shot" $(at 10 175) 60 200 "the axes' vertical label on the screen"
+expect_text "$shot" $(at 10 385) 40 40 "the list box's two items"
 # The saves: the same texts in the PNG files.
-[ "$(grep -c '^text png 0$\|^axes png 0$' out)" = 2 ] || fail "the saves failed: $(cat out)"
+[ "$(grep -c '^text png 0$\|^axes png 0$' out)" = 2 ] || fail "the saves failed: $(cut -c1-40 out)"
 expect_text text.png 0 0 40 60 "DRAW_TEXT of 5,000 bytes in the PNG"
 expect_text axes.png 0 0 40 200 "the axes' vertical label in the PNG"
 expect_text axes.png 75 180 225 20 "the axes' horizontal label in the PNG"
@@ -78,6 +79,9 @@ wait_exit "$pid" 10 "the program"
 status=$?
 [ "$status" -eq 0 ] || { cat err >&2; fail "exit status $status"; }
 [ ! -s err ] || [[ $program == *.exe ]] || { cat err >&2; fail "standard error is not empty"; }
-printf 'text png 0\naxes png 0\nchanged\nended\n' >expected
-diff -u expected out || fail "the program's lines differ (- expected, + actual)"
+# NEW_LIST_BOX writes its first item: the whole 300,000 characters.
+cut -c1-20 out >lines
+printf 'listbox text Startgh\ntext png 0\naxes png 0\nchanged\nended\n' >expected
+diff -u expected lines || fail "the program's lines differ (- expected, + actual)"
+[ "$(head -1 out | wc -c)" -eq $((13 + 300000 + 1)) ] || fail "the list box's line is not whole"
 echo "long texts tour passed"

@@ -1,7 +1,7 @@
 #include "drawing_render.h"
 
+#include "long_text.h"
 #include "pixel_path.h"
-#include "text_fit.h"
 
 #include <FL/Fl.H>
 #include <FL/fl_draw.H>
@@ -59,11 +59,6 @@ void draw_markers(const DrawCommand &c, const DrawingState &s, int ox, int oy) {
   });
 }
 
-// Texts up to this many bytes are handed to FLTK whole; a longer one only
-// from the first character that reaches into the area to the last (FLTK
-// draws nothing of a text over 4,096 bytes, and X refuses far longer ones).
-constexpr std::size_t WHOLE_TEXT_BYTES = 1024;
-
 void draw_text(const DrawCommand &c, const DrawingState &s, const AppFont *font, int ox, int oy) {
   const double px = c.map.px(c.inline_points[0]), py = c.map.py(c.inline_points[1]);
   if (!std::isfinite(px) || !std::isfinite(py) || !*c.text)
@@ -71,36 +66,12 @@ void draw_text(const DrawCommand &c, const DrawingState &s, const AppFont *font,
   const int x = ox + clamp_pixel(px, s.width), y = oy + clamp_pixel(py, s.height);
   fl_font(font->face, font->size);
   const std::size_t len = std::strlen(c.text);
-  if (len <= WHOLE_TEXT_BYTES) {
-    const int width = static_cast<int>(std::lround(fl_width(c.text)));
-    const int shift = c.align == ALIGN_CENTRE ? width / 2 : c.align == ALIGN_RIGHT ? width : 0;
-    if (c.vertical)
-      fl_draw(90, c.text, x, y + shift);
-    else
-      fl_draw(c.text, x - shift, y);
-    return;
-  }
-  // The text's advance summed a character at a time, as X places them.
-  const auto advance = [](const char *p, int n) { return static_cast<long long>(fl_width(p, n)); };
-  long long width = 0;
-  for (const char *p = c.text, *end = c.text + len; p < end;) {
-    const std::size_t n = char_bytes(p, end);
-    width += advance(p, static_cast<int>(n));
-    p += n;
-  }
+  const long long width = line_advance(c.text, len);
   const long long shift = c.align == ALIGN_CENTRE ? width / 2 : c.align == ALIGN_RIGHT ? width : 0;
-  // Travel from the start: rightwards, or upwards for vertical text.
-  const long long start = c.vertical ? y + shift : x - shift;
-  const long long from = c.vertical ? start - (oy + s.height) : ox - start;
-  const long long to = c.vertical ? start - oy : ox + s.width - start;
-  const TextSpan span = visible_span(c.text, len, from, to, 4 * font->size, advance);
-  if (span.first >= span.last)
-    return;
-  const int n = static_cast<int>(span.last - span.first);
   if (c.vertical)
-    fl_draw(90, c.text + span.first, n, x, static_cast<int>(start - span.travel));
+    draw_line_within(c.text, len, x, y + shift, true, oy, oy + s.height);
   else
-    fl_draw(c.text + span.first, n, static_cast<int>(start + span.travel), y);
+    draw_line_within(c.text, len, x - shift, y, false, ox, ox + s.width);
 }
 
 } // namespace
