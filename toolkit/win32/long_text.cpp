@@ -26,7 +26,8 @@ std::string shown_text(const Control *c) {
     return fitted(c, c->area.width, 2);
   case KIND_WINDOW:
     return fitted(c, screen, 1);
-  case KIND_MENU:
+  case KIND_MENU: // cut at the menu bar: Wine shows a wider title from its middle
+    return doubled_ampersands(fitted(c, c->parent->parent->client.width, 1).c_str());
   case KIND_MENU_ITEM:
     return doubled_ampersands(fitted(c, screen, 1).c_str());
   default: // buttons and check boxes: '&' marks a mnemonic

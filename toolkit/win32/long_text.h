@@ -11,9 +11,10 @@ namespace apptk {
 
 // The text of control c's window or menu entry as it shows it: each line up
 // to twice the control's width as written, a longer one cut just past that
-// width (a window's title, a menu's or an item's label: cut so that the
-// title bar or the menu is no wider than the screen); '&' doubled where it
-// would mark a mnemonic. A text box keeps its whole text.
+// width (a menu's title: cut at the menu bar's width; a window's title, an
+// item's label: cut so that the title bar or the menu is no wider than the
+// screen); '&' doubled where it would mark a mnemonic. A text box keeps its
+// whole text.
 std::string shown_text(const Control *c);
 
 } // namespace apptk
