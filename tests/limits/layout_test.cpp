@@ -1,0 +1,30 @@
+// The client area grows to every control's extent without overflowing: a
+// C caller of the toolkit may give a control at the end of the integers.
+#include "app.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+TEST(Layout, AControlAtTheEndOfTheIntegersHoldsTheClientAreaToTheLargest) {
+  App *app = app_new_app(0, nullptr);
+  ASSERT_NE(app, nullptr);
+  struct {
+    Rect control;
+    int32_t width, height;
+  } cases[] = {
+      {{INT32_MAX - 10, 0, 100, 20}, INT32_MAX, 50},  // x + width past the integers
+      {{0, INT32_MAX, 20, INT32_MAX}, 50, INT32_MAX}, // y + height past them
+      {{INT32_MAX - 102, 0, 100, 20}, INT32_MAX, 50}, // the margin takes it past them
+      {{10, 10, 100, 20}, 115, 50},                   // within: grown by the margin
+  };
+  for (const auto &c : cases) {
+    Control *window =
+        app_new_window(app, app_new_rect(0, 0, 50, 50), "Layout", APP_STANDARD_WINDOW);
+    ASSERT_NE(app_new_label(window, c.control, "x"), nullptr);
+    const Rect area = app_get_control_area(window);
+    EXPECT_EQ(area.width, c.width) << c.control.x << " " << c.control.width;
+    EXPECT_EQ(area.height, c.height) << c.control.y << " " << c.control.height;
+  }
+  app_del_app(app);
+}
