@@ -1,7 +1,7 @@
 #include "drawing_render.h"
 
-#include "long_text.h"
 #include "pixel_path.h"
+#include "text_draw.h"
 
 #include <FL/Fl.H>
 #include <FL/fl_draw.H>
@@ -66,12 +66,12 @@ void draw_text(const DrawCommand &c, const DrawingState &s, const AppFont *font,
   const int x = ox + clamp_pixel(px, s.width), y = oy + clamp_pixel(py, s.height);
   fl_font(font->face, font->size);
   const std::size_t len = std::strlen(c.text);
-  const long long width = line_advance(c.text, len);
-  const long long shift = c.align == ALIGN_CENTRE ? width / 2 : c.align == ALIGN_RIGHT ? width : 0;
+  const long long width = c.align == ALIGN_LEFT ? 0 : line_advance(font, c.text, len);
+  const long long shift = c.align == ALIGN_CENTRE ? width / 2 : width;
   if (c.vertical)
-    draw_line_within(c.text, len, x, y + shift, true, oy, oy + s.height);
+    draw_line_within(font, c.text, len, x, y + shift, true, oy, oy + s.height);
   else
-    draw_line_within(c.text, len, x - shift, y, false, ox, ox + s.width);
+    draw_line_within(font, c.text, len, x - shift, y, false, ox, ox + s.width);
 }
 
 } // namespace

@@ -3,7 +3,7 @@
 // show after a redraw. The owner of the record is the list box's Control.
 // The records and the list area's rules are common/list_area.cpp.
 #include "internal.h"
-#include "long_text.h"
+#include "text_draw.h"
 
 #include <FL/Fl.H>
 #include <FL/Fl_Group.H>
@@ -47,8 +47,8 @@ public:
         fl_color(ink);
       }
       const char *item = s->items[row.index];
-      draw_line_within(item, std::strlen(item), x() + INSET + row.x, top + f->height - fl_descent(),
-                       false, x(), x() + w());
+      draw_line_within(f, item, std::strlen(item), x() + INSET + row.x,
+                       top + f->height - fl_descent(), false, x(), x() + w());
     }
     fl_pop_clip();
   }

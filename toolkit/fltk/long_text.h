@@ -5,7 +5,6 @@
 
 #include "records.h"
 
-#include <cstddef>
 #include <string>
 
 class Fl_Widget;
@@ -24,17 +23,6 @@ std::string menu_label(const char *text);
 // A dialog's message in FLTK's message font, its lines cut so that the
 // dialog is no wider than the screen.
 std::string dialog_message(const char *text);
-
-// The advance of a line of text in the current font, in pixels.
-long long line_advance(const char *text, std::size_t len);
-
-// Draws a line of text in the current font and colour from (x, y), its
-// baseline's start, rightwards, or upwards when vertical; FLTK is handed
-// only the characters that reach into the columns (rows, when vertical)
-// from..to. FLTK draws nothing of a text over 4,096 bytes, and X refuses
-// far longer ones.
-void draw_line_within(const char *text, std::size_t len, long long x, long long y, bool vertical,
-                      int from, int to);
 
 } // namespace apptk
 
