@@ -1,20 +1,26 @@
 C     Texts far longer than any control, on the real toolkit: a window
 C     title, a menu title and item, a label, a button, a check box and a
-C     list box's item of 300,000 characters, a dialog's message of the
-C     same, set again after the window is shown; a DRAW_TEXT of 5,000 bytes and axis labels of
-C     5,000 bytes, saved as PNG. Every text starts 'Start'. Lines are
-C     flushed at once for the tour.
+C     list box's item of 300,000 characters, set again after the window
+C     is shown; dialogs of a 300,000-character message and of one of
+C     10,000 lines; a DRAW_TEXT and axis labels of 5,000 bytes, saved as
+C     PNG. Every text starts 'S'. Lines are flushed at once for the tour.
       PROGRAM LONGT
       INCLUDE 'appwrap.inc'
       INTEGER N
       PARAMETER (N = 300000)
       CHARACTER*(N) LONG
+      CHARACTER*20000 LINES
       INTEGER RECT(4), IWIN, IBAR, IMENU, ITEM, ILAB, IBUT, ICHK
       INTEGER ID, IAX, ILIST, I
       LONG(1:5) = 'Start'
       DO 10 I = 6, N
          LONG(I:I) = CHAR(97 + MOD(I, 26))
    10 CONTINUE
+      DO 20 I = 1, 20000, 2
+         LINES(I:I) = 'x'
+         LINES(I + 1:I + 1) = CHAR(10)
+   20 CONTINUE
+      LINES(1:1) = 'S'
       CALL NEW_APP
       RECT(1) = 40
       RECT(2) = 40
@@ -53,6 +59,7 @@ C     flushed at once for the tour.
       CALL SHOW_WINDOW(IWIN)
 C     The window is drawn under the dialog, which waits for Return.
       CALL ASK_OKE('Long message', LONG)
+      CALL ASK_OKE('Many lines', LINES)
 C     The same texts again, one character later, after the window showed.
       CALL SET_CONTROL_TEXT(IWIN, LONG)
       CALL SET_CONTROL_TEXT(IMENU, LONG(2:N))

@@ -25,6 +25,7 @@ fi
 pid=$!
 watch_process "$pid"
 screen_w=$(xwininfo -root | awk '/^  Width:/ {print $2}')
+screen_h=$(xwininfo -root | awk '/^  Height:/ {print $2}')
 
 # expect_text FILE X Y W H WHAT: text (dark pixels) shows in the rectangle.
 expect_text() {
@@ -41,6 +42,13 @@ width=$(xwininfo -id "$dialog" | awk '/^  Width:/ {print $2}')
 # Its one line of message sets its width: a dialog that shows none is narrow.
 [ "$width" -gt $((screen_w / 2)) ] || fail "the dialog is $width pixels wide: no message shows"
 expect_text "$shots/longtext-dialog.png" 0 0 "$width" "$(xdo_height "$dialog")" "the dialog's message"
+xdo_key "$dialog" Return
+# Then one of 10,000 lines: no taller than the screen, its first line shown.
+dialog=$(xdo_wait_window "Many lines" 15)
+xdo_drawn_screenshot "$dialog" "$shots/longtext-lines.png"
+height=$(xdo_height "$dialog")
+[ "$height" -le "$screen_h" ] || fail "the dialog is $height pixels high, the screen $screen_h"
+[ "$height" -gt $((screen_h / 2)) ] || fail "the dialog is $height pixels high: no lines show"
 xdo_key "$dialog" Return
 xdo_wait_file_line out '^changed$' 15
 win=$(xdo_wait_window "Long texts changed")

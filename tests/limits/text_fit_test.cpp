@@ -38,6 +38,12 @@ TEST(TextFit, LinesAreCutPastTheRoomOnlyWhenLongerThanKept) {
     EXPECT_EQ(fit_lines(c.text, c.room, c.keep, ten), c.want) << c.text;
 }
 
+TEST(TextFit, LinesPastTheMostAreLeftOut) {
+  EXPECT_EQ(fit_lines("a\nb\nc\nd", 25, 50, ten, 2), "a\nb");
+  EXPECT_EQ(fit_lines("a\nb", 25, 50, ten, 2), "a\nb");
+  EXPECT_EQ(fit_lines("abcdefgh\nb\nc", 25, 50, ten, 1), "abc");
+}
+
 TEST(TextFit, ZeroWidthCharactersCannotMakeALineLong) {
   const std::string marks(300000, 'x');
   const std::string kept = fit_lines(marks.c_str(), 25, 50, [](const char *, int) { return 0; });

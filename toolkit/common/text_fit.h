@@ -5,6 +5,7 @@
 #ifndef APPTK_TEXT_FIT_H
 #define APPTK_TEXT_FIT_H
 
+#include <climits>
 #include <cstddef>
 #include <string>
 
@@ -25,10 +26,13 @@ std::size_t char_bytes(const char *p, const char *end);
 // and including the one that passes room pixels. width(p, n) gives the
 // advance of the character in p[0, n). Never more than a few characters a
 // pixel are kept, so that zero-width characters cannot make a line long.
-template <typename Width> std::string fit_lines(const char *text, int room, int keep, Width width) {
+// Lines past the first most_lines are left out.
+template <typename Width>
+std::string fit_lines(const char *text, int room, int keep, Width width,
+                      long most_lines = LONG_MAX) {
   std::string out;
   const char *p = text;
-  for (;;) {
+  for (long line = 1;; ++line) {
     const char *end = p;
     while (*end && *end != '\n')
       ++end;
@@ -51,7 +55,7 @@ template <typename Width> std::string fit_lines(const char *text, int room, int 
       }
     }
     out.append(p, (over && cut ? cut : q) - p);
-    if (!*end)
+    if (!*end || line >= most_lines)
       return out;
     out += '\n';
     p = end + 1;

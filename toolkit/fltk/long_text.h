@@ -17,11 +17,12 @@ namespace apptk {
 std::string control_label(const Control *c, const Fl_Widget *w);
 
 // A menu's or a menu item's label (plain_label), its lines cut so that the
-// menu is no wider than the screen.
+// menu is no wider than the screen, and only as many as the screen's height holds.
 std::string menu_label(const char *text);
 
 // A dialog's message in FLTK's message font, its lines cut so that the
-// dialog is no wider than the screen.
+// dialog is no wider than the screen, and only as many as the screen's
+// height holds.
 std::string dialog_message(const char *text);
 
 } // namespace apptk

@@ -4,6 +4,7 @@
 #include "internal.h"
 #include "text_fit.h"
 
+#include <algorithm>
 #include <commdlg.h>
 #include <cstdlib>
 #include <cstring>
@@ -13,7 +14,8 @@ namespace apptk {
 namespace {
 
 // MessageBox shows nothing at all of a line far wider than the screen: each
-// line is cut where a dialog as wide as the screen ends, in the message font.
+// line is cut where a dialog as wide as the screen ends, in the message font,
+// and only as many lines are kept as the screen's height holds.
 std::string fitted_message(const char *message) {
   NONCLIENTMETRICSA metrics{};
   metrics.cbSize = sizeof metrics;
@@ -23,10 +25,16 @@ std::string fitted_message(const char *message) {
   HDC dc = GetDC(nullptr);
   HGDIOBJ old = SelectObject(dc, font ? font : GetStockObject(DEFAULT_GUI_FONT));
   const int room = GetSystemMetrics(SM_CXSCREEN) - SCREEN_MARGIN;
-  std::string fitted = fit_lines(message, room, room, [dc](const char *p, int n) {
-    SIZE size;
-    return GetTextExtentPoint32A(dc, p, n, &size) ? static_cast<int>(size.cx) : 0;
-  });
+  TEXTMETRICA tm;
+  const int line_h = GetTextMetricsA(dc, &tm) ? std::max<int>(tm.tmHeight, 1) : 16;
+  const long lines = std::max(1, (GetSystemMetrics(SM_CYSCREEN) - SCREEN_MARGIN) / line_h);
+  std::string fitted = fit_lines(
+      message, room, room,
+      [dc](const char *p, int n) {
+        SIZE size;
+        return GetTextExtentPoint32A(dc, p, n, &size) ? static_cast<int>(size.cx) : 0;
+      },
+      lines);
   SelectObject(dc, old);
   ReleaseDC(nullptr, dc);
   if (font)
