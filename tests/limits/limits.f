@@ -1,13 +1,13 @@
 C     Sizes at their limits, one case a run, named by the first argument:
 C     rectangles whose sums leave the 32-bit integers (window, button,
 C     label), drawing areas too large (wide, tall) and the largest
-C     (widest), line widths past the area (width), a shortcut taken twice
-C     (keys). A refused case ends the program with one line; the others
+C     (widest), a window grown past any display by a control (huge), line
+C     widths past the area (width), a shortcut taken twice (keys). A refused case ends the program with one line; the others
 C     print what they saved and end with status 0.
       PROGRAM LIMITS
       INCLUDE 'appwrap.inc'
       CHARACTER*8 CASE
-      INTEGER RECT(4), IWIN, ID, IBAR, IMENU, ITEM
+      INTEGER RECT(4), IWIN, ID, IBAR, IMENU, ITEM, I, IEV
       CALL GETARG(1, CASE)
       CALL NEW_APP
       CALL SETR(RECT, 2147483600, 10, 100, 100)
@@ -31,6 +31,16 @@ C     print what they saved and end with status 0.
          ID = NEW_DRAWING(IWIN, RECT, -1)
          CALL DRAW_LINE(ID, 8191.0, 0.0, 8191.0, 8.0)
          WRITE (*, '(A, I2)') 'widest', SAVE_DRAWING(ID, 'widest.png')
+      ELSE IF (CASE .EQ. 'huge') THEN
+C        Shown and drawn: the window holds its client area to what the
+C        window system takes.
+         CALL SETR(RECT, 10, 10, 2000000000, 1000000000)
+         ITEM = NEW_BUTTON(IWIN, RECT, 'Huge', -1)
+         CALL SHOW_WINDOW(IWIN)
+         DO 10 I = 1, 20
+            IEV = CHECK_EVENT()
+   10    CONTINUE
+         WRITE (*, '(A)') 'huge'
       ELSE IF (CASE .EQ. 'width') THEN
 C        Lines across the middle of areas of 60 by 40, as wide as asked:
 C        each covers its whole area.

@@ -38,6 +38,7 @@ too_large='is larger than a drawing area can be \(8192 by 8192\)$'
 check wide 1 "^appwrap: new_drawing: the area of 8193 by 10 pixels $too_large" ""
 check tall 1 "^appwrap: new_drawing: the area of 10 by 2147483647 pixels $too_large" ""
 check widest 0 - "widest 0|ended|"
+check huge 0 - "huge|ended|"
 check width 0 - "w65536 0|wmax 0|ended|"
 check keys 0 '^apptoolkit: app_new_menu_item: Ctrl\+Q is already the shortcut of the item "Quit": the item "Exit" gets no shortcut$' "keys|ended|"
 

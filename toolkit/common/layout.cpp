@@ -7,8 +7,7 @@
 
 namespace apptk {
 
-// Sums in 64 bits, so that no rectangle overflows them; the size is held
-// to the largest int.
+// Sums in 64 bits, so that no rectangle overflows them.
 Rect client_area(const Control *window, int top) {
   std::int64_t width = std::max(window->area.width, 1), height = std::max(window->area.height, 1);
   for (const Control *c = window->first_child; c; c = c->next) {
@@ -21,8 +20,8 @@ Rect client_area(const Control *window, int top) {
     if (bottom > height)
       height = bottom + GROW_MARGIN;
   }
-  return app_new_rect(0, top, static_cast<int>(std::min<std::int64_t>(width, INT32_MAX)),
-                      static_cast<int>(std::min<std::int64_t>(height, INT32_MAX)));
+  return app_new_rect(0, top, static_cast<int>(std::min<std::int64_t>(width, MAX_CLIENT_SIDE)),
+                      static_cast<int>(std::min<std::int64_t>(height, MAX_CLIENT_SIDE)));
 }
 
 } // namespace apptk
