@@ -1,6 +1,7 @@
 #include "long_text.h"
 
 #include "internal.h"
+#include "layout.h"
 #include "text_fit.h"
 
 #include <FL/Fl.H>
@@ -17,7 +18,8 @@ namespace {
 // screen_high: only as many lines as the screen's height holds.
 std::string fitted(const char *text, Fl_Font face, Fl_Fontsize size, int room, int keep,
                    bool screen_high = false) {
-  room = std::max(room, MIN_TEXT_ROOM);
+  // No control shows more than its window's largest client area.
+  room = std::clamp(room, MIN_TEXT_ROOM, MAX_CLIENT_SIDE);
   fl_font(face, size);
   const long lines =
       screen_high ? std::max(1, (Fl::h() - SCREEN_MARGIN) / std::max(fl_height(), 1)) : LONG_MAX;

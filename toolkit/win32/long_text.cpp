@@ -1,6 +1,7 @@
 #include "long_text.h"
 
 #include "internal.h"
+#include "layout.h"
 #include "text_fit.h"
 
 #include <algorithm>
@@ -10,7 +11,8 @@ namespace {
 
 // keep: how many times the room a line may take before it is cut.
 std::string fitted(const Control *c, int room, int keep) {
-  room = std::max(room, MIN_TEXT_ROOM);
+  // No control shows more than its window's largest client area.
+  room = std::clamp(room, MIN_TEXT_ROOM, MAX_CLIENT_SIDE);
   return fit_lines(c->text, room, keep * room,
                    [c](const char *p, int n) { return app_font_width(c->font, p, n); });
 }
