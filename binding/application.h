@@ -11,10 +11,10 @@ namespace appwrap {
 extern App *gapp;       // set by new_app, passed to windows and dialogs
 extern fint CallBackId; // handle recorded by callback, 0 for none
 
-// A rectangle argument's four integers (x, y, width, height), copied.
-inline Rect rect_of(const fint *r) {
-  return Rect{r[0], r[1], r[2], r[3]};
-}
+// A rectangle argument's four integers (x, y, width, height), copied. One
+// whose x + width or y + height leaves the 32-bit integers ends the program
+// with one line naming the entry point (rect.cpp).
+Rect rect_of(const fint *r, Entry entry);
 
 // The scanner action: records the activated record's handle for wait_event.
 void callback(Control *activated);

@@ -14,7 +14,7 @@ fint FORTRAN_ENTRY(new_window)(const fint *rect, const char *title, const fint *
                                ftnlen title_len) {
   need_running_app(entries::new_window);
   char *text = _stringF2C(title, title_len);
-  Control *window = app_new_window(gapp, rect_of(rect), text, *style);
+  Control *window = app_new_window(gapp, rect_of(rect, entries::new_window), text, *style);
   std::free(text);
   return handle_made(window, entries::new_window);
 }
@@ -54,7 +54,7 @@ fint FORTRAN_ENTRY(new_text_box)(const fint *window, const fint *rect, const cha
                                  ftnlen text_len) {
   Control *parent = checked(window, entries::new_text_box, WINDOW);
   char *converted = _stringF2C(text, text_len);
-  Control *box = app_new_text_box(parent, rect_of(rect), converted);
+  Control *box = app_new_text_box(parent, rect_of(rect, entries::new_text_box), converted);
   std::free(converted);
   return handle_made(box, entries::new_text_box);
 }
@@ -75,7 +75,7 @@ fint FORTRAN_ENTRY(new_button)(const fint *window, const fint *rect, const char 
   Control *parent = checked(window, entries::new_button, WINDOW);
   char *text = _stringF2C(label, label_len);
   MenuAction action = get_hook(hook, entries::new_button);
-  Control *button = app_new_button(parent, rect_of(rect), text, action);
+  Control *button = app_new_button(parent, rect_of(rect, entries::new_button), text, action);
   std::free(text);
   return handle_made(button, entries::new_button);
 }

@@ -276,6 +276,10 @@ enum {
   APP_DRAW_NOT_SAVED = -6      /* see why */
 };
 enum { APP_PLOT_LEFT = 75, APP_PLOT_RIGHT = 30, APP_PLOT_TOP = 20, APP_PLOT_BOTTOM = 40 };
+/* A drawing area's width and height are at most APP_DRAWING_MAX_SIDE pixels
+ * (more than a display shows, and the picture it saves stays within memory
+ * and X's limits); a larger one is refused: null. */
+enum { APP_DRAWING_MAX_SIDE = 8192 };
 /* action runs on a left click inside the area */
 Control *app_new_drawing(Control *window, Rect r, MenuAction action);
 int app_set_drawing_scale(Control *d, float xmin, float xmax, float ymin, float ymax);

@@ -3,6 +3,8 @@
 //   png_probe FILE pixel X Y          prints "R G B" of pixel (X, Y)
 //   png_probe FILE differ OTHER X Y   prints how many pixels of OTHER differ
 //                                     from FILE's pixels at offset (X, Y)
+//   png_probe FILE dark X Y W H       prints how many pixels of the rectangle
+//                                     are dark (R + G + B below 384): text
 #include <png.h>
 
 #include <cstdio>
@@ -42,7 +44,7 @@ Picture read(const char *path) {
 
 int main(int argc, char **argv) {
   if (argc < 3)
-    fail("usage: png_probe FILE size | pixel X Y | differ OTHER X Y");
+    fail("usage: png_probe FILE size | pixel X Y | differ OTHER X Y | dark X Y W H");
   const Picture p = read(argv[1]);
   const std::string what = argv[2];
   if (what == "size") {
@@ -65,6 +67,18 @@ int main(int argc, char **argv) {
         differ += a[0] != b[0] || a[1] != b[1] || a[2] != b[2];
       }
     std::printf("%ld\n", differ);
+  } else if (what == "dark" && argc == 7) {
+    const int x0 = std::atoi(argv[3]), y0 = std::atoi(argv[4]);
+    const int w = std::atoi(argv[5]), h = std::atoi(argv[6]);
+    if (x0 < 0 || y0 < 0 || w < 0 || h < 0 || x0 + w > p.width || y0 + h > p.height)
+      fail("the rectangle is not inside the picture");
+    long dark = 0;
+    for (int y = y0; y < y0 + h; ++y)
+      for (int x = x0; x < x0 + w; ++x) {
+        const unsigned char *c = p.at(x, y);
+        dark += c[0] + c[1] + c[2] < 384;
+      }
+    std::printf("%ld\n", dark);
   } else {
     fail("unknown request " + what);
   }

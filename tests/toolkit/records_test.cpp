@@ -219,14 +219,15 @@ TEST_F(Toolkit, ListAreaDrawsFromTheRecord) {
 }
 
 // Shortcut codes 1 to 127 give Ctrl plus that key, letters either case;
-// the rest give none.
+// the rest give none, and so does a key another item of the bar has.
 TEST_F(Toolkit, ShortcutCodes) {
   Menu *bar = app_new_menu_bar(window);
   Menu *menu = app_new_menu(bar, "M");
   struct {
     int code, shortcut;
   } cases[] = {{'Q', FL_CTRL | 'q'},
-               {'q', FL_CTRL | 'q'},
+               {'w', FL_CTRL | 'w'},
+               {'q', 0},
                {'1', FL_CTRL | '1'},
                {8, FL_CTRL | FL_BackSpace},
                {1, FL_CTRL | 'a'},

@@ -87,7 +87,9 @@ int app_set_line_width(Control *d, int width) {
   DrawingState *s = drawing_state_of(d);
   if (!s)
     return APP_DRAW_NOT_A_DRAWING;
-  set_line_width(*s, width);
+  // A line wider than the area covers all of it already; the window systems
+  // take a width only up to 16 bits.
+  set_line_width(*s, std::min(width, std::max({s->width, s->height, 1})));
   return APP_DRAW_OK;
 }
 

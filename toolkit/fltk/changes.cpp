@@ -3,6 +3,7 @@
 // which is rebuilt from the records.
 #include "changes.h"
 #include "internal.h"
+#include "long_text.h"
 
 #include <FL/Fl_Input.H>
 #include <FL/Fl_Window.H>
@@ -41,7 +42,7 @@ void app_set_control_text(Control *c, const char *text) {
     static_cast<Fl_Input *>(w)->value(c->text);
     break;
   default:
-    w->copy_label(plain_label(c->text).c_str());
+    w->copy_label(control_label(c, w).c_str());
     w->redraw();
   }
 }

@@ -1,12 +1,14 @@
 #include "drawing_render.h"
 
 #include "pixel_path.h"
+#include "text_draw.h"
 
 #include <FL/Fl.H>
 #include <FL/fl_draw.H>
 #include <FL/x.H>
 
 #include <cmath>
+#include <cstring>
 
 namespace apptk {
 
@@ -63,12 +65,13 @@ void draw_text(const DrawCommand &c, const DrawingState &s, const AppFont *font,
     return;
   const int x = ox + clamp_pixel(px, s.width), y = oy + clamp_pixel(py, s.height);
   fl_font(font->face, font->size);
-  const int width = static_cast<int>(std::lround(fl_width(c.text)));
-  const int shift = c.align == ALIGN_CENTRE ? width / 2 : c.align == ALIGN_RIGHT ? width : 0;
+  const std::size_t len = std::strlen(c.text);
+  const long long width = c.align == ALIGN_LEFT ? 0 : line_advance(font, c.text, len);
+  const long long shift = c.align == ALIGN_CENTRE ? width / 2 : width;
   if (c.vertical)
-    fl_draw(90, c.text, x, y + shift);
+    draw_line_within(font, c.text, len, x, y + shift, true, oy, oy + s.height);
   else
-    fl_draw(c.text, x - shift, y);
+    draw_line_within(font, c.text, len, x - shift, y, false, ox, ox + s.width);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // its action. Menus and menu items are entries of their bar's native menu.
 #include "changes.h"
 #include "internal.h"
+#include "long_text.h"
 
 #include <cstring>
 
@@ -22,14 +23,7 @@ void app_set_control_text(Control *c, const char *text) {
     show_menu_entry(c);
     return;
   }
-  switch (c->kind) {
-  case KIND_BUTTON:
-  case KIND_CHECK_BOX: // '&' marks a mnemonic in their labels
-    SetWindowTextA(hwnd_of(c), doubled_ampersands(c->text).c_str());
-    break;
-  default: // the window's title, the text box's text, the label (SS_NOPREFIX)
-    SetWindowTextA(hwnd_of(c), c->text);
-  }
+  SetWindowTextA(hwnd_of(c), shown_text(c).c_str());
 }
 
 void app_enable_control(Control *c, int enabled) {

@@ -3,6 +3,7 @@
 // that Ctrl+key wins over a focused text box.
 #include "internal.h"
 #include "keys.h"
+#include "long_text.h"
 
 #include <vector>
 
@@ -93,7 +94,7 @@ UINT position_of(Control *c) {
 }
 
 std::string item_label(Control *item) {
-  return doubled_ampersands(item->text) + shortcut_text(item->key);
+  return shown_text(item) + shortcut_text(item->key);
 }
 
 } // namespace
@@ -103,7 +104,7 @@ void show_menu_entry(Control *c) {
   MENUITEMINFOA info = {};
   info.cbSize = sizeof info;
   info.fMask = MIIM_STRING | MIIM_STATE;
-  std::string label = c->kind == KIND_MENU ? doubled_ampersands(c->text) : item_label(c);
+  std::string label = c->kind == KIND_MENU ? shown_text(c) : item_label(c);
   info.dwTypeData = const_cast<char *>(label.c_str());
   info.fState = c->disabled ? MFS_GRAYED : MFS_ENABLED;
   SetMenuItemInfoA(menu, position_of(c), TRUE, &info);
@@ -146,7 +147,7 @@ Menu *app_new_menu(Menu *bar, const char *name) {
   HMENU popup = CreatePopupMenu();
   c->widget = popup;
   AppendMenuA(static_cast<HMENU>(bar->widget), MF_POPUP | MF_STRING,
-              reinterpret_cast<UINT_PTR>(popup), doubled_ampersands(c->text).c_str());
+              reinterpret_cast<UINT_PTR>(popup), shown_text(c).c_str());
   DrawMenuBar(hwnd_of(bar->parent));
   return c;
 }
@@ -155,7 +156,7 @@ Menu *app_new_menu_item(Menu *menu, const char *name, int key, MenuAction action
   Control *c = new_record(menu, KIND_MENU, KIND_MENU_ITEM, name, Rect{0, 0, 0, 0}, action);
   if (!c)
     return nullptr;
-  c->key = key;
+  c->key = unique_shortcut(c, key);
   c->command = command_id(c);
   std::string label = item_label(c);
   AppendMenuA(static_cast<HMENU>(menu->widget), MF_STRING, static_cast<UINT_PTR>(c->command),

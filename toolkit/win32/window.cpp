@@ -14,6 +14,7 @@
 #include "backend.h"
 #include "internal.h"
 #include "layout.h"
+#include "long_text.h"
 
 #include <commctrl.h>
 
@@ -167,8 +168,8 @@ Control *app_new_window(App *app, Rect r, const char *title, long flags) {
   Control *c = new_window_record(app, r, title, flags);
   if (!c)
     return nullptr;
-  HWND hwnd = CreateWindowExA(0, WINDOW_CLASS, c->text, style_of(flags), r.x, r.y, 1, 1, nullptr,
-                              nullptr, GetModuleHandleA(nullptr), nullptr);
+  HWND hwnd = CreateWindowExA(0, WINDOW_CLASS, shown_text(c).c_str(), style_of(flags), r.x, r.y, 1,
+                              1, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
   if (!hwnd)
     return nullptr;
   bind(c, hwnd);
