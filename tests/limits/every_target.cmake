@@ -8,11 +8,11 @@ function(limits_fortran_tests runner)
   runner_routes(${runner} routes f2c gfortran)
   runner_program(${runner} probe toolkit_probe)
   foreach(route ${routes})
-    foreach(program longtext sizes)
-      set(source ${program})
-      if(program STREQUAL sizes)
-        set(source limits)
-      endif()
+    # (program, its source) pairs
+    foreach(pair longtext:longtext sizes:limits)
+      string(REPLACE ":" ";" pair ${pair})
+      list(GET pair 0 program)
+      list(GET pair 1 source)
       cmake_language(CALL f77_${route}_executable limits_${program}_${route}
         SOURCES ${limits_tests_dir}/${source}.f
         INCLUDE_DIRS ${APPWRAP_FORTRAN_INCLUDE_DIR}
