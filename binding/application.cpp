@@ -3,6 +3,7 @@
 #include "appwrap.h"
 #include "handles.h"
 #include "list_layout.h"
+#include "report.h"
 
 #include <cstdlib>
 
@@ -13,6 +14,17 @@ fint CallBackId = 0;
 
 void callback(Control *activated) {
   CallBackId = handle_of(activated);
+}
+
+void need_app(Entry entry) {
+  if (gapp == nullptr)
+    report_and_exit(entry, "there is no application: call NEW_APP first");
+}
+
+void need_running_app(Entry entry) {
+  need_app(entry);
+  if (app_has_ended(gapp))
+    report_and_exit(entry, "the application has ended: call NEW_APP first to start another");
 }
 
 } // namespace appwrap
@@ -28,11 +40,13 @@ void FORTRAN_ENTRY(new_app)(void) {
 }
 
 void FORTRAN_ENTRY(del_app)(void) {
-  app_del_app(gapp);
+  need_app(entries::del_app);
+  app_del_app(gapp);   // gapp keeps the deleted application: the toolkit ignores it
   forget_list_boxes(); // their records are gone; an address may come back
 }
 
 void FORTRAN_ENTRY(main_loop)(void) {
+  need_app(entries::main_loop);
   app_main_loop(gapp);
 }
 
@@ -53,10 +67,12 @@ fint delivered(int toolkit_result) {
 } // namespace
 
 fint FORTRAN_ENTRY(wait_event)(void) {
+  need_app(entries::wait_event);
   return delivered(app_wait_event(gapp));
 }
 
 fint FORTRAN_ENTRY(check_event)(void) {
+  need_app(entries::check_event);
   return delivered(app_check_event(gapp));
 }
 

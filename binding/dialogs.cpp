@@ -26,25 +26,37 @@ void use_native_separator(char *text) {
       *p = native_separator;
 }
 
+// The entry point each dialog is shown by, for messages.
+Entry entry_of(Dialog selector) {
+  static constexpr Entry by_dialog[] = {entries::ask_oke,           entries::ask_oke_cancel,
+                                        entries::ask_yes_no,        entries::ask_yes_no_cancel,
+                                        entries::ask_string,        entries::ask_file_open,
+                                        entries::ask_file_save};
+  return by_dialog[selector];
+}
+
 } // namespace
 
-std::int16_t ask_answer(fint selector, const char *title, const char *message, ftnlen title_len,
+std::int16_t ask_answer(Dialog selector, const char *title, const char *message, ftnlen title_len,
                         ftnlen message_len) {
+  need_running_app(entry_of(selector));
   char *t = _stringF2C(title, title_len);
   char *m = _stringF2C(message, message_len);
   int answer = 0;
   switch (selector) {
-  case 0:
+  case ASK_OK:
     app_ask_ok(gapp, t, m);
     break;
-  case 1:
+  case ASK_OK_CANCEL:
     answer = app_ask_ok_cancel(gapp, t, m);
     break;
-  case 2:
+  case ASK_YES_NO:
     answer = app_ask_yes_no(gapp, t, m);
     break;
-  case 3:
+  case ASK_YES_NO_CANCEL:
     answer = app_ask_yes_no_cancel(gapp, t, m);
+    break;
+  default:
     break;
   }
   std::free(t);
@@ -52,8 +64,9 @@ std::int16_t ask_answer(fint selector, const char *title, const char *message, f
   return static_cast<std::int16_t>(static_cast<std::uint16_t>(answer));
 }
 
-char *ask_reply(fint selector, const char *title, const char *question, const char *deflt,
+char *ask_reply(Dialog selector, const char *title, const char *question, const char *deflt,
                 ftnlen title_len, ftnlen question_len, ftnlen deflt_len) {
+  need_running_app(entry_of(selector));
   // All three are converted before the dialog opens, so the default may be
   // the answer field itself.
   char *t = _stringF2C(title, title_len);
@@ -61,14 +74,16 @@ char *ask_reply(fint selector, const char *title, const char *question, const ch
   char *d = _stringF2C(deflt, deflt_len);
   char *reply = nullptr;
   switch (selector) {
-  case 4:
+  case ASK_STRING:
     reply = app_ask_string(gapp, t, q, d);
     break;
-  case 5:
+  case ASK_FILE_OPEN:
     reply = app_ask_file_open(gapp, t, q, d);
     break;
-  case 6:
+  case ASK_FILE_SAVE:
     reply = app_ask_file_save(gapp, t, q, d);
+    break;
+  default:
     break;
   }
   std::free(t);
@@ -79,7 +94,7 @@ char *ask_reply(fint selector, const char *title, const char *question, const ch
   return reply;
 }
 
-fint ask_text(fint selector, char *answer, ftnlen answer_len, const char *title,
+fint ask_text(Dialog selector, char *answer, ftnlen answer_len, const char *title,
               const char *question, const char *deflt, ftnlen title_len, ftnlen question_len,
               ftnlen deflt_len) {
   char *reply = ask_reply(selector, title, question, deflt, title_len, question_len, deflt_len);
@@ -96,54 +111,53 @@ using namespace appwrap;
 
 void FORTRAN_ENTRY(ask_oke)(const char *title, const char *message, ftnlen title_len,
                             ftnlen message_len) {
-  ask_answer(0, title, message, title_len, message_len);
+  ask_answer(ASK_OK, title, message, title_len, message_len);
 }
 
 fint FORTRAN_ENTRY(ask_oke_cancel)(const char *title, const char *message, ftnlen title_len,
                                    ftnlen message_len) {
-  return ask_answer(1, title, message, title_len, message_len);
+  return ask_answer(ASK_OK_CANCEL, title, message, title_len, message_len);
 }
 
 fint FORTRAN_ENTRY(ask_yes_no)(const char *title, const char *message, ftnlen title_len,
                                ftnlen message_len) {
-  return ask_answer(2, title, message, title_len, message_len);
+  return ask_answer(ASK_YES_NO, title, message, title_len, message_len);
 }
 
 fint FORTRAN_ENTRY(ask_yes_no_cancel)(const char *title, const char *message, ftnlen title_len,
                                       ftnlen message_len) {
-  return ask_answer(3, title, message, title_len, message_len);
+  return ask_answer(ASK_YES_NO_CANCEL, title, message, title_len, message_len);
 }
 
 fint FORTRAN_ENTRY(ask_string)(const char *title, const char *question, const char *deflt,
                                char *answer, ftnlen title_len, ftnlen question_len,
                                ftnlen deflt_len, ftnlen answer_len) {
-  return ask_text(4, answer, answer_len, title, question, deflt, title_len, question_len,
+  return ask_text(ASK_STRING, answer, answer_len, title, question, deflt, title_len, question_len,
                   deflt_len);
 }
 
 fint FORTRAN_ENTRY(ask_file_open)(const char *title, const char *question, const char *deflt,
                                   char *answer, ftnlen title_len, ftnlen question_len,
                                   ftnlen deflt_len, ftnlen answer_len) {
-  return ask_text(5, answer, answer_len, title, question, deflt, title_len, question_len,
-                  deflt_len);
+  return ask_text(ASK_FILE_OPEN, answer, answer_len, title, question, deflt, title_len,
+                  question_len, deflt_len);
 }
 
 fint FORTRAN_ENTRY(ask_file_save)(const char *title, const char *question, const char *deflt,
                                   char *answer, ftnlen title_len, ftnlen question_len,
                                   ftnlen deflt_len, ftnlen answer_len) {
-  return ask_text(6, answer, answer_len, title, question, deflt, title_len, question_len,
-                  deflt_len);
+  return ask_text(ASK_FILE_SAVE, answer, answer_len, title, question, deflt, title_len,
+                  question_len, deflt_len);
 }
 
 char *appwrap_ask_text(fint dialog, const char *title, const char *question, const char *deflt,
                        gfc_charlen title_len, gfc_charlen question_len, gfc_charlen deflt_len) {
-  static constexpr Entry text_entries[] = {entries::ask_string, entries::ask_file_open,
-                                           entries::ask_file_save};
-  if (dialog < 4 || dialog > 6)
-    report_and_exit(Entry{}, "appwrap_ask_text: dialog %d is no text dialog; give 4, 5 or 6",
-                    static_cast<int>(dialog));
-  const Entry entry = text_entries[dialog - 4];
-  return ask_reply(dialog, title, question, deflt, narrow_length(entry, title_len),
+  if (dialog < ASK_STRING || dialog > ASK_FILE_SAVE)
+    report_and_exit(Entry{}, "appwrap_ask_text: dialog %d is no text dialog; give %d, %d or %d",
+                    static_cast<int>(dialog), ASK_STRING, ASK_FILE_OPEN, ASK_FILE_SAVE);
+  const Dialog selector = static_cast<Dialog>(dialog);
+  const Entry entry = entry_of(selector);
+  return ask_reply(selector, title, question, deflt, narrow_length(entry, title_len),
                    narrow_length(entry, question_len), narrow_length(entry, deflt_len));
 }
 

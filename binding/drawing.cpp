@@ -40,8 +40,13 @@ void check(int result, Entry entry) {
 fint FORTRAN_ENTRY(new_drawing)(const fint *window, const fint *rect, const void *hook) {
   Control *parent = checked(window, entries::new_drawing, WINDOW);
   MenuAction action = get_hook(hook, entries::new_drawing);
-  const Rect r{rect[0], rect[1], rect[2], rect[3]};
-  return handle_of(app_new_drawing(parent, r, action));
+  const Rect r = rect_of(rect, entries::new_drawing);
+  if (r.width > APP_DRAWING_MAX_SIDE || r.height > APP_DRAWING_MAX_SIDE)
+    report_and_exit(entries::new_drawing,
+                    "the area of %d by %d pixels is larger than a drawing area can be (%d by %d)",
+                    static_cast<int>(r.width), static_cast<int>(r.height), APP_DRAWING_MAX_SIDE,
+                    APP_DRAWING_MAX_SIDE);
+  return handle_made(app_new_drawing(parent, r, action), entries::new_drawing);
 }
 
 void FORTRAN_ENTRY(set_drawing_scale)(const fint *drawing, const float *xmin, const float *xmax,

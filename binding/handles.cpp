@@ -1,29 +1,18 @@
 #include "handles.h"
 
+#include "application.h"
 #include "report.h"
 
 namespace appwrap {
 namespace {
 
-// Indexed by APP_KIND_ value; a new kind of control adds its row here.
-const char *const kind_names[] = {
-    nullptr,                   // APP_KIND_NONE
-    "a window",                // APP_KIND_WINDOW
-    "a menu bar",              // APP_KIND_MENU_BAR
-    "a menu",                  // APP_KIND_MENU
-    "a menu item",             // APP_KIND_MENU_ITEM
-    "a text box",              // APP_KIND_TEXT_BOX
-    "a button",                // APP_KIND_BUTTON
-    "a list box",              // APP_KIND_LIST_BOX
-    "a list box's scroll bar", // APP_KIND_SCROLL_BAR
-    "a list box's item area",  // APP_KIND_LIST_AREA
-    "a label",                 // APP_KIND_LABEL
-    "a check box",             // APP_KIND_CHECK_BOX
-    "a slider",                // APP_KIND_SLIDER
-    "a progress bar",          // APP_KIND_PROGRESS_BAR
-    "a menu's separator",      // APP_KIND_SEPARATOR
-    "a drawing area",          // APP_KIND_DRAWING
+// Indexed by APP_KIND_ value: app.h's words for each kind.
+const char *const kind_names[] = {nullptr, // APP_KIND_NONE
+#define KIND_WORDS(name, words) words,
+                                  APP_KINDS(KIND_WORDS)
+#undef KIND_WORDS
 };
+static_assert(sizeof kind_names / sizeof kind_names[0] == APP_KIND_COUNT, "a name for each kind");
 
 } // namespace
 
@@ -34,10 +23,18 @@ const char *kind_name(int kind) {
 }
 
 void reject_handle(fint handle, int kind, Entry entry, const Accepts &accepted) {
+  need_app(entry); // no application: no handle can be live yet
   if (kind == APP_KIND_NONE)
     report_and_exit(entry, "%d is not a handle", static_cast<int>(handle));
   report_and_exit(entry, "%d is %s, not %s", static_cast<int>(handle), kind_name(kind),
                   accepted.name);
+}
+
+fint handle_made(Control *record, Entry entry) {
+  if (record == nullptr)
+    report_and_exit(entry, "the toolkit could make no record: its record space or memory is "
+                           "used up (close the windows the program no longer needs)");
+  return handle_of(record);
 }
 
 } // namespace appwrap

@@ -1,9 +1,9 @@
 // Handles the caller gives, checked before use: each entry point names what
 // it accepts, and anything else is reported ("appwrap: <entry>: 5 is not a
 // handle") with exit status 1, never used.
-// A new kind of control: its APP_KIND_ value (app.h, and records.h's Kind),
-// its words in handles.cpp's kind_names, its Accepts below where an entry
-// point takes it alone, and its name in the recording double's kind_number.
+// A new kind of control: its row in app.h's APP_KINDS (its value and its
+// words), its Accepts below where an entry point takes it alone, and its
+// name in the recording double's kind_names.
 #ifndef APPWRAP_HANDLES_H
 #define APPWRAP_HANDLES_H
 
@@ -68,10 +68,15 @@ const char *kind_name(int kind);
 inline Control *checked(const fint *handle, Entry entry, const Accepts &accepted) {
   Control *record = record_of<Control>(*handle);
   const int kind = app_kind_of(record);
-  if (kind <= 0 || kind >= 32 || (accepted.set & kind_bit(kind)) == 0)
+  static_assert(APP_KIND_COUNT <= 32, "a kind is one bit of a 32-bit set");
+  if (kind <= 0 || kind >= APP_KIND_COUNT || (accepted.set & kind_bit(kind)) == 0)
     reject_handle(*handle, kind, entry, accepted);
   return record;
 }
+
+// The handle of a record the toolkit has just made for entry; when it could
+// make none (its record space or memory used up), one line and exit status 1.
+fint handle_made(Control *record, Entry entry);
 
 } // namespace appwrap
 

@@ -38,7 +38,7 @@ void write_list_box_line(const char *text) {
 fint FORTRAN_ENTRY(new_list_box)(const fint *window, const fint *rect, const char *first,
                                  const void *hook, ftnlen first_len) {
   Control *parent = checked(window, entries::new_list_box, WINDOW);
-  const Rect r = rect_of(rect);
+  const Rect r = rect_of(rect, entries::new_list_box);
   char **items = nullptr; // handed to the list box, which keeps it
   if (first_len != 0) {
     items = static_cast<char **>(std::malloc(2 * sizeof(char *)));
@@ -49,7 +49,10 @@ fint FORTRAN_ENTRY(new_list_box)(const fint *window, const fint *rect, const cha
     write_list_box_line(items[0]);
   }
   MenuAction action = get_hook(hook, entries::new_list_box);
-  return handle_of(app_new_list_box(parent, r, items, action));
+  Control *list = app_new_list_box(parent, r, items, action);
+  if (list != nullptr)
+    forget_list_box(list); // a record released before may have had this address
+  return handle_made(list, entries::new_list_box);
 }
 
 void FORTRAN_ENTRY(add_list_box_item)(const fint *list, const char *item, ftnlen item_len) {

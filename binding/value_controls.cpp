@@ -15,9 +15,9 @@ fint FORTRAN_ENTRY(new_label)(const fint *window, const fint *rect, const char *
                               ftnlen text_len) {
   Control *parent = checked(window, entries::new_label, WINDOW);
   char *converted = _stringF2C(text, text_len);
-  Control *label = app_new_label(parent, rect_of(rect), converted);
+  Control *label = app_new_label(parent, rect_of(rect, entries::new_label), converted);
   std::free(converted);
-  return handle_of(label);
+  return handle_made(label, entries::new_label);
 }
 
 fint FORTRAN_ENTRY(new_check_box)(const fint *window, const fint *rect, const char *label,
@@ -25,9 +25,9 @@ fint FORTRAN_ENTRY(new_check_box)(const fint *window, const fint *rect, const ch
   Control *parent = checked(window, entries::new_check_box, WINDOW);
   char *text = _stringF2C(label, label_len);
   MenuAction action = get_hook(hook, entries::new_check_box);
-  Control *box = app_new_check_box(parent, rect_of(rect), text, action);
+  Control *box = app_new_check_box(parent, rect_of(rect, entries::new_check_box), text, action);
   std::free(text);
-  return handle_of(box);
+  return handle_made(box, entries::new_check_box);
 }
 
 fint FORTRAN_ENTRY(new_slider)(const fint *window, const fint *rect, const fint *min,
@@ -37,12 +37,12 @@ fint FORTRAN_ENTRY(new_slider)(const fint *window, const fint *rect, const fint 
     report_and_exit(entries::new_slider, "IMIN %d is above IMAX %d; give IMIN <= IMAX",
                     static_cast<int>(*min), static_cast<int>(*max));
   MenuAction action = get_hook(hook, entries::new_slider);
-  return handle_of(app_new_slider(parent, rect_of(rect), *min, *max, action));
+  return handle_made(app_new_slider(parent, rect_of(rect, entries::new_slider), *min, *max, action), entries::new_slider);
 }
 
 fint FORTRAN_ENTRY(new_progress_bar)(const fint *window, const fint *rect) {
   Control *parent = checked(window, entries::new_progress_bar, WINDOW);
-  return handle_of(app_new_progress_bar(parent, rect_of(rect)));
+  return handle_made(app_new_progress_bar(parent, rect_of(rect, entries::new_progress_bar)), entries::new_progress_bar);
 }
 
 fint FORTRAN_ENTRY(get_control_value)(const fint *control) {

@@ -13,7 +13,7 @@ hookdemo | polldemo | montecarlo) ;;
   exit 2
   ;;
 esac
-bash "$root/scripts/setup.sh"
+bash "$root/scripts/setup.sh" demo
 log="$root/build/demo-build.log"
 mkdir -p "$root/build"
 echo "Building $demo (log: $log)"

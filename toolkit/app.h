@@ -27,24 +27,33 @@ typedef struct {
 } Rect;
 typedef void (*MenuAction)(Control *activated);
 
+/* Every kind of record, X(NAME, words), in the order of its APP_KIND_
+ * value from 1, with the words that messages use for it. A new kind is
+ * one more row at the end. */
+#define APP_KINDS(X)                                                                               \
+  X(WINDOW, "a window")                                                                            \
+  X(MENU_BAR, "a menu bar")                                                                        \
+  X(MENU, "a menu")                                                                                \
+  X(MENU_ITEM, "a menu item")                                                                      \
+  X(TEXT_BOX, "a text box")                                                                        \
+  X(BUTTON, "a button")                                                                            \
+  X(LIST_BOX, "a list box")                                                                        \
+  X(SCROLL_BAR, "a list box's scroll bar")                                                         \
+  X(LIST_AREA, "a list box's item area")                                                           \
+  X(LABEL, "a label")                                                                              \
+  X(CHECK_BOX, "a check box")                                                                      \
+  X(SLIDER, "a slider")                                                                            \
+  X(PROGRESS_BAR, "a progress bar")                                                                \
+  X(SEPARATOR, "a menu's separator")                                                               \
+  X(DRAWING, "a drawing area")
+
 /* What a record is, as app_kind_of tells it. */
 enum {
   APP_KIND_NONE = 0, /* not a live record of the toolkit */
-  APP_KIND_WINDOW,
-  APP_KIND_MENU_BAR,
-  APP_KIND_MENU,
-  APP_KIND_MENU_ITEM,
-  APP_KIND_TEXT_BOX,
-  APP_KIND_BUTTON,
-  APP_KIND_LIST_BOX,
-  APP_KIND_SCROLL_BAR, /* a list box's own child */
-  APP_KIND_LIST_AREA,  /* a list box's own child */
-  APP_KIND_LABEL,
-  APP_KIND_CHECK_BOX,
-  APP_KIND_SLIDER,
-  APP_KIND_PROGRESS_BAR,
-  APP_KIND_SEPARATOR, /* a menu's separator line, its own child */
-  APP_KIND_DRAWING
+#define APP_KIND_VALUE(name, words) APP_KIND_##name,
+  APP_KINDS(APP_KIND_VALUE)
+#undef APP_KIND_VALUE
+      APP_KIND_COUNT /* one above the last kind */
 };
 
 /* Answer codes of the question dialogs; each fits a signed 16-bit value. */
@@ -100,13 +109,21 @@ struct Control {
   Rect client;       /* a window's client area, grown to hold its controls */
   int32_t fg, bg;    /* colours, 0xRRGGBB */
   Control *menu_bar; /* a window's menu bar, or null */
-  int32_t state;     /* the toolkit's own */
-  void *data;        /* private record; for a list box its ListBoxState */
-  int32_t value;     /* for a list box's owner: the selected index from 0, -1 for none */
-  int32_t extra;     /* the toolkit's own */
-  AppFont *font;     /* the control's font; for a list box's owner the items' font */
-  int32_t disabled;  /* greyed, and not activated */
-  int32_t on_close;  /* a window whose close box runs its action instead of closing */
+  union {            /* the toolkit's own, by kind: */
+    int32_t state;
+    int32_t bar_max; /* a scroll bar's range maximum */
+    int32_t command; /* a menu item's command id (Windows) */
+  };
+  void *data;    /* private record; for a list box its ListBoxState */
+  int32_t value; /* for a list box's owner: the selected index from 0, -1 for none */
+  union {        /* the toolkit's own, by kind: */
+    int32_t extra;
+    int32_t bar_page;    /* a scroll bar's page */
+    int32_t accel_table; /* a window's accelerator table (Windows) */
+  };
+  AppFont *font;    /* the control's font; for a list box's owner the items' font */
+  int32_t disabled; /* greyed, and not activated */
+  int32_t on_close; /* a window whose close box runs its action instead of closing */
 };
 
 /* In a 32-bit build the records have exactly the historical byte layout. */
@@ -126,7 +143,8 @@ APP_LAYOUT_CHECK(offsetof(ListBoxState, count) == 0 && offsetof(ListBoxState, it
                      offsetof(ListBoxState, h_bar) == 44 &&
                      offsetof(ListBoxState, list_area) == 48 && sizeof(ListBoxState) == 52,
                  "ListBoxState layout");
-APP_LAYOUT_CHECK(offsetof(Control, data) == 96 && offsetof(Control, value) == 100 &&
+APP_LAYOUT_CHECK(offsetof(Control, state) == 92 && offsetof(Control, data) == 96 &&
+                     offsetof(Control, value) == 100 && offsetof(Control, extra) == 104 &&
                      offsetof(Control, font) == 108,
                  "Control layout");
 #undef APP_LAYOUT_CHECK
@@ -139,6 +157,8 @@ App *app_new_app(int argc, char **argv);
 void app_del_app(App *app);   /* destroys every window and record; safe inside an action */
 void app_main_loop(App *app); /* runs actions until the last window is closed */
 int app_wait_event(App *app); /* handles at least one event; 0 once the application has ended */
+/* 1 once the last window has been closed (or app is no live application), else 0. */
+int app_has_ended(App *app);
 
 /* The kind of the live window, menu bar, menu, menu item or control at
  * record, else APP_KIND_NONE. Any address may be asked: only addresses
@@ -146,9 +166,11 @@ int app_wait_event(App *app); /* handles at least one event; 0 once the applicat
  * no longer live. */
 int app_kind_of(const void *record);
 
-/* Windows, menus and controls. Rectangles are relative to the client area. */
+/* Windows, menus and controls. Rectangles are relative to the client area.
+ * Each creation returns null when its record cannot be had (the record
+ * space or memory is used up, or the parent is no live record). */
 Control *app_new_window(App *app, Rect r, const char *title, long flags);
-void app_show_window(Control *window);
+void app_show_window(Control *window); /* once the application has ended: nothing */
 Menu *app_new_menu_bar(Control *window);
 Menu *app_new_menu(Menu *bar, const char *name);
 /* key 1 to 127: Ctrl plus that key (letters either case); other codes: no shortcut */
@@ -233,7 +255,9 @@ int app_check_event(App *app);
 /* Once given, the window's close box runs action (null: nothing) instead
  * of closing the window. */
 void app_set_close_action(Control *window, MenuAction action);
-/* Closes the window; closing the last one ends the application. */
+/* Closes the window; closing the last one ends the application. The window
+ * and every record under it are then no live records (app_kind_of), and
+ * their memory serves later records (inside an action, once it returns). */
 void app_close_window(Control *window);
 
 /* Drawing areas. What is drawn is kept (a display list) and drawn again
@@ -255,6 +279,10 @@ enum {
   APP_DRAW_BAD_VALUE = -7      /* a style, shape or size out of range: the one in force is kept */
 };
 enum { APP_PLOT_LEFT = 75, APP_PLOT_RIGHT = 30, APP_PLOT_TOP = 20, APP_PLOT_BOTTOM = 40 };
+/* A drawing area's width and height are at most APP_DRAWING_MAX_SIDE pixels
+ * (more than a display shows, and the picture it saves stays within memory
+ * and X's limits); a larger one is refused: null. */
+enum { APP_DRAWING_MAX_SIDE = 8192 };
 /* action runs on a left click inside the area */
 Control *app_new_drawing(Control *window, Rect r, MenuAction action);
 int app_set_drawing_scale(Control *d, float xmin, float xmax, float ymin, float ymax);

@@ -1,6 +1,9 @@
 // The application, hooks and the delivery of activations.
 #include "binding_fixture.h"
 
+#include <cstdio>
+#include <functional>
+
 namespace {
 
 std::vector<int32_t> hook_calls;
@@ -45,6 +48,37 @@ TEST(Application, NoApplicationLeavesTheToolkitsOneLineAloneAndExitsOne) {
         new_app__();
       },
       ::testing::ExitedWithCode(1), "^recording toolkit: no display\n$");
+}
+
+// Once the application has ended, what would show something stops before
+// the toolkit is called, with one line naming the entry point.
+TEST_F(Events, AnEndedApplicationShowsNothingMore) {
+  const int32_t r[4] = {0, 0, 10, 10}, style = 1008;
+  char answer[4];
+  const struct {
+    const char *entry;
+    std::function<void()> call;
+  } rows[] = {
+      {"show_window", [&] { show_window__(&window); }},
+      {"new_window", [&] { new_window__(r, "w", &style, 1); }},
+      {"ask_oke", [] { ask_oke__("t", "m", 1, 1); }},
+      {"ask_yes_no_cancel", [] { ask_yes_no_cancel__("t", "m", 1, 1); }},
+      {"ask_file_save", [&] { ask_file_save__("t", "q", "d", answer, 1, 1, 1, 4); }},
+  };
+  for (const auto &row : rows) {
+    SCOPED_TRACE(row.entry);
+    EXPECT_EXIT(
+        {
+          recording::end_app(true);
+          recording::clear_calls();
+          row.call();
+          std::fprintf(stderr, "returned after %zu calls\n", calls().size());
+          std::exit(0);
+        },
+        ::testing::ExitedWithCode(1),
+        "^appwrap: " + std::string(row.entry) +
+            ": the application has ended: call NEW_APP first to start another\n$");
+  }
 }
 
 // wait_event and check_event deliver alike; they differ in the toolkit's wait.

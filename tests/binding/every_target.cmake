@@ -64,8 +64,36 @@ function(binding_controls_tour_tests runner)
   endforeach()
 endfunction()
 
+# Calls before NEW_APP or after the end, a closed window's handles, a full
+# record space, windows made and closed in a loop (50,000; 1,000 under Wine,
+# where each costs some 28 ms), a close in its own hook. The sanitizers hold
+# freed memory back (quarantine): the resident size is compared in the
+# plain builds only.
+function(binding_lifecycle_tests runner)
+  runner_routes(${runner} routes f2c ff2c gfortran flang)
+  set(rss checked)
+  if(APPWRAP_SANITIZE)
+    set(rss unchecked)
+  endif()
+  set(cycles)
+  if(${runner}_windows)
+    set(cycles 1000)
+  endif()
+  foreach(route ${routes})
+    cmake_language(CALL f77_${route}_executable binding_${route}_lifecycle
+      SOURCES ${binding_tests_dir}/fortran/lifecycle.f
+      INCLUDE_DIRS ${APPWRAP_FORTRAN_INCLUDE_DIR}
+      LIBS appwrap apptoolkit)
+    runner_program(${runner} program binding_${route}_lifecycle)
+    runner_test(${runner} NAME binding_fortran_${route}_lifecycle DISPLAY TIMEOUT 300
+      ENVIRONMENT "WM_CLOSE=${${runner}_x_wm_close}" "LIFECYCLE_RSS=${rss}" "NO_STOP_MESSAGE=1"
+      COMMAND bash ${binding_tests_dir}/fortran/lifecycle.sh ${program} ${cycles})
+  endforeach()
+endfunction()
+
 function(binding_tests_for runner)
   binding_conventions_tests(${runner})
   binding_bad_hook_tests(${runner})
   binding_controls_tour_tests(${runner})
+  binding_lifecycle_tests(${runner})
 endfunction()

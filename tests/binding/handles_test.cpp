@@ -3,6 +3,7 @@
 #include "binding_fixture.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <functional>
 
@@ -218,17 +219,27 @@ TEST_F(Handles, EveryEntryTakesWhatItAcceptsAndReportsEveryOtherRecordByKind) {
     for (const Record &r : records()) {
       SCOPED_TRACE(std::string(e.name) + " given " + r.what);
       if (contains(e.accepted, r.handle)) {
-        recording::clear_calls();
-        e.call(&r.handle);
-        // It reached the toolkit's own operation for this entry, with this record.
+        // In a child process: an accepted close_window ends the records
+        // the rows after it use. It must reach the toolkit's own operation
+        // for this entry, with this record: status 0, else 2 and the calls.
         const std::string start =
             e.expected_operation() + "(" + recording::name_of(record<Control>(r.handle));
-        const auto reached = [&start](const std::string &call) {
-          return call.compare(0, start.size(), start) == 0 && call.size() > start.size() &&
-                 std::strchr("),.", call[start.size()]) != nullptr;
-        };
-        EXPECT_TRUE(std::any_of(calls().begin(), calls().end(), reached))
-            << "no call " << start << "...) among " << ::testing::PrintToString(calls());
+        EXPECT_EXIT(
+            {
+              recording::clear_calls();
+              e.call(&r.handle);
+              const auto reached = [&start](const std::string &call) {
+                return call.compare(0, start.size(), start) == 0 && call.size() > start.size() &&
+                       std::strchr("),.", call[start.size()]) != nullptr;
+              };
+              if (!std::any_of(calls().begin(), calls().end(), reached)) {
+                std::fprintf(stderr, "no call %s...) among %s\n", start.c_str(),
+                             ::testing::PrintToString(calls()).c_str());
+                std::exit(2);
+              }
+              std::exit(0);
+            },
+            ::testing::ExitedWithCode(0), "");
       } else {
         const std::string what = std::to_string(r.handle) + " is " + r.what + ", not " + e.wanted;
         EXPECT_EXIT(e.call(&r.handle), ::testing::ExitedWithCode(1), only_line(e.name, what));

@@ -77,10 +77,10 @@ check_picture() { # PICTURE: styles.png or the PDF's page at 72 dpi
   check_marker "$p" "clipped line" 390 0,70,W
   # Text 40 pixels high: ink well above its baseline (row 240), where the
   # area's font would leave none.
-  [ "$("$probe" "$p" dark 95 205 160 220)" -ge 20 ] || miss "$p: the large text is not large"
+  [ "$("$probe" "$p" dark 95 205 66 16)" -ge 20 ] || miss "$p: the large text is not large"
   # 'λ (nm)' read as UTF-8: λ one letter, not its two bytes drawn as two,
   # so the text ends left of column 225 (before "m s⁻¹" at 295).
-  [ "$("$probe" "$p" dark 225 200 290 240)" = 0 ] || miss "$p: 'λ (nm)' is wider than written"
+  [ "$("$probe" "$p" dark 225 200 66 41)" = 0 ] || miss "$p: 'λ (nm)' is wider than written"
 }
 
 [ "$("$probe" styles.png size)" = "405 300" ] || miss "styles.png is not 405 by 300"

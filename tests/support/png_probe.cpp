@@ -3,13 +3,13 @@
 //   png_probe FILE pixel X Y          prints "R G B" of pixel (X, Y)
 //   png_probe FILE differ OTHER X Y   prints how many pixels of OTHER differ
 //                                     from FILE's pixels at offset (X, Y)
-//   png_probe FILE dark X1 Y1 X2 Y2   prints how many pixels of the box (both
-//                                     corners included) are dark
+//   png_probe FILE dark X Y W H       prints how many pixels of the rectangle
+//                                     are dark (R + G + B below 384): text
 //   png_probe FILE runs Y X1 X2       prints the lengths of the runs of dark
 //                                     and light pixels along row Y, X1..X2,
-//                                     alternating, the first one dark
-// A dark pixel is darker than mid-grey (R + G + B below 384): a pixel half
-// covered by antialiased black is on the edge, so runs are right within one.
+//                                     alternating, the first one dark; a
+//                                     pixel half covered by antialiased black
+//                                     is on the edge, so runs are right within one
 #include <png.h>
 
 #include <cstdio>
@@ -45,7 +45,7 @@ Picture read(const char *path) {
   return p;
 }
 
-bool dark(const unsigned char *c) {
+bool is_dark(const unsigned char *c) {
   return c[0] + c[1] + c[2] < 384;
 }
 
@@ -58,8 +58,7 @@ void inside(const Picture &p, int x, int y) {
 
 int main(int argc, char **argv) {
   if (argc < 3)
-    fail("usage: png_probe FILE size | pixel X Y | differ OTHER X Y | dark X1 Y1 X2 Y2 | runs Y X1 "
-         "X2");
+    fail("usage: png_probe FILE size | pixel X Y | differ OTHER X Y | dark X Y W H | runs Y X1 X2");
   const Picture p = read(argv[1]);
   const std::string what = argv[2];
   if (what == "size") {
@@ -83,27 +82,29 @@ int main(int argc, char **argv) {
       }
     std::printf("%ld\n", differ);
   } else if (what == "dark" && argc == 7) {
-    const int x1 = std::atoi(argv[3]), y1 = std::atoi(argv[4]);
-    const int x2 = std::atoi(argv[5]), y2 = std::atoi(argv[6]);
-    inside(p, x1, y1);
-    inside(p, x2, y2);
-    long n = 0;
-    for (int y = y1; y <= y2; ++y)
-      for (int x = x1; x <= x2; ++x)
-        n += dark(p.at(x, y));
-    std::printf("%ld\n", n);
+    const int x0 = std::atoi(argv[3]), y0 = std::atoi(argv[4]);
+    const int w = std::atoi(argv[5]), h = std::atoi(argv[6]);
+    if (x0 < 0 || y0 < 0 || w < 0 || h < 0 || x0 + w > p.width || y0 + h > p.height)
+      fail("the rectangle is not inside the picture");
+    long dark = 0;
+    for (int y = y0; y < y0 + h; ++y)
+      for (int x = x0; x < x0 + w; ++x) {
+        const unsigned char *c = p.at(x, y);
+        dark += c[0] + c[1] + c[2] < 384;
+      }
+    std::printf("%ld\n", dark);
   } else if (what == "runs" && argc == 6) {
     const int y = std::atoi(argv[3]), x1 = std::atoi(argv[4]), x2 = std::atoi(argv[5]);
     inside(p, x1, y);
     inside(p, x2, y);
     int x = x1;
-    while (x <= x2 && !dark(p.at(x, y)))
+    while (x <= x2 && !is_dark(p.at(x, y)))
       ++x;
     const char *sep = "";
     while (x <= x2) {
-      const bool d = dark(p.at(x, y));
+      const bool d = is_dark(p.at(x, y));
       int n = 0;
-      for (; x <= x2 && dark(p.at(x, y)) == d; ++x)
+      for (; x <= x2 && is_dark(p.at(x, y)) == d; ++x)
         ++n;
       std::printf("%s%d", sep, n);
       sep = " ";

@@ -12,6 +12,7 @@
 #   NAME_windows         ON for a Windows build
 #   NAME_wm_close        wm_close, or "none" where the close box is clicked
 #   NAME_png_probe       png_probe built for the machine that runs the tests
+#   NAME_x_wm_close      wm_close built for the machine that runs the tests
 
 # runner_define_linux(): the tests of a Linux build.
 macro(runner_define_linux)
@@ -27,11 +28,13 @@ macro(runner_define_linux)
   set(linux_windows OFF)
   set(linux_wm_close $<TARGET_FILE:wm_close>)
   set(linux_png_probe $<TARGET_FILE:png_probe>)
+  set(linux_x_wm_close $<TARGET_FILE:wm_close>)
 endmacro()
 
-# runner_define_wine(TEMPLATE PNG_PROBE): the tests of a Windows build, under
-# Wine on a private Xvfb, each in its own copy of the prefix TEMPLATE.
-macro(runner_define_wine template png_probe)
+# runner_define_wine(TEMPLATE PNG_PROBE WM_CLOSE): the tests of a Windows
+# build, under Wine on a private Xvfb, each in its own copy of the prefix
+# TEMPLATE.
+macro(runner_define_wine template png_probe x_wm_close)
   set(wine_prefix wine_)
   set(wine_launch bash ${PROJECT_SOURCE_DIR}/tests/wine/with-wine.sh ${template})
   set(wine_display_launch ${PROJECT_SOURCE_DIR}/tests/support/with-xvfb.sh ${wine_launch})
@@ -42,6 +45,7 @@ macro(runner_define_wine template png_probe)
   set(wine_windows ON)
   set(wine_wm_close none)
   set(wine_png_probe ${png_probe})
+  set(wine_x_wm_close ${x_wm_close})
 endmacro()
 
 # runner_test(RUNNER NAME name [DISPLAY] COMMAND ... [ENVIRONMENT ...]

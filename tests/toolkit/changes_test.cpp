@@ -179,10 +179,15 @@ TEST_F(Changes, ACloseActionReplacesClosingTheWindow) {
   close_box();
   EXPECT_EQ(activated.size(), 1u);
   EXPECT_EQ(app_check_event(app), 1);
+  Control *unshown = app_new_window(app, app_new_rect(0, 0, 50, 50), "unshown", 0);
   app_close_window(window);
-  EXPECT_FALSE(static_cast<Fl_Window *>(widget(window))->shown());
-  EXPECT_EQ(app_check_event(app), 0); // the last window closed: the end
+  EXPECT_EQ(app_kind_of(window), APP_KIND_NONE); // its records are gone
+  EXPECT_EQ(Fl::first_window(), nullptr);        // and no window of FLTK's is shown
+  EXPECT_EQ(app_check_event(app), 0);            // the last window closed: the end
   EXPECT_EQ(app_wait_event(app), 0);
+  EXPECT_EQ(app_has_ended(app), 1);
+  app_show_window(unshown); // an ended application shows nothing more
+  EXPECT_FALSE(static_cast<Fl_Window *>(widget(unshown))->shown());
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include <FL/Fl_Window.H>
 #include <FL/fl_draw.H>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -218,14 +219,15 @@ TEST_F(Toolkit, ListAreaDrawsFromTheRecord) {
 }
 
 // Shortcut codes 1 to 127 give Ctrl plus that key, letters either case;
-// the rest give none.
+// the rest give none, and so does a key another item of the bar has.
 TEST_F(Toolkit, ShortcutCodes) {
   Menu *bar = app_new_menu_bar(window);
   Menu *menu = app_new_menu(bar, "M");
   struct {
     int code, shortcut;
   } cases[] = {{'Q', FL_CTRL | 'q'},
-               {'q', FL_CTRL | 'q'},
+               {'w', FL_CTRL | 'w'},
+               {'q', 0},
                {'1', FL_CTRL | '1'},
                {8, FL_CTRL | FL_BackSpace},
                {1, FL_CTRL | 'a'},
@@ -403,6 +405,46 @@ TEST(Handles, NullForeignAndDeletedAreHarmless) {
   }
   EXPECT_EQ(app_get_control_text(t), nullptr);
   EXPECT_EQ(app_new_text_box(w, app_new_rect(0, 0, 1, 1), "t"), nullptr);
+}
+
+// A window closed by its own button's action: it and everything in it are
+// dead at once, while their memory (and the button's widget, which FLTK
+// still touches after the callback) waits until the action has returned;
+// the memory checks over this test see any use after release.
+Control *closing = nullptr, *made_inside = nullptr;
+int kind_inside = -1;
+bool kept_inside = false;
+void close_own_window(Control *button) {
+  app_close_window(closing);
+  kind_inside = app_kind_of(button);
+  kept_inside = button->kind == APP_KIND_BUTTON && button->text != nullptr; // not yet released
+  made_inside = app_new_window(closing->app, app_new_rect(0, 0, 50, 50), "inside", 0);
+}
+
+TEST_F(Toolkit, AWindowClosedInItsOwnActionIsReleasedAfterIt) {
+  app_show_window(window); // keeps the application going
+  closing = app_new_window(app, app_new_rect(40, 40, 200, 150), "Closing", APP_STANDARD_WINDOW);
+  const Rect r = app_new_rect(5, 5, 80, 60);
+  Control *button = app_new_button(closing, r, "close", close_own_window);
+  Control *list = app_new_list_box(closing, r, vector_of({"a", "b"}), nullptr);
+  Control *drawing = app_new_drawing(closing, r, nullptr);
+  Control *bar = app_new_menu_bar(closing);
+  Control *item = app_new_menu_item(app_new_menu(bar, "File"), "Quit", 'q', nullptr);
+  ASSERT_EQ(app_draw_line(drawing, 0, 0, 10, 10), APP_DRAW_OK);
+  app_show_window(closing);
+  const std::vector<Control *> records = {closing, button, list, drawing, bar, item};
+  widget(button)->do_callback();
+  EXPECT_EQ(kind_inside, APP_KIND_NONE);
+  EXPECT_TRUE(kept_inside);
+  ASSERT_NE(made_inside, nullptr);
+  EXPECT_EQ(std::count(records.begin(), records.end(), made_inside), 0)
+      << "a record reused while its window's action ran";
+  for (Control *c : records)
+    EXPECT_EQ(app_kind_of(c), APP_KIND_NONE);
+  EXPECT_EQ(app_check_event(app), 1); // the main window is still shown
+  EXPECT_EQ(app_kind_of(made_inside), APP_KIND_WINDOW);
+  for (Control *c : records) // released: zeroed, waiting in the arena for reuse
+    EXPECT_EQ(c->kind, 0);
 }
 
 } // namespace

@@ -5,6 +5,9 @@
 
 #include <cstdint>
 #include <cstring>
+#include <deque>
+#include <new>
+#include <vector>
 
 namespace apptk {
 namespace {
@@ -14,6 +17,27 @@ constexpr std::size_t ARENA_SIZE = std::size_t(64) << 20; // reserved, not commi
 char *arena_base = nullptr;
 std::size_t arena_used = 0;
 bool arena_failed = false;
+
+// Released records by size, reused oldest first, so that a stale handle
+// names no live record for as long as possible. A program that releases
+// nothing gets the same addresses as one without reuse.
+struct FreeList {
+  std::size_t size;
+  std::deque<char *> records;
+};
+std::vector<FreeList> free_lists;
+
+std::deque<char *> &free_list(std::size_t size) {
+  for (FreeList &f : free_lists)
+    if (f.size == size)
+      return f.records;
+  free_lists.push_back(FreeList{size, {}});
+  return free_lists.back().records;
+}
+
+std::size_t rounded(std::size_t size) {
+  return (size + 15) & ~std::size_t(15);
+}
 
 // Below 2^31, clear of the usual executables (0x400000) and of valgrind's
 // own code near 0x58000000.
@@ -40,20 +64,34 @@ void *arena_alloc(std::size_t size) {
       return nullptr;
     }
   }
-  size = (size + 15) & ~std::size_t(15);
-  if (arena_used + size > ARENA_SIZE) {
-    report(nullptr, "the record arena (%zu bytes) is full", ARENA_SIZE);
-    return nullptr;
+  size = rounded(size);
+  std::deque<char *> &reusable = free_list(size);
+  char *p;
+  if (!reusable.empty()) {
+    p = reusable.front();
+    reusable.pop_front();
+  } else if (arena_used + size > ARENA_SIZE) {
+    return nullptr; // full: the caller says so, naming what it was making
+  } else {
+    p = arena_base + arena_used;
+    arena_used += size;
   }
-  void *p = arena_base + arena_used;
-  arena_used += size;
   std::memset(p, 0, size);
   return p;
 }
 
 void arena_release(void *record, std::size_t size) {
-  if (record)
-    std::memset(record, 0, size);
+  if (!record)
+    return;
+  size = rounded(size);
+  std::memset(record, 0, size);
+  // Kept for reuse only when the list has room: a record zeroed and not
+  // listed is simply never handed out again.
+  std::deque<char *> &reusable = free_list(size);
+  try {
+    reusable.push_back(static_cast<char *>(record));
+  } catch (const std::bad_alloc &) {
+  }
 }
 
 bool in_arena(const void *p, std::size_t size) {

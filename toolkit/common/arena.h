@@ -10,7 +10,8 @@ namespace apptk {
 // Zeroed, 16-byte aligned records at addresses in (1, 2^31).
 // Returns null (after one line on stderr) when no low region can be had.
 void *arena_alloc(std::size_t size);
-// Zeroes a record; its space is not reused, so a stale handle stays harmless.
+// Zeroes a record and keeps its space for the next record of its size; a
+// stale handle to it reads as no live record until then.
 void arena_release(void *record, std::size_t size);
 // True when [p, p + size) lies in the arena's used part at a record's
 // alignment: only then may p be read as a record.

@@ -51,6 +51,15 @@ void set_record_text(Control *c, const char *text) {
   c->text = copy;
 }
 
+bool text_changes(Control *c, const char *text) {
+  if (!live_control(c) || !takes_text(c->kind))
+    return false;
+  if (c->kind != KIND_TEXT_BOX && std::strcmp(c->text, text ? text : "") == 0)
+    return false;
+  set_record_text(c, text);
+  return true;
+}
+
 int clamp_percent(int value) {
   return std::clamp(value, 0, 100);
 }
@@ -98,9 +107,4 @@ void app_set_close_action(Control *window, MenuAction action) {
     return;
   window->action = action;
   window->on_close = 1;
-}
-
-void app_close_window(Control *window) {
-  if (live_control(window, KIND_WINDOW))
-    close_window(window);
 }

@@ -1,6 +1,6 @@
 // What every backend shares when a control changes after creation: which
 // kinds take a text, an action or a value, the ranges values are clamped
-// to, the list box's record emptied, and closing a window.
+// to, and the list box's record emptied.
 #ifndef APPTK_CHANGES_H
 #define APPTK_CHANGES_H
 
@@ -21,6 +21,11 @@ bool can_be_disabled(int kind);
 
 // Replaces the record's text with a copy of text ("" for null).
 void set_record_text(Control *c, const char *text);
+// The opening of app_set_control_text: false when c is no live record that
+// takes a text, or (but for a text box, which the user may have edited)
+// has this text already; else true with the record's text replaced, for
+// the backend to show.
+bool text_changes(Control *c, const char *text);
 
 // Per cent of a progress bar, clamped to 0..100, and the text it shows.
 int clamp_percent(int value);
@@ -32,10 +37,6 @@ void empty_list_record(ListBoxState *s);
 
 // The number of lines before the vector's null entry.
 int line_count(const ListBoxState *s);
-
-// Each backend's: hides the window; when no window is left shown, the
-// application ends.
-void close_window(Control *window);
 
 // The vertical position that brings line index into view with the least
 // scrolling, within 0..v_max.

@@ -99,7 +99,10 @@ int app_set_line_width(Control *d, int width) {
   DrawingState *s = drawing_state_of(d);
   if (!s)
     return APP_DRAW_NOT_A_DRAWING;
-  set_line_width(*s, width);
+  // A line twice as wide as the area covers all of it wherever it runs
+  // inside (an antialiased edge on the area's border would show otherwise);
+  // the window systems take a width only up to 16 bits.
+  set_line_width(*s, std::min(width, 2 * std::max({s->width, s->height, 1}) + 2));
   return APP_DRAW_OK;
 }
 

@@ -11,7 +11,8 @@ DrawingState *drawing_state_of(Control *drawing) {
 }
 
 Control *new_drawing_record(Control *window, Rect r, MenuAction action) {
-  if (!live_control(window, KIND_WINDOW))
+  if (!live_control(window, KIND_WINDOW) || r.width > APP_DRAWING_MAX_SIDE ||
+      r.height > APP_DRAWING_MAX_SIDE)
     return nullptr;
   DrawingState *s = new (std::nothrow) DrawingState;
   if (!s)

@@ -4,6 +4,7 @@
 #ifndef APPTK_FONTS_H
 #define APPTK_FONTS_H
 
+#include "backend.h"
 #include "records.h"
 
 namespace apptk {
@@ -11,10 +12,6 @@ namespace apptk {
 // A font record of the backend's face and size, its table filled.
 AppFont *new_font(int face, int size);
 bool live_font(const AppFont *f);
-
-// The backend's measurements (its fonts.cpp), in pixels.
-int backend_font_height(const AppFont *f);
-int backend_text_width(const AppFont *f, const char *text, int len);
 
 } // namespace apptk
 

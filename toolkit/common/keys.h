@@ -4,6 +4,8 @@
 #ifndef APPTK_KEYS_H
 #define APPTK_KEYS_H
 
+#include "records.h"
+
 namespace apptk {
 
 // A key with no printable character; any other key is its character.
@@ -14,6 +16,12 @@ enum SpecialKey { KEY_NONE = 0, KEY_BACKSPACE = 0x100, KEY_TAB, KEY_ENTER, KEY_E
 // are the keys that send those codes; the other control codes the key that
 // Ctrl turns into them (1..26: a..z; 28..31: \ ] ^ _). Other codes: KEY_NONE.
 int shortcut_key(int code);
+
+// The shortcut code that menu item `item` (already among its menu's items)
+// keeps: code, or 0 when another item of the same menu bar has the same
+// key, which would be run first. A taken key is one warning line on
+// standard error; the program goes on.
+int unique_shortcut(const Control *item, int code);
 
 } // namespace apptk
 

@@ -62,6 +62,20 @@ Control *new_window_control(Control *window, int kind, Rect r, const char *text,
   return new_record(window, KIND_WINDOW, kind, text, r, action);
 }
 
+Control *menu_bar_record(Control *window, bool &made) {
+  made = false;
+  if (!live_control(window, KIND_WINDOW))
+    return nullptr;
+  if (window->menu_bar)
+    return window->menu_bar;
+  Control *c = new_record(window, KIND_WINDOW, KIND_MENU_BAR, "");
+  if (c) {
+    window->menu_bar = c;
+    made = true;
+  }
+  return c;
+}
+
 Control *new_window_record(App *app, Rect r, const char *title, long flags) {
   if (!live_app(app))
     return nullptr;
@@ -87,10 +101,10 @@ bool scroll_bar_update(Control *bar, int now, int &pos, int &max, int &window) {
   window = std::max(window, 1);
   max = std::max(max, 0);
   pos = std::clamp(pos, 0, max);
-  if (now == pos && bar->state == max && bar->extra == window)
+  if (now == pos && bar->bar_max == max && bar->bar_page == window)
     return false;
-  bar->state = max;
-  bar->extra = window;
+  bar->bar_max = max;
+  bar->bar_page = window;
   return true;
 }
 

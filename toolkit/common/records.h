@@ -14,9 +14,10 @@
 struct App {
   int32_t magic;
   int32_t ended;         // the last window was closed by the user
-  Control *first_window; // windows in creation order, linked through next
+  Control *first_window; // open windows in creation order, linked through next
   Control *last_window;
-  AppFont *font; // the one font every control uses
+  AppFont *font;         // the one font every control uses
+  Control *first_closed; // closed windows whose records wait for release
 };
 
 // Printable single-byte characters measured once per font (space to '~').
@@ -32,23 +33,12 @@ struct AppFont {
 
 namespace apptk {
 
-// Control::kind: the public numbering, under the names the toolkit uses.
+// Control::kind: the public numbering (app.h's APP_KINDS), under the names
+// the toolkit uses.
 enum Kind {
-  KIND_WINDOW = APP_KIND_WINDOW,
-  KIND_MENU_BAR = APP_KIND_MENU_BAR,
-  KIND_MENU = APP_KIND_MENU,
-  KIND_MENU_ITEM = APP_KIND_MENU_ITEM,
-  KIND_TEXT_BOX = APP_KIND_TEXT_BOX,
-  KIND_BUTTON = APP_KIND_BUTTON,
-  KIND_LIST_BOX = APP_KIND_LIST_BOX,
-  KIND_SCROLL_BAR = APP_KIND_SCROLL_BAR,
-  KIND_LIST_AREA = APP_KIND_LIST_AREA,
-  KIND_LABEL = APP_KIND_LABEL,
-  KIND_CHECK_BOX = APP_KIND_CHECK_BOX,
-  KIND_SLIDER = APP_KIND_SLIDER,
-  KIND_PROGRESS_BAR = APP_KIND_PROGRESS_BAR,
-  KIND_SEPARATOR = APP_KIND_SEPARATOR,
-  KIND_DRAWING = APP_KIND_DRAWING
+#define APPTK_KIND(name, words) KIND_##name = APP_KIND_##name,
+  APP_KINDS(APPTK_KIND)
+#undef APPTK_KIND
 };
 
 // Live records carry these; a deleted record is zeroed.
@@ -82,6 +72,11 @@ std::string doubled_ampersands(const char *text);
 // already (now: its position) and nothing needs doing; the bar's record
 // keeps the range and page it was last given.
 bool scroll_bar_update(Control *bar, int now, int &pos, int &max, int &window);
+// The opening of app_new_menu_bar: the live window's menu bar, with made
+// false when it had one already, else a new record (made true) that the
+// window now names as its bar; null when window is not a live window or
+// no record can be had.
+Control *menu_bar_record(Control *window, bool &made);
 // A new control of window's at r, with its action, or null when window is
 // not a live window.
 Control *new_window_control(Control *window, int kind, Rect r, const char *text, MenuAction action);
@@ -96,6 +91,22 @@ Control *window_of(Control *c);
 // Releases the records of c, its siblings after it and all their children
 // (children first), with their texts and list-box items.
 void release_records(Control *c);
+
+// application.cpp
+// A new live App record with its font (face and size of the backend's),
+// or null after one line on stderr.
+App *new_app_record(int face, int size);
+// The loops' guard: the application is live, has not ended, and one of its
+// windows is shown (else nothing could ever happen).
+bool loop_can_run(App *app);
+// Closes the window from the program or its close box: the window hides,
+// it and every record under it are dead at once (a handle to them names
+// no live record), and their memory is released by release_closed_windows.
+// With no window left shown, the application ends.
+void close_window(Control *window);
+// Destroys the widgets and releases the records of every closed window of
+// app; does nothing while an action runs (it may be one of theirs).
+void release_closed_windows(App *app);
 
 } // namespace apptk
 

@@ -1,5 +1,5 @@
-// The application: creation after a display check, deletion of every
-// window and record, and the FLTK helpers shared by the backend's files.
+// The application: creation after a display check, and the FLTK helpers
+// shared by the backend's files.
 #include "internal.h"
 #include "report.h"
 
@@ -41,32 +41,8 @@ App *app_new_app(int argc, char **argv) {
     }
     fl_open_display(display);
   }
-  App *app = static_cast<App *>(arena_alloc(sizeof(App)));
-  if (!app)
-    return nullptr;
-  app->magic = APP_MAGIC;
-  app->font = new_font(FL_HELVETICA, 12);
-  install_event_filter();
+  App *app = new_app_record(FL_HELVETICA, 12);
+  if (app)
+    install_event_filter();
   return app;
-}
-
-void app_del_app(App *app) {
-  if (!live_app(app))
-    return;
-  for (Control *w = app->first_window; w; w = w->next) {
-    Fl_Window *win = static_cast<Fl_Window *>(w->widget);
-    if (!win)
-      continue;
-    win->hide();
-    win->user_data(nullptr);
-    // Inside an action FLTK may still touch the widget that called it:
-    // deletion waits until the event has been handled.
-    if (action_depth() > 0)
-      Fl::delete_widget(win);
-    else
-      delete win;
-  }
-  release_records(app->first_window);
-  arena_release(app->font, sizeof(AppFont));
-  arena_release(app, sizeof(App));
 }

@@ -1,5 +1,6 @@
 // Buttons: a click, or Space or Return while focused, runs the action.
 #include "internal.h"
+#include "long_text.h"
 
 #include <FL/Fl.H>
 #include <FL/Fl_Button.H>
@@ -35,7 +36,7 @@ Control *app_new_button(Control *window, Rect r, const char *label, MenuAction a
   if (!c)
     return nullptr;
   Button *b = new Button(nullptr);
-  b->copy_label(plain_label(c->text).c_str());
+  b->copy_label(control_label(c, b).c_str());
   b->callback(button_callback);
   add_to_window(window, c, b);
   return c;

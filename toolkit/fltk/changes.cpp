@@ -3,6 +3,7 @@
 // which is rebuilt from the records.
 #include "changes.h"
 #include "internal.h"
+#include "long_text.h"
 
 #include <FL/Fl_Input.H>
 #include <FL/Fl_Window.H>
@@ -24,12 +25,8 @@ Control *bar_of(Control *c) {
 } // namespace
 
 void app_set_control_text(Control *c, const char *text) {
-  if (!live_control(c) || !takes_text(c->kind))
+  if (!text_changes(c, text))
     return;
-  // The same text again changes nothing (a text box's may have been edited).
-  if (c->kind != KIND_TEXT_BOX && std::strcmp(c->text, text ? text : "") == 0)
-    return;
-  set_record_text(c, text);
   if (Control *bar = bar_of(c)) {
     rebuild_menu(bar);
     return;
@@ -45,7 +42,7 @@ void app_set_control_text(Control *c, const char *text) {
     static_cast<Fl_Input *>(w)->value(c->text);
     break;
   default:
-    w->copy_label(plain_label(c->text).c_str());
+    w->copy_label(control_label(c, w).c_str());
     w->redraw();
   }
 }

@@ -1,6 +1,7 @@
 // The seven modal dialogs: FLTK's common dialogs and its own file chooser.
 // Return answers the default button, Escape cancels.
 #include "internal.h"
+#include "long_text.h"
 #include "report.h"
 
 #include <FL/Fl.H>
@@ -26,7 +27,7 @@ int choose(App *app, const char *title, const char *message, const char *escape,
   if (!live_app(app))
     return APP_CANCEL;
   fl_message_title(title ? title : "");
-  return fl_choice("%s", escape, deflt, third, message ? message : "");
+  return fl_choice("%s", escape, deflt, third, dialog_message(message).c_str());
 }
 
 char *copy(const char *text) {
@@ -90,7 +91,7 @@ void app_ask_ok(App *app, const char *title, const char *message) {
   if (!live_app(app))
     return;
   fl_message_title(title ? title : "");
-  fl_message("%s", message ? message : "");
+  fl_message("%s", dialog_message(message).c_str());
 }
 
 int app_ask_ok_cancel(App *app, const char *title, const char *message) {
@@ -117,7 +118,7 @@ char *app_ask_string(App *app, const char *title, const char *question, const ch
     return nullptr;
   fl_message_title(title ? title : "");
   // fl_input answers from its own buffer: the caller gets a copy.
-  return copy(fl_input("%s", deflt ? deflt : "", question ? question : ""));
+  return copy(fl_input("%s", deflt ? deflt : "", dialog_message(question).c_str()));
 }
 
 char *app_ask_file_open(App *app, const char *title, const char *question, const char *deflt) {

@@ -11,6 +11,8 @@ namespace {
 
 // A pixel's centre: the display list's whole pixel coordinates name pixels.
 constexpr double CENTRE = 0.5;
+// Bytes of a text painted at most: far wider than the widest area.
+constexpr std::size_t MAX_TEXT_BYTES = 65536;
 
 void set_dash(cairo_t *cr, const DrawCommand &c) {
   const DashPattern d = dash_pattern(c.dash);
@@ -103,8 +105,16 @@ void paint_text(cairo_t *cr, const DrawCommand &c, const DrawingState &s, int fo
     return;
   const int x = clamp_pixel(px, s.width), y = clamp_pixel(py, s.height);
   cairo_set_font_size(cr, c.size > 0 ? c.size : font_size);
-  // cairo takes UTF-8 only: another byte would stop the whole picture.
-  const std::string text = utf8_text(c.text);
+  // cairo takes UTF-8 only: another byte would stop the whole picture. A
+  // text longer than any area can show is cut (at a character's start) to
+  // keep its glyphs' places within cairo's fixed-point range.
+  std::string text = utf8_text(c.text);
+  if (text.size() > MAX_TEXT_BYTES) {
+    std::size_t end = MAX_TEXT_BYTES;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
+      --end;
+    text.resize(end);
+  }
   cairo_text_extents_t extents;
   cairo_text_extents(cr, text.c_str(), &extents);
   const double width = extents.x_advance;

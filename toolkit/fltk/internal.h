@@ -2,6 +2,7 @@
 #ifndef APPTK_FLTK_INTERNAL_H
 #define APPTK_FLTK_INTERNAL_H
 
+#include "backend.h"
 #include "fonts.h"
 #include "list_area.h"
 #include "records.h"
@@ -15,14 +16,8 @@ namespace apptk {
 // The record behind an FLTK widget (its user_data), or null.
 Control *control_of(const Fl_Widget *w);
 
-// window.cpp: places the window's children and grows its client area.
-void layout_window(Control *window);
-
 // Hands widget w to record c (placed at c's area) and adds it to the window.
 void add_to_window(Control *window, Control *c, Fl_Widget *w);
-
-// True while one of the application's windows is shown.
-bool any_window_shown(App *app);
 
 // menu.cpp: the menu bar's FLTK menu, rebuilt from the records.
 void rebuild_menu(Control *bar);

@@ -3,6 +3,7 @@
 // show after a redraw. The owner of the record is the list box's Control.
 // The records and the list area's rules are common/list_area.cpp.
 #include "internal.h"
+#include "text_draw.h"
 
 #include <FL/Fl.H>
 #include <FL/Fl_Group.H>
@@ -11,6 +12,7 @@
 #include <FL/fl_draw.H>
 
 #include <algorithm>
+#include <cstring>
 
 namespace apptk {
 namespace {
@@ -44,7 +46,9 @@ public:
       } else {
         fl_color(ink);
       }
-      fl_draw(s->items[row.index], x() + INSET + row.x, top + f->height - fl_descent());
+      const char *item = s->items[row.index];
+      draw_line_within(f, item, std::strlen(item), x() + INSET + row.x,
+                       top + f->height - fl_descent(), false, x(), x() + w());
     }
     fl_pop_clip();
   }

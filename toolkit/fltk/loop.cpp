@@ -45,21 +45,26 @@ using namespace apptk;
 // Both loops end, and app_wait_event and app_check_event answer 0, once the last window has
 // been closed, once the application has been deleted, or when none of its
 // windows is shown (nothing could then ever happen).
+// Windows closed by their close box are released once the event is over.
 void app_main_loop(App *app) {
-  while (live_app(app) && !app->ended && any_window_shown(app))
+  while (loop_can_run(app)) {
     Fl::wait();
+    release_closed_windows(app);
+  }
 }
 
 int app_wait_event(App *app) {
-  if (!live_app(app) || app->ended || !any_window_shown(app))
+  if (!loop_can_run(app))
     return 0;
   Fl::wait();
+  release_closed_windows(app);
   return live_app(app) && !app->ended;
 }
 
 int app_check_event(App *app) {
-  if (!live_app(app) || app->ended || !any_window_shown(app))
+  if (!loop_can_run(app))
     return 0;
   Fl::check(); // every pending event, no waiting
+  release_closed_windows(app);
   return live_app(app) && !app->ended;
 }

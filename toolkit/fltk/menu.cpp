@@ -3,6 +3,7 @@
 // filter before the focused widget sees the key (see loop.cpp).
 #include "internal.h"
 #include "keys.h"
+#include "long_text.h"
 
 #include <FL/Fl.H>
 #include <FL/Fl_Menu_Bar.H>
@@ -63,10 +64,10 @@ void rebuild_menu(Control *bar) {
   MenuBar *mb = static_cast<MenuBar *>(bar->widget);
   mb->labels.clear();
   for (Control *menu = bar->first_child; menu; menu = menu->next) {
-    mb->labels.push_back(plain_label(menu->text));
+    mb->labels.push_back(menu_label(menu->text));
     for (Control *item = menu->first_child; item; item = item->next)
       if (item->kind == KIND_MENU_ITEM)
-        mb->labels.push_back(plain_label(item->text));
+        mb->labels.push_back(menu_label(item->text));
   }
   // labels is complete before any pointer into it is taken.
   std::vector<Fl_Menu_Item> items;
@@ -118,18 +119,14 @@ bool run_shortcut(Control *window) {
 using namespace apptk;
 
 Menu *app_new_menu_bar(Control *window) {
-  if (!live_control(window, KIND_WINDOW))
-    return nullptr;
-  if (window->menu_bar)
-    return window->menu_bar;
-  Control *c = new_record(window, KIND_WINDOW, KIND_MENU_BAR, "");
-  if (!c)
-    return nullptr;
+  bool made;
+  Control *c = menu_bar_record(window, made);
+  if (!made)
+    return c;
   MenuBar *mb = new MenuBar(window->client.width);
   mb->user_data(c);
   c->widget = mb;
   static_cast<Fl_Window *>(window->widget)->add(mb);
-  window->menu_bar = c;
   rebuild_menu(c);
   layout_window(window);
   return c;
@@ -146,7 +143,7 @@ Menu *app_new_menu_item(Menu *menu, const char *name, int key, MenuAction action
   Control *c = new_record(menu, KIND_MENU, KIND_MENU_ITEM, name, Rect{0, 0, 0, 0}, action);
   if (!c)
     return nullptr;
-  c->key = key;
+  c->key = unique_shortcut(c, key);
   rebuild_menu(menu->parent);
   return c;
 }

@@ -3,6 +3,7 @@
 // progress bars (0 to 100 per cent, written on the bar).
 #include "changes.h"
 #include "internal.h"
+#include "long_text.h"
 
 #include <FL/Fl_Check_Button.H>
 #include <FL/Fl_Progress.H>
@@ -33,7 +34,7 @@ Control *app_new_check_box(Control *window, Rect r, const char *label, MenuActio
     return nullptr;
   Fl_Check_Button *box = new Fl_Check_Button(0, 0, 1, 1);
   box->box(FL_FLAT_BOX); // repaints its background when the label changes
-  box->copy_label(plain_label(c->text).c_str());
+  box->copy_label(control_label(c, box).c_str());
   box->callback(changed_callback);
   add_to_window(window, c, box);
   return c;

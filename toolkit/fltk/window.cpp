@@ -11,7 +11,7 @@
 //                  the size range is fixed, which window managers honour
 //   APP_MINIMIZE,  left to the window manager: FLTK offers no way to remove
 //   APP_MAXIMIZE   these buttons, and without a window manager they are moot
-#include "changes.h"
+#include "backend.h"
 #include "internal.h"
 #include "layout.h"
 
@@ -74,10 +74,24 @@ public:
 
 } // namespace
 
-void close_window(Control *c) {
+void hide_window(Control *c) {
   static_cast<Fl_Widget *>(c->widget)->hide();
-  if (!any_window_shown(c->app))
-    c->app->ended = 1;
+}
+
+void destroy_window(Control *c) {
+  Fl_Window *win = static_cast<Fl_Window *>(c->widget);
+  if (!win)
+    return;
+  win->hide();
+  win->user_data(nullptr);
+  c->widget = nullptr;
+  // Inside an action FLTK may still touch the widget that called it:
+  // deletion waits until the event has been handled. The group deletes
+  // the window's children with it.
+  if (action_depth() > 0)
+    Fl::delete_widget(win);
+  else
+    delete win;
 }
 
 bool any_window_shown(App *app) {
@@ -138,7 +152,7 @@ Control *app_new_window(App *app, Rect r, const char *title, long flags) {
 }
 
 void app_show_window(Control *window) {
-  if (!live_control(window, KIND_WINDOW))
+  if (!live_control(window, KIND_WINDOW) || window->app->ended)
     return;
   Fl_Window *win = static_cast<Fl_Window *>(window->widget);
   if (window->flags & APP_CENTERED)

@@ -1,5 +1,5 @@
-// The application: window classes, creation and deletion of every window
-// and record, and the helpers shared by the backend's files.
+// The application: window classes, creation, and the helpers shared by the
+// backend's files.
 #include "internal.h"
 #include "report.h"
 
@@ -17,6 +17,7 @@ const char DRAWING_CLASS[] = "AppToolkitDrawing";
 namespace {
 
 std::vector<Control *> commands; // menu item records by command id
+std::vector<int> free_commands;  // ids of released items, for reuse
 
 bool register_class(const char *name, WNDPROC proc, HBRUSH background) {
   WNDCLASSEXA wc = {};
@@ -70,8 +71,22 @@ HWND child_window(Control *c, Control *window, const char *cls, const char *text
 }
 
 int command_id(Control *item) {
+  if (!free_commands.empty()) {
+    int id = free_commands.back();
+    free_commands.pop_back();
+    commands[id - FIRST_COMMAND_ID] = item;
+    return id;
+  }
   commands.push_back(item);
   return FIRST_COMMAND_ID + static_cast<int>(commands.size()) - 1;
+}
+
+void release_command_id(int id) {
+  int i = id - FIRST_COMMAND_ID;
+  if (i < 0 || i >= static_cast<int>(commands.size()) || !commands[i])
+    return;
+  commands[i] = nullptr;
+  free_commands.push_back(id);
 }
 
 Control *command_control(int id) {
@@ -93,28 +108,6 @@ App *app_new_app(int argc, char **argv) {
            GetLastError());
     return nullptr;
   }
-  App *app = static_cast<App *>(arena_alloc(sizeof(App)));
-  if (!app)
-    return nullptr;
-  app->magic = APP_MAGIC;
-  app->font = new_font(new_face("Arial"), 12);
-  return app;
-}
-
-void app_del_app(App *app) {
-  if (!live_app(app))
-    return;
-  // Windows are destroyed at once, even inside an action: the action's
-  // caller touches no record afterwards.
-  for (Control *w = app->first_window; w; w = w->next) {
-    HWND hwnd = hwnd_of(w);
-    if (!hwnd)
-      continue;
-    SetWindowLongPtrA(hwnd, GWLP_USERDATA, 0);
-    release_accelerators(w);
-    DestroyWindow(hwnd);
-  }
-  release_records(app->first_window);
-  arena_release(app->font, sizeof(AppFont));
-  arena_release(app, sizeof(App));
+  static int face = new_face("Arial");
+  return new_app_record(face, 12);
 }

@@ -1,13 +1,13 @@
 // Buttons: a click, or Space or Return while focused, runs the action
 // (Return is given to the button by the loop).
 #include "internal.h"
+#include "long_text.h"
 
 using namespace apptk;
 
 Control *app_new_button(Control *window, Rect r, const char *label, MenuAction action) {
   Control *c = new_record(window, KIND_WINDOW, KIND_BUTTON, label, r, action);
-  if (!c || !child_window(c, window, "BUTTON", doubled_ampersands(c->text).c_str(),
-                          WS_TABSTOP | BS_PUSHBUTTON))
+  if (!c || !child_window(c, window, "BUTTON", shown_text(c).c_str(), WS_TABSTOP | BS_PUSHBUTTON))
     return nullptr;
   layout_window(window);
   return c;

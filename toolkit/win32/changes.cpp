@@ -2,6 +2,7 @@
 // its action. Menus and menu items are entries of their bar's native menu.
 #include "changes.h"
 #include "internal.h"
+#include "long_text.h"
 
 #include <cstring>
 
@@ -16,24 +17,13 @@ bool in_menu(const Control *c) {
 } // namespace
 
 void app_set_control_text(Control *c, const char *text) {
-  if (!live_control(c) || !takes_text(c->kind))
+  if (!text_changes(c, text))
     return;
-  // The same text again changes nothing (a text box's may have been edited).
-  if (c->kind != KIND_TEXT_BOX && std::strcmp(c->text, text ? text : "") == 0)
-    return;
-  set_record_text(c, text);
   if (in_menu(c)) {
     show_menu_entry(c);
     return;
   }
-  switch (c->kind) {
-  case KIND_BUTTON:
-  case KIND_CHECK_BOX: // '&' marks a mnemonic in their labels
-    SetWindowTextA(hwnd_of(c), doubled_ampersands(c->text).c_str());
-    break;
-  default: // the window's title, the text box's text, the label (SS_NOPREFIX)
-    SetWindowTextA(hwnd_of(c), c->text);
-  }
+  SetWindowTextA(hwnd_of(c), shown_text(c).c_str());
 }
 
 void app_enable_control(Control *c, int enabled) {

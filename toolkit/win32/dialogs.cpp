@@ -2,7 +2,9 @@
 // dialog of our own (Win32 has none: an in-memory dialog template), and the
 // common file dialogs. Return answers the default button, Escape cancels.
 #include "internal.h"
+#include "text_fit.h"
 
+#include <algorithm>
 #include <commdlg.h>
 #include <cstdlib>
 #include <cstring>
@@ -11,11 +13,40 @@
 namespace apptk {
 namespace {
 
+// MessageBox shows nothing at all of a line far wider than the screen: each
+// line is cut where a dialog as wide as the screen ends, in the message font,
+// and only as many lines are kept as the screen's height holds.
+std::string fitted_message(const char *message) {
+  NONCLIENTMETRICSA metrics{};
+  metrics.cbSize = sizeof metrics;
+  HFONT font = SystemParametersInfoA(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0)
+                   ? CreateFontIndirectA(&metrics.lfMessageFont)
+                   : nullptr;
+  HDC dc = GetDC(nullptr);
+  HGDIOBJ old = SelectObject(dc, font ? font : GetStockObject(DEFAULT_GUI_FONT));
+  const int room = GetSystemMetrics(SM_CXSCREEN) - SCREEN_MARGIN;
+  TEXTMETRICA tm;
+  const int line_h = GetTextMetricsA(dc, &tm) ? std::max<int>(tm.tmHeight, 1) : 16;
+  const long lines = std::max(1, (GetSystemMetrics(SM_CYSCREEN) - SCREEN_MARGIN) / line_h);
+  std::string fitted = fit_lines(
+      message, room, room,
+      [dc](const char *p, int n) {
+        SIZE size;
+        return GetTextExtentPoint32A(dc, p, n, &size) ? static_cast<int>(size.cx) : 0;
+      },
+      lines);
+  SelectObject(dc, old);
+  ReleaseDC(nullptr, dc);
+  if (font)
+    DeleteObject(font);
+  return fitted;
+}
+
 int message_box(App *app, const char *title, const char *message, UINT type) {
   if (!live_app(app))
     return IDCANCEL;
-  return MessageBoxA(dialog_owner(app), message ? message : "", title ? title : "",
-                     type | MB_TASKMODAL);
+  return MessageBoxA(dialog_owner(app), fitted_message(message ? message : "").c_str(),
+                     title ? title : "", type | MB_TASKMODAL);
 }
 
 char *copy(const char *text) {

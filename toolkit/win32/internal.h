@@ -3,6 +3,7 @@
 #ifndef APPTK_WIN32_INTERNAL_H
 #define APPTK_WIN32_INTERNAL_H
 
+#include "backend.h"
 #include "fonts.h"
 #include "list_area.h"
 #include "records.h"
@@ -49,12 +50,10 @@ HWND child_window(Control *c, Control *window, const char *cls, const char *text
 constexpr int FIRST_COMMAND_ID = 100;
 int command_id(Control *item);
 Control *command_control(int id); // null unless a live record
+void release_command_id(int id);  // the item is gone: its id may serve another
 
-// window.cpp: places the window's children and sizes it for its client area.
-void layout_window(Control *window);
-// Gives the window its menu bar, the client area keeping its size.
+// window.cpp: gives the window its menu bar, the client area keeping its size.
 void set_menu_bar(Control *window, HMENU bar);
-bool any_window_shown(App *app);
 // The window a dialog of app is modal to: its first shown one, or none.
 HWND dialog_owner(App *app);
 

@@ -63,22 +63,26 @@ using namespace apptk;
 // Both loops end, and app_wait_event and app_check_event answer 0, once the last window has
 // been closed, once the application has been deleted, or when none of its
 // windows is shown (nothing could then ever happen).
+// Windows closed by their close box are released once the message is over.
 void app_main_loop(App *app) {
-  while (live_app(app) && !app->ended && any_window_shown(app))
+  while (loop_can_run(app)) {
     if (!handle_one() && live_app(app))
       app->ended = 1;
+    release_closed_windows(app);
+  }
 }
 
 int app_wait_event(App *app) {
-  if (!live_app(app) || app->ended || !any_window_shown(app))
+  if (!loop_can_run(app))
     return 0;
   if (!handle_one() && live_app(app))
     app->ended = 1;
+  release_closed_windows(app);
   return live_app(app) && !app->ended;
 }
 
 int app_check_event(App *app) {
-  if (!live_app(app) || app->ended || !any_window_shown(app))
+  if (!loop_can_run(app))
     return 0;
   show_list_box_changes();
   MSG msg; // every pending message, no waiting
@@ -88,6 +92,7 @@ int app_check_event(App *app) {
       break;
     }
     dispatch(msg);
+    release_closed_windows(app);
   }
   return live_app(app) && !app->ended;
 }

@@ -3,6 +3,7 @@
 // that Ctrl+key wins over a focused text box.
 #include "internal.h"
 #include "keys.h"
+#include "long_text.h"
 
 #include <vector>
 
@@ -55,15 +56,17 @@ std::string shortcut_text(int code) {
   return std::string("\tCtrl+") + (ch == '&' ? "&&" : std::string(1, ch));
 }
 
-// The window's table, kept in the window record's extra word as an index.
+// The window's table, kept in the window record's accel_table as an index;
+// the slots of released tables serve again.
 std::vector<HACCEL> tables(1, nullptr);
+std::vector<int32_t> free_tables;
 
 void rebuild_accelerators(Control *window) {
   std::vector<ACCEL> entries;
   for (Control *menu = window->menu_bar->first_child; menu; menu = menu->next)
     for (Control *item = menu->first_child; item; item = item->next)
       if (WORD vk = virtual_key(item->key)) {
-        WORD id = static_cast<WORD>(item->state); // its command id
+        WORD id = static_cast<WORD>(item->command);
         // With Shift too, as letters match either case.
         entries.push_back({FVIRTKEY | FCONTROL, vk, id});
         entries.push_back({FVIRTKEY | FCONTROL | FSHIFT, vk, id});
@@ -71,8 +74,15 @@ void rebuild_accelerators(Control *window) {
   release_accelerators(window);
   if (entries.empty())
     return;
-  tables.push_back(CreateAcceleratorTableA(entries.data(), static_cast<int>(entries.size())));
-  window->extra = static_cast<int32_t>(tables.size() - 1);
+  HACCEL table = CreateAcceleratorTableA(entries.data(), static_cast<int>(entries.size()));
+  if (!free_tables.empty()) {
+    window->accel_table = free_tables.back();
+    free_tables.pop_back();
+    tables[window->accel_table] = table;
+  } else {
+    tables.push_back(table);
+    window->accel_table = static_cast<int32_t>(tables.size() - 1);
+  }
 }
 
 // The entry's position in its menu (or bar), counting every child record.
@@ -84,7 +94,7 @@ UINT position_of(Control *c) {
 }
 
 std::string item_label(Control *item) {
-  return doubled_ampersands(item->text) + shortcut_text(item->key);
+  return shown_text(item) + shortcut_text(item->key);
 }
 
 } // namespace
@@ -94,7 +104,7 @@ void show_menu_entry(Control *c) {
   MENUITEMINFOA info = {};
   info.cbSize = sizeof info;
   info.fMask = MIIM_STRING | MIIM_STATE;
-  std::string label = c->kind == KIND_MENU ? doubled_ampersands(c->text) : item_label(c);
+  std::string label = c->kind == KIND_MENU ? shown_text(c) : item_label(c);
   info.dwTypeData = const_cast<char *>(label.c_str());
   info.fState = c->disabled ? MFS_GRAYED : MFS_ENABLED;
   SetMenuItemInfoA(menu, position_of(c), TRUE, &info);
@@ -103,15 +113,16 @@ void show_menu_entry(Control *c) {
 }
 
 HACCEL accelerators(Control *window) {
-  return window->extra > 0 ? tables[window->extra] : nullptr;
+  return window->accel_table > 0 ? tables[window->accel_table] : nullptr;
 }
 
 void release_accelerators(Control *window) {
-  if (window->extra > 0 && tables[window->extra]) {
-    DestroyAcceleratorTable(tables[window->extra]);
-    tables[window->extra] = nullptr;
+  if (window->accel_table > 0 && tables[window->accel_table]) {
+    DestroyAcceleratorTable(tables[window->accel_table]);
+    tables[window->accel_table] = nullptr;
+    free_tables.push_back(window->accel_table);
   }
-  window->extra = 0;
+  window->accel_table = 0;
 }
 
 } // namespace apptk
@@ -119,16 +130,12 @@ void release_accelerators(Control *window) {
 using namespace apptk;
 
 Menu *app_new_menu_bar(Control *window) {
-  if (!live_control(window, KIND_WINDOW))
-    return nullptr;
-  if (window->menu_bar)
-    return window->menu_bar;
-  Control *c = new_record(window, KIND_WINDOW, KIND_MENU_BAR, "");
-  if (!c)
-    return nullptr;
+  bool made;
+  Control *c = menu_bar_record(window, made);
+  if (!made)
+    return c;
   HMENU bar = CreateMenu();
   c->widget = bar;
-  window->menu_bar = c;
   set_menu_bar(window, bar); // the client area keeps its size below the bar
   return c;
 }
@@ -140,7 +147,7 @@ Menu *app_new_menu(Menu *bar, const char *name) {
   HMENU popup = CreatePopupMenu();
   c->widget = popup;
   AppendMenuA(static_cast<HMENU>(bar->widget), MF_POPUP | MF_STRING,
-              reinterpret_cast<UINT_PTR>(popup), doubled_ampersands(c->text).c_str());
+              reinterpret_cast<UINT_PTR>(popup), shown_text(c).c_str());
   DrawMenuBar(hwnd_of(bar->parent));
   return c;
 }
@@ -149,10 +156,10 @@ Menu *app_new_menu_item(Menu *menu, const char *name, int key, MenuAction action
   Control *c = new_record(menu, KIND_MENU, KIND_MENU_ITEM, name, Rect{0, 0, 0, 0}, action);
   if (!c)
     return nullptr;
-  c->key = key;
-  c->state = command_id(c);
+  c->key = unique_shortcut(c, key);
+  c->command = command_id(c);
   std::string label = item_label(c);
-  AppendMenuA(static_cast<HMENU>(menu->widget), MF_STRING, static_cast<UINT_PTR>(c->state),
+  AppendMenuA(static_cast<HMENU>(menu->widget), MF_STRING, static_cast<UINT_PTR>(c->command),
               label.c_str());
   Control *window = menu->parent->parent;
   rebuild_accelerators(window);

@@ -6,6 +6,7 @@
 // slider's move is over.
 #include "changes.h"
 #include "internal.h"
+#include "long_text.h"
 
 #include <algorithm>
 #include <commctrl.h>
@@ -81,8 +82,7 @@ using namespace apptk;
 
 Control *app_new_check_box(Control *window, Rect r, const char *label, MenuAction action) {
   Control *c = new_window_control(window, KIND_CHECK_BOX, r, label, action);
-  if (!c || !child_window(c, window, "BUTTON", doubled_ampersands(c->text).c_str(),
-                          WS_TABSTOP | BS_AUTOCHECKBOX))
+  if (!c || !child_window(c, window, "BUTTON", shown_text(c).c_str(), WS_TABSTOP | BS_AUTOCHECKBOX))
     return nullptr;
   layout_window(window);
   return c;

@@ -11,9 +11,10 @@
 //   APP_MAXIMIZE   the maximise box (WS_MAXIMIZEBOX), with APP_RESIZABLE only
 //   APP_RESIZABLE  a sizing frame (WS_THICKFRAME)
 // x and y place the window's outer top-left corner.
-#include "changes.h"
+#include "backend.h"
 #include "internal.h"
 #include "layout.h"
+#include "long_text.h"
 
 #include <commctrl.h>
 
@@ -57,11 +58,25 @@ void close_request(Control *c) {
 
 } // namespace
 
-// The window hides, as on every backend; the last one hidden ends the app.
-void close_window(Control *c) {
+void hide_window(Control *c) {
   ShowWindow(hwnd_of(c), SW_HIDE);
-  if (!any_window_shown(c->app))
-    c->app->ended = 1;
+}
+
+// Destroyed at once, even inside an action: the action's caller touches no
+// record afterwards. The window takes its children and menus with it.
+void destroy_window(Control *c) {
+  HWND hwnd = hwnd_of(c);
+  if (!hwnd)
+    return;
+  if (Control *bar = c->menu_bar)
+    for (Control *menu = bar->first_child; menu; menu = menu->next)
+      for (Control *item = menu->first_child; item; item = item->next)
+        if (item->kind == KIND_MENU_ITEM)
+          release_command_id(item->command);
+  SetWindowLongPtrA(hwnd, GWLP_USERDATA, 0);
+  release_accelerators(c);
+  c->widget = nullptr;
+  DestroyWindow(hwnd);
 }
 
 LRESULT CALLBACK window_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
@@ -92,7 +107,7 @@ LRESULT CALLBACK window_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     break;
   case WM_CLOSE:
     close_request(c);
-    return 0; // never destroyed here: the records outlive a hidden window
+    return 0; // destroyed, if closed, once the message has been handled
   case WM_SIZE:
     // The user's size becomes the window's own, so a later layout keeps
     // it; the controls stay where they are.
@@ -153,8 +168,8 @@ Control *app_new_window(App *app, Rect r, const char *title, long flags) {
   Control *c = new_window_record(app, r, title, flags);
   if (!c)
     return nullptr;
-  HWND hwnd = CreateWindowExA(0, WINDOW_CLASS, c->text, style_of(flags), r.x, r.y, 1, 1, nullptr,
-                              nullptr, GetModuleHandleA(nullptr), nullptr);
+  HWND hwnd = CreateWindowExA(0, WINDOW_CLASS, shown_text(c).c_str(), style_of(flags), r.x, r.y, 1,
+                              1, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
   if (!hwnd)
     return nullptr;
   bind(c, hwnd);
@@ -165,7 +180,7 @@ Control *app_new_window(App *app, Rect r, const char *title, long flags) {
 }
 
 void app_show_window(Control *window) {
-  if (!live_control(window, KIND_WINDOW))
+  if (!live_control(window, KIND_WINDOW) || window->app->ended)
     return;
   HWND hwnd = hwnd_of(window);
   if (window->flags & APP_CENTERED) {

@@ -54,6 +54,7 @@ struct State {
   std::map<std::string, int> widths;
   const void *answer_block = nullptr;
   bool fail_app = false;
+  bool app_ended = false;
   int drawing_result = 0;
   std::optional<std::pair<float, float>> drawing_point;
   bool script_read = false;
@@ -125,24 +126,29 @@ const char *received(const char *text) {
   return text;
 }
 
+// The double's name for each kind of app.h's APP_KINDS: records are named
+// kind1, kind2 ... and a list box's children list1.vbar, list1.hbar and
+// list1.area. A new kind in app.h does not compile here until it has one.
+namespace kind_names {
+constexpr char WINDOW[] = "window", MENU_BAR[] = "bar", MENU[] = "menu", MENU_ITEM[] = "item",
+               TEXT_BOX[] = "textbox", BUTTON[] = "button", LIST_BOX[] = "list",
+               SCROLL_BAR[] = "vbar", LIST_AREA[] = "area", LABEL[] = "label",
+               CHECK_BOX[] = "checkbox", SLIDER[] = "slider", PROGRESS_BAR[] = "progress",
+               SEPARATOR[] = "separator", DRAWING[] = "drawing";
+} // namespace kind_names
+
 // The APP_KIND_ value of the records named kind1, kind2 ... and of a list
-// box's children (list1.vbar ...).
+// box's children.
 int kind_number(const std::string &kind) {
-  static const std::map<std::string, int> numbers = {
-      {"window", APP_KIND_WINDOW},    {"bar", APP_KIND_MENU_BAR},
-      {"menu", APP_KIND_MENU},        {"item", APP_KIND_MENU_ITEM},
-      {"textbox", APP_KIND_TEXT_BOX}, {"button", APP_KIND_BUTTON},
-      {"list", APP_KIND_LIST_BOX},    {"vbar", APP_KIND_SCROLL_BAR},
-      {"hbar", APP_KIND_SCROLL_BAR},  {"area", APP_KIND_LIST_AREA},
-      {"label", APP_KIND_LABEL},      {"checkbox", APP_KIND_CHECK_BOX},
-      {"slider", APP_KIND_SLIDER},    {"progress", APP_KIND_PROGRESS_BAR},
-      {"drawing", APP_KIND_DRAWING}};
-  auto it = numbers.find(kind);
-  if (it == numbers.end()) {
-    std::fprintf(stderr, "recording toolkit: no kind number for '%s'\n", kind.c_str());
-    std::abort();
-  }
-  return it->second;
+  if (kind == "hbar")
+    return APP_KIND_SCROLL_BAR; // the second of a list box's bars
+#define KIND_OF_NAME(name, words)                                                                  \
+  if (kind == kind_names::name)                                                                    \
+    return APP_KIND_##name;
+  APP_KINDS(KIND_OF_NAME)
+#undef KIND_OF_NAME
+  std::fprintf(stderr, "recording toolkit: no kind number for '%s'\n", kind.c_str());
+  std::abort();
 }
 
 Control *new_control(const std::string &kind, Control *parent, Rect area, const char *text) {
@@ -244,6 +250,7 @@ void reset() {
   s.numbers.clear();
   s.answer_block = nullptr;
   s.fail_app = false;
+  s.app_ended = false;
   s.drawing_result = 0;
   s.drawing_point.reset();
 }
@@ -283,6 +290,10 @@ void set_control_text(Control *c, const char *text) {
 }
 void fail_new_app(bool fail) {
   state().fail_app = fail;
+}
+
+void end_app(bool ended) {
+  state().app_ended = ended;
 }
 void set_drawing_result(int result) {
   state().drawing_result = result;
@@ -618,8 +629,22 @@ void app_set_close_action(Control *window, MenuAction action) {
   window->action = action;
 }
 
+// The window and every record under it stop being live, as in the toolkit.
 void app_close_window(Control *window) {
   record("app_close_window(" + name_of(window) + ")");
+  State &s = state();
+  for (auto it = s.kinds.begin(); it != s.kinds.end();) {
+    const Control *c = static_cast<const Control *>(it->first);
+    while (c != nullptr && c != window)
+      c = c->parent;
+    it = c != nullptr ? s.kinds.erase(it) : std::next(it);
+  }
+}
+
+// Not recorded: the binding asks before every entry point that shows something.
+int app_has_ended(App *app) {
+  (void)app;
+  return state().app_ended ? 1 : 0;
 }
 
 } // extern "C"

@@ -55,6 +55,8 @@ int width_of(const AppFont *f, const std::string &text);
 void set_control_text(Control *c, const char *text);
 // Makes app_new_app fail, as without a display.
 void fail_new_app(bool fail);
+// What app_has_ended answers (until reset: not ended).
+void end_app(bool ended);
 
 // Drawing areas: the result the next drawing operation returns (once; a save
 // that fails gives the reason "refused by the double"), and the point that

@@ -1,0 +1,79 @@
+// What a backend gives the common part: every function below, and every
+// app_ operation of app.h that common/ does not define, grouped by the
+// backend's files (each backend has the same file names). The common part
+// owns the records; a backend owns the widgets that hang off them.
+#ifndef APPTK_BACKEND_H
+#define APPTK_BACKEND_H
+
+#include "display_list.h"
+#include "records.h"
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace apptk {
+
+// app.cpp: app_new_app (opens the display or registers the window classes,
+// then makes the App record and its font with new_app_record).
+// app_del_app, app_close_window and app_has_ended are common
+// (application.cpp), and so are the operations of records.cpp,
+// changes.cpp, list_area.cpp, fonts.cpp and drawing_operations.cpp.
+
+// window.cpp: app_new_window (through new_window_record), app_show_window.
+// Hides the window; the common part then makes its records dead.
+void hide_window(Control *window);
+// True while one of the application's windows is shown.
+bool any_window_shown(App *app);
+// Places the window's children and sizes it for its client area.
+void layout_window(Control *window);
+// Deletes the window's widgets, its children's with them, and cuts them
+// from the records; where an action is running, deletion of widgets the
+// event may still touch waits until the event has been handled.
+void destroy_window(Control *window);
+
+// loop.cpp: app_main_loop, app_wait_event and app_check_event, each after
+// the common guard (loop_can_run), releasing closed windows after every
+// event handled (release_closed_windows).
+
+// menu.cpp: app_new_menu_bar after the common opening (menu_bar_record),
+// app_new_menu and app_new_menu_item (through new_record),
+// app_add_menu_separator.
+
+// changes.cpp: app_set_control_text after the common opening
+// (text_changes), app_enable_control, app_set_control_action.
+
+// controls.cpp: app_get_control_text, app_set_control_area,
+// app_change_scroll_bar (after scroll_bar_update), app_redraw_control.
+// text_box.cpp, button.cpp, label.cpp: app_new_text_box, app_new_button,
+// app_new_label (through new_window_control).
+// value_controls.cpp: app_new_check_box, app_new_slider,
+// app_new_progress_bar, app_get_control_value, app_set_control_value.
+// list_box.cpp: app_new_list_box (new_list_box_records with the widgets).
+// dialogs.cpp: app_ask_ok, app_ask_ok_cancel, app_ask_yes_no,
+// app_ask_yes_no_cancel, app_ask_string, app_ask_file_open,
+// app_ask_file_save.
+
+// fonts.cpp: app_font_height and app_font_width come from the table; these
+// measure what it does not hold, in pixels.
+int backend_font_height(const AppFont *f);
+int backend_text_width(const AppFont *f, const char *text, int len);
+
+// drawing.cpp: app_new_drawing (through new_drawing_record);
+// drawing_render.cpp draws a display list for the two below.
+// The font family names an SVG file asks for, the nearest to the screen's.
+extern const char BACKEND_SVG_FONTS[];
+// Draws the area again from its display list, soon.
+void backend_redraw_drawing(Control *drawing);
+// The area's picture, width * height * 3 bytes of RGB rows, top row first,
+// as the screen shows it; false when it could not be made.
+bool backend_render_rgb(Control *drawing, const DrawingState &s, std::vector<unsigned char> &rgb);
+// The backend's PDF writer, null where it writes none: the list drawn as a
+// PDF into out, at the area's size in points (false with why when that failed).
+using PdfWriter = bool (*)(Control *drawing, const DrawingState &s, std::FILE *out,
+                           std::string &why);
+extern const PdfWriter BACKEND_PDF_WRITER;
+
+} // namespace apptk
+
+#endif
