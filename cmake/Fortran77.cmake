@@ -42,10 +42,19 @@ function(f90_flang_executable target)
 endfunction()
 
 function(_flang_build target form_flags)
-  cmake_parse_arguments(A "" "" "SOURCES;C_SOURCES;INCLUDE_DIRS;LIBS;DEPENDS" ${ARGN})
   if(NOT FLANG_EXECUTABLE)
     message(FATAL_ERROR "flang-new is needed to build ${target}")
   endif()
+  _fortran_program(${target} flang "${FLANG_EXECUTABLE};-c;${form_flags};-g;-module-dir;OUT_DIR"
+    "${FLANG_RUNTIME_LIBRARIES};m" ${ARGN})
+endfunction()
+
+# _fortran_program(target suffix compile link-libs SOURCES ... [C_SOURCES ...]
+#                  [INCLUDE_DIRS ...] [LIBS ...] [DEPENDS ...]): each source
+# compiled by the list compile (OUT_DIR in it names the target's object and
+# module folder), linked through the C++ compiler with link-libs.
+function(_fortran_program target suffix compile link_libs)
+  cmake_parse_arguments(A "" "" "SOURCES;C_SOURCES;INCLUDE_DIRS;LIBS;DEPENDS" ${ARGN})
   set(objs)
   set(inc_flags)
   set(inc_files)
@@ -54,22 +63,24 @@ function(_flang_build target form_flags)
     file(GLOB d_inc_files ${d}/*.inc)
     list(APPEND inc_files ${d_inc_files})
   endforeach()
-  set(out_dir ${CMAKE_CURRENT_BINARY_DIR}/${target}.flang)
+  set(out_dir ${CMAKE_CURRENT_BINARY_DIR}/${target}.${suffix})
+  string(REPLACE OUT_DIR ${out_dir} compile "${compile}")
+  list(GET compile 0 compiler)
+  get_filename_component(compiler ${compiler} NAME)
   foreach(src ${A_SOURCES})
     get_filename_component(abs ${src} ABSOLUTE)
     get_filename_component(stem ${src} NAME_WE)
     set(obj ${out_dir}/${stem}.o)
     add_custom_command(OUTPUT ${obj}
       COMMAND ${CMAKE_COMMAND} -E make_directory ${out_dir}
-      COMMAND ${FLANG_EXECUTABLE} -c ${form_flags} -g ${inc_flags} -module-dir ${out_dir}
-              -o ${obj} ${abs}
+      COMMAND ${compile} ${inc_flags} -o ${obj} ${abs}
       DEPENDS ${abs} ${inc_files} ${A_DEPENDS}
-      COMMENT "flang ${src}" VERBATIM)
+      COMMENT "${compiler} ${src}" VERBATIM)
     list(APPEND objs ${obj})
   endforeach()
   set_source_files_properties(${objs} PROPERTIES EXTERNAL_OBJECT TRUE GENERATED TRUE)
   add_executable(${target} ${objs} ${A_C_SOURCES})
-  target_link_libraries(${target} PRIVATE ${A_LIBS} ${FLANG_RUNTIME_LIBRARIES} m)
+  target_link_libraries(${target} PRIVATE ${A_LIBS} ${link_libs})
   set_target_properties(${target} PROPERTIES LINKER_LANGUAGE CXX)
 endfunction()
 
@@ -141,40 +152,17 @@ function(f90_gfortran_executable target)
 endfunction()
 
 function(_gfortran_build target form_flags)
-  cmake_parse_arguments(A "" "" "SOURCES;C_SOURCES;INCLUDE_DIRS;LIBS;DEPENDS" ${ARGN})
   if(NOT GFORTRAN_EXECUTABLE)
     message(FATAL_ERROR "gfortran is needed to build ${target}")
   endif()
-  set(objs)
-  set(inc_flags)
-  set(inc_files)
-  foreach(d ${A_INCLUDE_DIRS})
-    list(APPEND inc_flags -I${d})
-    file(GLOB d_inc_files ${d}/*.inc)
-    list(APPEND inc_files ${d_inc_files})
-  endforeach()
   _gfortran_sanitize_flags(san_flags)
-  set(out_dir ${CMAKE_CURRENT_BINARY_DIR}/${target}.gf)
-  foreach(src ${A_SOURCES})
-    get_filename_component(abs ${src} ABSOLUTE)
-    get_filename_component(stem ${src} NAME_WE)
-    set(obj ${out_dir}/${stem}.o)
-    add_custom_command(OUTPUT ${obj}
-      COMMAND ${CMAKE_COMMAND} -E make_directory ${out_dir}
-      COMMAND ${GFORTRAN_EXECUTABLE} -c ${form_flags} -g ${APPWRAP_MACHINE_FLAGS} ${san_flags}
-              ${inc_flags} -J${out_dir} -o ${obj} ${abs}
-      DEPENDS ${abs} ${inc_files} ${A_DEPENDS}
-      COMMENT "gfortran ${src}" VERBATIM)
-    list(APPEND objs ${obj})
-  endforeach()
-  set_source_files_properties(${objs} PROPERTIES EXTERNAL_OBJECT TRUE GENERATED TRUE)
-  add_executable(${target} ${objs} ${A_C_SOURCES})
+  set(libs gfortran m)
   if(WIN32)
-    target_link_libraries(${target} PRIVATE ${A_LIBS} gfortran quadmath)
-  else()
-    target_link_libraries(${target} PRIVATE ${A_LIBS} gfortran m)
+    set(libs gfortran quadmath)
   endif()
-  set_target_properties(${target} PROPERTIES LINKER_LANGUAGE CXX)
+  _fortran_program(${target} gf
+    "${GFORTRAN_EXECUTABLE};-c;${form_flags};-g;${APPWRAP_MACHINE_FLAGS};${san_flags};-JOUT_DIR"
+    "${libs}" ${ARGN})
 endfunction()
 
 # gfortran_module_object(target SOURCE m.f90 MODULE_DIR dir): compiles a
