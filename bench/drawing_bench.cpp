@@ -7,7 +7,8 @@
 //    then copied to the screen), 2 pixels wide, against cairo's own
 //    cairo_move_to / cairo_line_to / cairo_stroke of the same points, mapped
 //    the same way and clipped to the same frame, into an image surface of
-//    the same size; both pictures are compared pixel by pixel;
+//    the same size (one path; the drawing strokes pieces of 4,096 points);
+//    both pictures are compared pixel by pixel;
 //  - a redraw after the area was covered: a copy of the kept picture.
 // Run under a display (the bench target wraps it in a private Xvfb).
 #include "app.h"
