@@ -73,6 +73,33 @@ void FORTRAN_ENTRY(set_line_width)(const fint *drawing, const fint *width) {
   check(app_set_line_width(drawing_of(drawing, entry), *width), entry);
 }
 
+void FORTRAN_ENTRY(set_line_style)(const fint *drawing, const fint *style) {
+  const Entry entry = entries::set_line_style;
+  const int result = app_set_line_style(drawing_of(drawing, entry), *style);
+  if (result != APP_DRAW_BAD_VALUE)
+    return check(result, entry);
+  report_and_exit(entry, "ISTYLE = %d: 0 solid, 1 dashed, 2 dotted or 3 dash-dot", *style);
+}
+
+void FORTRAN_ENTRY(set_marker)(const fint *drawing, const fint *shape, const fint *size) {
+  const Entry entry = entries::set_marker;
+  const int result = app_set_marker(drawing_of(drawing, entry), *shape, *size);
+  if (result != APP_DRAW_BAD_VALUE)
+    return check(result, entry);
+  report_and_exit(entry,
+                  "ISHAPE = %d, ISIZE = %d: shapes are 0 to 5 (square, circle, triangle, plus, "
+                  "cross, diamond), sizes 1 to %d pixels",
+                  *shape, *size, APP_MAX_MARKER_SIZE);
+}
+
+void FORTRAN_ENTRY(set_text_size)(const fint *drawing, const fint *size) {
+  const Entry entry = entries::set_text_size;
+  const int result = app_set_text_size(drawing_of(drawing, entry), *size);
+  if (result != APP_DRAW_BAD_VALUE)
+    return check(result, entry);
+  report_and_exit(entry, "ISIZE = %d: text sizes are 1 to %d pixels", *size, APP_MAX_TEXT_SIZE);
+}
+
 void FORTRAN_ENTRY(draw_line)(const fint *drawing, const float *x1, const float *y1,
                               const float *x2, const float *y2) {
   const Entry entry = entries::draw_line;

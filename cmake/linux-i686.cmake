@@ -12,3 +12,4 @@ set(CMAKE_LIBRARY_ARCHITECTURE i386-linux-gnu)
 # (cmake/Fortran77.cmake) and a user's build in the install test.
 set(APPWRAP_MACHINE_FLAGS -m32)
 set(FLTK_CONFIG i686-linux-gnu-fltk-config CACHE FILEPATH "FLTK's config script for i386")
+set(PKG_CONFIG_EXECUTABLE i686-linux-gnu-pkg-config CACHE FILEPATH "pkg-config for the i386 libraries (cairo)")

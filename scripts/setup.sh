@@ -9,10 +9,14 @@ set -eu
 # them) and the tour under Xvfb with its screenshots.
 packages=(cmake make g++ gfortran f2c libf2c2-dev libfltk1.3-dev libx11-dev libgtest-dev
   libpng-dev xvfb xdotool x11-utils imagemagick)
+# Drawing areas are painted with cairo (found by pkg-config), text in DejaVu.
+packages+=(libcairo2-dev pkg-config fonts-dejavu-core)
 if [ "${1:-}" != demo ]; then
   packages+=(g++-multilib gfortran-multilib valgrind pkg-config libblas-dev libxml2-utils strace
     libf2c2-dev:i386 libfltk1.3-dev:i386 libx11-dev:i386 libgtest-dev:i386 libc6-dbg:i386
-    libblas-dev:i386 libpng-dev:i386)
+    libblas-dev:i386 libpng-dev:i386 libcairo2-dev:i386)
+  # PDF saves are read back by poppler.
+  packages+=(poppler-utils)
   # The entry-point table's check (Debian's python3), and LLVM flang, the
   # third Fortran compiler (64-bit Linux).
   packages+=(python3 flang-19)
@@ -20,6 +24,8 @@ if [ "${1:-}" != demo ]; then
   # (wine32 is an i386 package too).
   packages+=(gcc-mingw-w64-i686 g++-mingw-w64-i686 gfortran-mingw-w64-i686 gcc-mingw-w64-x86-64
     g++-mingw-w64-x86-64 gfortran-mingw-w64-x86-64 wine wine32 wine64 fonts-wine)
+  # The Windows builds' PNG files are compressed with mingw-w64's zlib.
+  packages+=(libz-mingw-w64-dev)
 fi
 missing=()
 for p in "${packages[@]}"; do

@@ -265,7 +265,9 @@ void app_close_window(Control *window);
  * of the area from its top-left corner, y downward, until a scale is set:
  * then XMIN..XMAX run left to right and YMIN..YMAX bottom to top over the
  * plot frame, the area less the margins below (room for the axes). Each
- * drawing command takes the scale, colour and line width in force. */
+ * drawing command takes the scale, colour, line width and styles in force;
+ * once a scale is set, what is drawn in its coordinates is clipped to the
+ * plot frame (the axes, their values and labels are not). */
 enum {
   APP_DRAW_OK = 0,
   APP_DRAW_NO_MEMORY = -1,     /* the command was not kept; the list is as before */
@@ -273,7 +275,8 @@ enum {
   APP_DRAW_NO_SCALE = -3,      /* axes need a scale */
   APP_DRAW_NOT_A_DRAWING = -4, /* the control is not a live drawing area */
   APP_DRAW_NO_CLICK = -5,      /* no click yet: the point is left as it was */
-  APP_DRAW_NOT_SAVED = -6      /* see why */
+  APP_DRAW_NOT_SAVED = -6,     /* see why */
+  APP_DRAW_BAD_VALUE = -7      /* a style, shape or size out of range: the one in force is kept */
 };
 enum { APP_PLOT_LEFT = 75, APP_PLOT_RIGHT = 30, APP_PLOT_TOP = 20, APP_PLOT_BOTTOM = 40 };
 /* A drawing area's width and height are at most APP_DRAWING_MAX_SIDE pixels
@@ -285,6 +288,23 @@ Control *app_new_drawing(Control *window, Rect r, MenuAction action);
 int app_set_drawing_scale(Control *d, float xmin, float xmax, float ymin, float ymax);
 int app_set_drawing_color(Control *d, int red, int green, int blue); /* 0..255, clamped */
 int app_set_line_width(Control *d, int width);                       /* pixels, at least 1 */
+/* Lines and box outlines: */
+enum { APP_LINE_SOLID = 0, APP_LINE_DASHED = 1, APP_LINE_DOTTED = 2, APP_LINE_DASH_DOT = 3 };
+int app_set_line_style(Control *d, int style);
+/* Markers: a shape centred on each point, size pixels across (the default
+ * is a filled square of 5). */
+enum {
+  APP_MARKER_SQUARE = 0,
+  APP_MARKER_CIRCLE = 1,
+  APP_MARKER_TRIANGLE = 2,
+  APP_MARKER_PLUS = 3,
+  APP_MARKER_CROSS = 4,
+  APP_MARKER_DIAMOND = 5
+};
+enum { APP_MAX_MARKER_SIZE = 200, APP_MAX_TEXT_SIZE = 200 };
+int app_set_marker(Control *d, int shape, int size); /* size 1..APP_MAX_MARKER_SIZE */
+/* Text drawn from now on (not the axes' values), pixels 1..APP_MAX_TEXT_SIZE. */
+int app_set_text_size(Control *d, int size);
 int app_draw_line(Control *d, float x1, float y1, float x2, float y2);
 /* The points are copied. A NaN or infinite point breaks the polyline; n < 2
  * draws nothing. Markers are small filled squares, one a point. */
@@ -297,7 +317,8 @@ int app_draw_axes(Control *d, const char *xlabel, const char *ylabel);
 int app_clear_drawing(Control *d); /* keeps the scale and attributes */
 /* The last click in the area, in its current coordinates. */
 int app_get_drawing_point(Control *d, float *x, float *y);
-/* PNG, or SVG when the name ends in .svg, at the area's size. Written to a
+/* PNG, SVG when the name ends in .svg, PDF for .pdf where the backend
+ * writes PDF (else APP_DRAW_NOT_SAVED), at the area's size. Written to a
  * temporary file beside path and renamed, so a failure changes nothing at
  * path; then why gets one line (cut to why_size bytes with its NUL). */
 int app_save_drawing(Control *d, const char *path, char *why, int why_size);

@@ -171,6 +171,13 @@ typedef int32_t appwrap_logical;
     (const int32_t *drawing, const int32_t *red, const int32_t *green, const int32_t *blue),       \
     (drawing, red, green, blue))                                                                   \
   E(void, set_line_width, (const int32_t *drawing, const int32_t *width), (drawing, width))        \
+  /* style 0 solid, 1 dashed, 2 dotted, 3 dash-dot; shape 0 filled square,                         \
+   * 1 circle, 2 triangle, 3 plus, 4 cross, 5 diamond, size in pixels; text                        \
+   * size in pixels. A value out of range ends the program with one line. */                       \
+  E(void, set_line_style, (const int32_t *drawing, const int32_t *style), (drawing, style))        \
+  E(void, set_marker, (const int32_t *drawing, const int32_t *shape, const int32_t *size),         \
+    (drawing, shape, size))                                                                        \
+  E(void, set_text_size, (const int32_t *drawing, const int32_t *size), (drawing, size))           \
   E(void, draw_line,                                                                               \
     (const int32_t *drawing, const float *x1, const float *y1, const float *x2, const float *y2),  \
     (drawing, x1, y1, x2, y2))                                                                     \

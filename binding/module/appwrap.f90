@@ -55,7 +55,7 @@ module appwrap
   public :: get_control_value, set_control_value, check_event, set_close_hook, close_window
   public :: new_drawing, set_drawing_scale, set_drawing_color, set_line_width, draw_line
   public :: draw_polyline, draw_markers, draw_box, draw_text, draw_axes, clear_drawing
-  public :: get_drawing_point, save_drawing
+  public :: get_drawing_point, save_drawing, set_line_style, set_marker, set_text_size
 
   ! Integer hooks: record the handle for wait_event, or no action at all.
   integer, parameter :: APPWRAP_POLL = 0, APPWRAP_NO_ACTION = -1
@@ -311,6 +311,18 @@ module appwrap
       import :: c_int32_t
       integer(c_int32_t), intent(in) :: drawing, width
     end subroutine c_set_line_width
+    subroutine c_set_line_style(drawing, style) bind(c, name='set_line_style_')
+      import :: c_int32_t
+      integer(c_int32_t), intent(in) :: drawing, style
+    end subroutine c_set_line_style
+    subroutine c_set_marker(drawing, shape, size) bind(c, name='set_marker_')
+      import :: c_int32_t
+      integer(c_int32_t), intent(in) :: drawing, shape, size
+    end subroutine c_set_marker
+    subroutine c_set_text_size(drawing, size) bind(c, name='set_text_size_')
+      import :: c_int32_t
+      integer(c_int32_t), intent(in) :: drawing, size
+    end subroutine c_set_text_size
     subroutine c_draw_line(drawing, x1, y1, x2, y2) bind(c, name='draw_line_')
       import :: c_int32_t, c_float
       integer(c_int32_t), intent(in) :: drawing
@@ -699,6 +711,24 @@ contains
     integer, intent(in) :: drawing, width
     call c_set_line_width(drawing, width)
   end subroutine set_line_width
+
+  ! 0 solid, 1 dashed, 2 dotted, 3 dash-dot.
+  subroutine set_line_style(drawing, style)
+    integer, intent(in) :: drawing, style
+    call c_set_line_style(drawing, style)
+  end subroutine set_line_style
+
+  ! 0 filled square, 1 circle, 2 triangle, 3 plus, 4 cross, 5 diamond; pixels.
+  subroutine set_marker(drawing, shape, size)
+    integer, intent(in) :: drawing, shape, size
+    call c_set_marker(drawing, shape, size)
+  end subroutine set_marker
+
+  ! Pixels.
+  subroutine set_text_size(drawing, size)
+    integer, intent(in) :: drawing, size
+    call c_set_text_size(drawing, size)
+  end subroutine set_text_size
 
   subroutine draw_line(drawing, x1, y1, x2, y2)
     integer, intent(in) :: drawing

@@ -48,6 +48,10 @@ TEST_F(Drawing, ArgumentsArriveAsGivenAndTextsAreTrimmedAndReleased) {
   const int32_t red = 300, green = -4, blue = 7, width = 0, fill = 1;
   set_drawing_color__(&d, &red, &green, &blue);
   set_line_width__(&d, &width);
+  const int32_t dash_dot = 3, diamond = 5, size = 11, text_size = 18;
+  set_line_style__(&d, &dash_dot);
+  set_marker__(&d, &diamond, &size);
+  set_text_size__(&d, &text_size);
   const float a = 1, b = 2.5f, c = -3, e = 4;
   draw_line__(&d, &a, &b, &c, &e);
   draw_box__(&d, &a, &b, &c, &e, &fill);
@@ -58,6 +62,9 @@ TEST_F(Drawing, ArgumentsArriveAsGivenAndTextsAreTrimmedAndReleased) {
                          "app_set_drawing_scale(drawing1, -1.5, 2, 0.001, 0.002)",
                          "app_set_drawing_color(drawing1, 300, -4, 7)",
                          "app_set_line_width(drawing1, 0)",
+                         "app_set_line_style(drawing1, 3)",
+                         "app_set_marker(drawing1, 5, 11)",
+                         "app_set_text_size(drawing1, 18)",
                          "app_draw_line(drawing1, 1, 2.5, -3, 4)",
                          "app_draw_box(drawing1, 1, 2.5, -3, 4, 1)",
                          "app_draw_text(drawing1, 1, 2.5, \" value\")",

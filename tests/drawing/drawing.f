@@ -62,6 +62,13 @@ C     Two magenta markers, centred on (225, 110) and (255, 110).
       Y(2) = 15.0
       CALL SET_DRAWING_COLOR(ID, 255, 0, 255)
       CALL DRAW_MARKERS(ID, 2, X, Y)
+C     Two orange lines 3 pixels wide running past the frame on every
+C     side, clipped to it: row 40 over columns 75..375, column 365 over
+C     rows 20..260; the margins stay white.
+      CALL SET_DRAWING_COLOR(ID, 200, 100, 0)
+      CALL SET_LINE_WIDTH(ID, 3)
+      CALL DRAW_LINE(ID, -10.0, 22.0, 40.0, 22.0)
+      CALL DRAW_LINE(ID, 29.0, -5.0, 29.0, 30.0)
       CALL SET_DRAWING_COLOR(ID, 0, 0, 0)
       CALL DRAW_TEXT(ID, 20.0, 1.0, 'A & <b>')
 C     A refused scale keeps 0..30 by 0..24: this box lands on columns

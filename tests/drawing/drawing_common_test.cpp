@@ -181,6 +181,54 @@ TEST(Svg, TextBecomesWellFormedUtf8) {
     EXPECT_EQ(xml_text(c.in), c.out) << c.in;
 }
 
+// The SVG of s, as a string.
+std::string svg_of(const DrawingState &s) {
+  std::FILE *out = std::tmpfile();
+  EXPECT_TRUE(write_svg(out, s, "sans-serif", 12));
+  std::string text(static_cast<std::size_t>(std::ftell(out)), '\0');
+  std::rewind(out);
+  EXPECT_EQ(std::fread(&text[0], 1, text.size(), out), text.size());
+  std::fclose(out);
+  return text;
+}
+
+std::size_t count(const std::string &text, const std::string &what) {
+  std::size_t n = 0;
+  for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
+    ++n;
+  return n;
+}
+
+TEST(Svg, WorldCommandsAreClippedToTheFrameTheyWereDrawnIn) {
+  DrawingState s;
+  set_area_size(s, 405, 300);
+  ASSERT_EQ(add_line(s, 0, 5, 400, 5), DRAWN); // pixels: not clipped
+  ASSERT_EQ(set_scale(s, 0, 1, 0, 1), DRAWN);
+  ASSERT_EQ(add_line(s, -1, 0.5f, 2, 0.5f), DRAWN);
+  ASSERT_EQ(add_line(s, 0.5f, -1, 0.5f, 2), DRAWN); // same frame: same group
+  ASSERT_EQ(add_axes(s, "x", "y"), DRAWN);          // outside the frame
+  set_area_size(s, 505, 400);                       // a new frame for what follows
+  ASSERT_EQ(add_text(s, 0.5f, 0.5f, "late"), DRAWN);
+  const std::string svg = svg_of(s);
+  EXPECT_EQ(count(svg, "<clipPath "), 2u) << svg;
+  EXPECT_EQ(count(svg, "<g clip-path="), 2u) << svg;
+  // Frame 1: columns 75..375, rows 20..260; frame 2 the larger area's.
+  EXPECT_NE(svg.find("<clipPath id=\"frame1\"><rect width=\"301\" height=\"241\" x=\"74.5\" "
+                     "y=\"19.5\"/></clipPath>\n<g clip-path=\"url(#frame1)\">\n<polyline "),
+            std::string::npos)
+      << svg;
+  EXPECT_NE(svg.find("<rect width=\"401\" height=\"341\" x=\"74.5\" y=\"19.5\"/>"),
+            std::string::npos)
+      << svg;
+  // The pixel line comes before any group; the two world lines share one.
+  EXPECT_LT(svg.find("<polyline "), svg.find("<clipPath "));
+  const std::size_t open = svg.find("<g clip-path=\"url(#frame1)\">");
+  const std::size_t close = svg.find("</g>", open);
+  EXPECT_EQ(count(svg.substr(open, close - open), "<polyline "), 2u) << svg;
+  EXPECT_LT(close, svg.find(">x</text>"));
+  EXPECT_LT(svg.find("url(#frame2)"), svg.find(">late</text>"));
+}
+
 std::string read_file(const std::string &path) {
   std::ifstream in(path);
   std::stringstream s;

@@ -80,18 +80,32 @@ done <<'END'
 222 110 255_255_255 left of the marker
 255 110 255_0_255 second marker
 335 240 255_200_0 box drawn after the refused scale, on the kept scale
+200 40 200_100_0 line past the frame, inside it
+76 40 200_100_0 line past the frame, at the frame's left column
+60 40 255_255_255 line past the frame, clipped in the left margin
+390 40 255_255_255 line past the frame, clipped in the right margin
+365 150 200_100_0 line past the frame and below it, inside
+365 270 255_255_255 line past the frame, clipped in the bottom margin
+365 12 255_255_255 line past the frame, clipped in the top margin
 END
 [ "$failures" -eq 0 ] || fail "$failures pixels differ from what the scale says"
 
 # Saved before the window was shown: the same pixels as the screen.
 [ "$("$probe" drawing.png size)" = "405 300" ] || fail "drawing.png is not 405 by 300"
+# Compressed: a mostly white picture is far below its 364,500 bytes of pixels.
+size=$(stat -c %s drawing.png)
+[ "$size" -lt 40000 ] || fail "drawing.png takes $size bytes: not compressed"
 differ=$("$probe" "$shots/drawing.png" differ drawing.png $at_x $at_y)
 [ "$differ" = 0 ] || fail "drawing.png differs from the screen in $differ pixels"
 xmllint --noout drawing.svg || fail "drawing.svg is not well-formed"
 polylines=$(grep -c '<polyline ' drawing.svg)
 points=$(grep -o '<polyline points="[^"]*"' drawing.svg | sed 's/.*points="//; s/"$//' | wc -w)
-[ "$polylines" = 4 ] && [ "$points" = 8 ] ||
-  fail "drawing.svg has $polylines polylines of $points points, expected 4 of 8 in all"
+[ "$polylines" = 6 ] && [ "$points" = 12 ] ||
+  fail "drawing.svg has $polylines polylines of $points points, expected 6 of 12 in all"
+# World commands are clipped to the frame: columns 75..375, rows 20..260.
+grep -q '<clipPath id="frame1"><rect width="301" height="241" x="74.5" y="19.5"/></clipPath>' drawing.svg ||
+  fail "drawing.svg lacks the plot frame's clip"
+[ "$(grep -c '<g clip-path="url(#frame1)">' drawing.svg)" -ge 1 ] || fail "drawing.svg clips nothing"
 grep -q '>A &amp; &lt;b&gt;</text>' drawing.svg || fail "drawing.svg lacks the text"
 # The failed save: one line, no file, no temporary file left.
 [ ! -e no ] || fail "the failed save created something"

@@ -5,6 +5,37 @@
 # of wm_close: the client area's place in Wine's frame comes from it.
 set(drawing_tests_dir ${CMAKE_CURRENT_LIST_DIR})
 
+# Line styles, marker shapes and text sizes read back from styles.f's saves,
+# and a value out of range for each refused by one line.
+function(drawing_style_tests runner route)
+  foreach(program styles bad_style)
+    cmake_language(CALL f77_${route}_executable ${program}_${route}
+      SOURCES ${drawing_tests_dir}/${program}.f
+      INCLUDE_DIRS ${APPWRAP_FORTRAN_INCLUDE_DIR}
+      LIBS appwrap apptoolkit)
+    runner_program(${runner} ${program} ${program}_${route})
+  endforeach()
+  runner_test(${runner} NAME drawing_fortran_${route}_styles DISPLAY TIMEOUT 120
+    COMMAND bash ${drawing_tests_dir}/styles_check.sh "${${runner}_exec} ${styles}"
+            ${${runner}_png_probe})
+  # (A ';' would split a pattern into two arguments on its way here.)
+  set(cases
+    "1|^appwrap: set_line_style: ISTYLE = 4: 0 solid, 1 dashed, 2 dotted or 3 dash-dot"
+    "2|^appwrap: set_line_style: ISTYLE = -1: "
+    "3|^appwrap: set_marker: ISHAPE = 6, ISIZE = 5: shapes are 0 to 5"
+    "4|^appwrap: set_marker: ISHAPE = 1, ISIZE = 0: .* sizes 1 to 200 pixels"
+    "5|^appwrap: set_text_size: ISIZE = 0: text sizes are 1 to 200 pixels"
+    "6|^appwrap: set_text_size: ISIZE = 201: ")
+  foreach(c ${cases})
+    string(REPLACE "|" ";" c "${c}")
+    list(GET c 0 n)
+    list(GET c 1 pattern)
+    runner_test(${runner} NAME drawing_fortran_${route}_bad_style_${n} DISPLAY TIMEOUT 60
+      COMMAND bash ${PROJECT_SOURCE_DIR}/tests/binding/fortran/expect_failure.sh 1 "${pattern}"
+              ${${runner}_exec} ${bad_style} ${n})
+  endforeach()
+endfunction()
+
 # drawing.f's window toured (screen, saved PNG and SVG, click, redraw), and
 # ticks.f's tick values for a table of scales, by every route.
 function(drawing_fortran_tests runner)
@@ -26,6 +57,7 @@ function(drawing_fortran_tests runner)
               ${closer} ${CMAKE_BINARY_DIR}/screenshots/${route})
     runner_test(${runner} NAME drawing_fortran_${route}_tick_values DISPLAY TIMEOUT 120
       COMMAND bash ${drawing_tests_dir}/ticks_check.sh "${${runner}_exec} ${ticks}")
+    drawing_style_tests(${runner} ${route})
   endforeach()
 endfunction()
 

@@ -5,6 +5,11 @@
 //                                     from FILE's pixels at offset (X, Y)
 //   png_probe FILE dark X Y W H       prints how many pixels of the rectangle
 //                                     are dark (R + G + B below 384): text
+//   png_probe FILE runs Y X1 X2       prints the lengths of the runs of dark
+//                                     and light pixels along row Y, X1..X2,
+//                                     alternating, the first one dark; a
+//                                     pixel half covered by antialiased black
+//                                     is on the edge, so runs are right within one
 #include <png.h>
 
 #include <cstdio>
@@ -40,11 +45,20 @@ Picture read(const char *path) {
   return p;
 }
 
+bool is_dark(const unsigned char *c) {
+  return c[0] + c[1] + c[2] < 384;
+}
+
+void inside(const Picture &p, int x, int y) {
+  if (x < 0 || y < 0 || x >= p.width || y >= p.height)
+    fail("pixel outside the picture");
+}
+
 } // namespace
 
 int main(int argc, char **argv) {
   if (argc < 3)
-    fail("usage: png_probe FILE size | pixel X Y | differ OTHER X Y | dark X Y W H");
+    fail("usage: png_probe FILE size | pixel X Y | differ OTHER X Y | dark X Y W H | runs Y X1 X2");
   const Picture p = read(argv[1]);
   const std::string what = argv[2];
   if (what == "size") {
@@ -79,6 +93,23 @@ int main(int argc, char **argv) {
         dark += c[0] + c[1] + c[2] < 384;
       }
     std::printf("%ld\n", dark);
+  } else if (what == "runs" && argc == 6) {
+    const int y = std::atoi(argv[3]), x1 = std::atoi(argv[4]), x2 = std::atoi(argv[5]);
+    inside(p, x1, y);
+    inside(p, x2, y);
+    int x = x1;
+    while (x <= x2 && !is_dark(p.at(x, y)))
+      ++x;
+    const char *sep = "";
+    while (x <= x2) {
+      const bool d = is_dark(p.at(x, y));
+      int n = 0;
+      for (; x <= x2 && is_dark(p.at(x, y)) == d; ++x)
+        ++n;
+      std::printf("%s%d", sep, n);
+      sep = " ";
+    }
+    std::printf("\n");
   } else {
     fail("unknown request " + what);
   }

@@ -26,7 +26,12 @@ int add_axes(DrawingState &s, const char *xlabel, const char *ylabel) {
   const Mapping world = s.map;
   const std::size_t before = s.commands.size(); // all or nothing
   const Frame f = plot_frame(s.width, s.height);
-  s.map = Mapping{}; // ticks and values go in pixels
+  s.map = Mapping{}; // ticks and values go in pixels, outside the frame's clip
+  s.in_world = false;
+  const int text_size = s.text_size;
+  const LineStyle dash = s.dash;
+  s.text_size = 0; // the area's font, solid lines
+  s.dash = LINE_SOLID;
   int result = add_box(s, static_cast<float>(f.left), static_cast<float>(f.top),
                        static_cast<float>(f.right), static_cast<float>(f.bottom), false);
 
@@ -59,6 +64,9 @@ int add_axes(DrawingState &s, const char *xlabel, const char *ylabel) {
     result = add_text(s, static_cast<float>(Y_LABEL_BASELINE), (f.top + f.bottom) / 2.0f, ylabel,
                       ALIGN_CENTRE, true);
   s.map = world;
+  s.in_world = true;
+  s.text_size = text_size;
+  s.dash = dash;
   if (result != DRAWN)
     truncate(s, before);
   return result;

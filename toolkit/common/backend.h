@@ -8,6 +8,8 @@
 #include "display_list.h"
 #include "records.h"
 
+#include <cstdio>
+#include <string>
 #include <vector>
 
 namespace apptk {
@@ -66,6 +68,11 @@ void backend_redraw_drawing(Control *drawing);
 // The area's picture, width * height * 3 bytes of RGB rows, top row first,
 // as the screen shows it; false when it could not be made.
 bool backend_render_rgb(Control *drawing, const DrawingState &s, std::vector<unsigned char> &rgb);
+// The backend's PDF writer, null where it writes none: the list drawn as a
+// PDF into out, at the area's size in points (false with why when that failed).
+using PdfWriter = bool (*)(Control *drawing, const DrawingState &s, std::FILE *out,
+                           std::string &why);
+extern const PdfWriter BACKEND_PDF_WRITER;
 
 } // namespace apptk
 

@@ -49,6 +49,11 @@ DrawCommand command(const DrawingState &s, DrawKind kind) {
   c.green = s.green;
   c.blue = s.blue;
   c.width = s.line_width;
+  c.dash = s.dash;
+  c.shape = s.shape;
+  c.size = static_cast<std::int16_t>(kind == DRAW_TEXT ? s.text_size : s.marker_size);
+  c.clipped = s.in_world;
+  c.frame = plot_frame(s.width, s.height);
   c.map = s.map;
   c.points = c.inline_points;
   return c;
@@ -65,6 +70,7 @@ int append(DrawingState &s, DrawCommand &c) {
 }
 
 void remap(DrawingState &s) {
+  s.in_world = s.scale.world;
   if (!s.scale.world) {
     s.map = Mapping{};
     return;
@@ -120,6 +126,42 @@ void set_color(DrawingState &s, int red, int green, int blue) {
 
 void set_line_width(DrawingState &s, int width) {
   s.line_width = std::max(width, 1);
+}
+
+bool set_line_style(DrawingState &s, int style) {
+  if (style < LINE_SOLID || style > LINE_DASH_DOT)
+    return false;
+  s.dash = static_cast<LineStyle>(style);
+  return true;
+}
+
+bool set_marker(DrawingState &s, int shape, int size) {
+  if (shape < MARKER_SQUARE || shape > MARKER_DIAMOND || size < 1 || size > APP_MAX_MARKER_SIZE)
+    return false;
+  s.shape = static_cast<MarkerShape>(shape);
+  s.marker_size = size;
+  return true;
+}
+
+bool set_text_size(DrawingState &s, int size) {
+  if (size < 1 || size > APP_MAX_TEXT_SIZE)
+    return false;
+  s.text_size = size;
+  return true;
+}
+
+DashPattern dash_pattern(LineStyle style) {
+  switch (style) {
+  case LINE_DASHED:
+    return {2, {6, 4, 0, 0}};
+  case LINE_DOTTED:
+    return {2, {1, 2, 0, 0}};
+  case LINE_DASH_DOT:
+    return {4, {6, 3, 1, 3}};
+  case LINE_SOLID:
+    break;
+  }
+  return {0, {0, 0, 0, 0}};
 }
 
 int add_points(DrawingState &s, DrawKind kind, int n, const float *x, const float *y) {

@@ -30,7 +30,36 @@ enum DrawKind : std::uint8_t {
 
 enum TextAlign : std::uint8_t { ALIGN_LEFT, ALIGN_CENTRE, ALIGN_RIGHT };
 
-constexpr int MARKER_HALF = 2; // a marker covers 2 * MARKER_HALF + 1 pixels a side
+// app.h's line styles and marker shapes.
+enum LineStyle : std::uint8_t {
+  LINE_SOLID = APP_LINE_SOLID,
+  LINE_DASHED = APP_LINE_DASHED,
+  LINE_DOTTED = APP_LINE_DOTTED,
+  LINE_DASH_DOT = APP_LINE_DASH_DOT
+};
+enum MarkerShape : std::uint8_t {
+  MARKER_SQUARE = APP_MARKER_SQUARE,
+  MARKER_CIRCLE = APP_MARKER_CIRCLE,
+  MARKER_TRIANGLE = APP_MARKER_TRIANGLE,
+  MARKER_PLUS = APP_MARKER_PLUS,
+  MARKER_CROSS = APP_MARKER_CROSS,
+  MARKER_DIAMOND = APP_MARKER_DIAMOND
+};
+
+constexpr int MARKER_HALF = 2; // the default marker covers 2 * MARKER_HALF + 1 pixels a side
+
+// The dashes of a line style, in multiples of the line width: on, off, ...
+// (count 0: solid). Every backend and the SVG draw the same pattern.
+struct DashPattern {
+  int count;
+  double lengths[4];
+};
+DashPattern dash_pattern(LineStyle style);
+
+// The plot frame of an area: the pixels that XMIN..XMAX, YMAX..YMIN span.
+struct Frame {
+  int left, top, right, bottom; // inclusive pixel columns and rows
+};
 
 // One command. Points are x, y pairs of floats: inline for up to two points,
 // else in a block of exactly 2 * count floats that the command owns.
@@ -39,6 +68,11 @@ struct DrawCommand {
   TextAlign align; // text only
   bool vertical;   // text only: drawn upwards, turned a quarter left
   std::uint8_t red, green, blue;
+  LineStyle dash;      // lines and box outlines
+  MarkerShape shape;   // markers
+  std::int16_t size;   // markers: side in pixels; text: pixels, 0 the area's font
+  bool clipped;        // drawn in world coordinates: kept inside frame
+  Frame frame;         // the plot frame when the command was added
   std::int32_t width;  // line width in pixels, at least 1
   std::uint32_t count; // points
   Mapping map;         // the mapping in force when the command was added
@@ -62,6 +96,11 @@ struct DrawingState {
   Mapping map;
   std::uint8_t red = 0, green = 0, blue = 0;
   std::int32_t line_width = 1;
+  LineStyle dash = LINE_SOLID;
+  MarkerShape shape = MARKER_SQUARE;
+  int marker_size = 2 * MARKER_HALF + 1;
+  int text_size = 0;     // 0: the area's font
+  bool in_world = false; // commands now are clipped to the frame (a scale is set)
   bool clicked = false;
   int click_x = 0, click_y = 0; // pixels of the area
   DrawingState() = default;
@@ -78,10 +117,6 @@ enum DrawResult {
   NO_SCALE = APP_DRAW_NO_SCALE
 };
 
-// The plot frame of an area: the pixels that XMIN..XMAX, YMAX..YMIN span.
-struct Frame {
-  int left, top, right, bottom; // inclusive pixel columns and rows
-};
 Frame plot_frame(int width, int height);
 
 // Refuses (BAD_SCALE) a scale whose ends are equal or not finite.
@@ -90,6 +125,10 @@ int set_scale(DrawingState &s, float xmin, float xmax, float ymin, float ymax);
 void set_area_size(DrawingState &s, int width, int height);
 void set_color(DrawingState &s, int red, int green, int blue); // clamped to 0..255
 void set_line_width(DrawingState &s, int width);               // at least 1
+// Each refuses (false) a value out of its range and keeps the one in force.
+bool set_line_style(DrawingState &s, int style);       // APP_LINE_*
+bool set_marker(DrawingState &s, int shape, int size); // APP_MARKER_*, 1..APP_MAX_MARKER_SIZE
+bool set_text_size(DrawingState &s, int size);         // 1..APP_MAX_TEXT_SIZE pixels
 
 // Each adds one command with the current mapping and attributes; the
 // points are copied. NO_MEMORY leaves the list as it was.

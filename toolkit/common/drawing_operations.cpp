@@ -27,14 +27,15 @@ template <typename Edit> int edit(Control *c, Edit e) {
   return result;
 }
 
-bool ends_with_svg(const char *path) {
-  const std::size_t n = std::strlen(path);
-  if (n < 4)
+// The name ends in suffix (".svg"), in any case.
+bool ends_with(const char *path, const char *suffix) {
+  const std::size_t n = std::strlen(path), k = std::strlen(suffix);
+  if (n < k)
     return false;
-  std::string end(path + n - 4);
+  std::string end(path + n - k);
   std::transform(end.begin(), end.end(), end.begin(),
                  [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
-  return end == ".svg";
+  return end == suffix;
 }
 
 bool save(Control *c, const DrawingState &s, const char *path, std::string &why) {
@@ -42,7 +43,18 @@ bool save(Control *c, const DrawingState &s, const char *path, std::string &why)
     why = "the drawing area has no pixels";
     return false;
   }
-  if (ends_with_svg(path))
+  if (ends_with(path, ".pdf")) {
+    if (!BACKEND_PDF_WRITER) {
+      why = std::string("cannot write ") + path +
+            ": PDF is not written on this system; save as .png or .svg";
+      return false;
+    }
+    return write_whole_file(
+        path,
+        [&](std::FILE *out, std::string &reason) { return BACKEND_PDF_WRITER(c, s, out, reason); },
+        why);
+  }
+  if (ends_with(path, ".svg"))
     return write_whole_file(
         path,
         [&](std::FILE *out, std::string &reason) {
@@ -87,10 +99,32 @@ int app_set_line_width(Control *d, int width) {
   DrawingState *s = drawing_state_of(d);
   if (!s)
     return APP_DRAW_NOT_A_DRAWING;
-  // A line wider than the area covers all of it already; the window systems
-  // take a width only up to 16 bits.
-  set_line_width(*s, std::min(width, std::max({s->width, s->height, 1})));
+  // A line twice as wide as the area covers all of it wherever it runs
+  // inside (an antialiased edge on the area's border would show otherwise);
+  // the window systems take a width only up to 16 bits.
+  set_line_width(*s, std::min(width, 2 * std::max({s->width, s->height, 1}) + 2));
   return APP_DRAW_OK;
+}
+
+int app_set_line_style(Control *d, int style) {
+  DrawingState *s = drawing_state_of(d);
+  if (!s)
+    return APP_DRAW_NOT_A_DRAWING;
+  return set_line_style(*s, style) ? APP_DRAW_OK : APP_DRAW_BAD_VALUE;
+}
+
+int app_set_marker(Control *d, int shape, int size) {
+  DrawingState *s = drawing_state_of(d);
+  if (!s)
+    return APP_DRAW_NOT_A_DRAWING;
+  return set_marker(*s, shape, size) ? APP_DRAW_OK : APP_DRAW_BAD_VALUE;
+}
+
+int app_set_text_size(Control *d, int size) {
+  DrawingState *s = drawing_state_of(d);
+  if (!s)
+    return APP_DRAW_NOT_A_DRAWING;
+  return set_text_size(*s, size) ? APP_DRAW_OK : APP_DRAW_BAD_VALUE;
 }
 
 int app_draw_line(Control *d, float x1, float y1, float x2, float y2) {

@@ -152,6 +152,99 @@ void pixel_pieces(const DrawCommand &c, int width, int height, int ox, int oy,
   flush();
 }
 
+// The same pieces for an antialiasing backend: unrounded pixel coordinates,
+// every point kept. begin(x, y) starts a piece, to(x, y) goes on to a point;
+// a piece of one point is not begun.
+template <typename Begin, typename To>
+void subpixel_pieces(const DrawCommand &c, int width, int height, Begin begin, To to) {
+  const double lo_x = -PIXEL_REACH, lo_y = -PIXEL_REACH;
+  const double hi_x = width + PIXEL_REACH, hi_y = height + PIXEL_REACH;
+  const Mapping &m = c.map;
+  const float *xy = c.xy();
+  bool started = false; // a piece is under way
+  bool pending = false; // its first point, not begun until a second comes
+  double first_x = 0, first_y = 0;
+  auto add = [&](double x, double y) APPTK_ALWAYS_INLINE {
+    if (started) {
+      to(x, y);
+    } else if (pending) {
+      begin(first_x, first_y);
+      to(x, y);
+      started = true;
+    } else {
+      first_x = x;
+      first_y = y;
+      pending = true;
+    }
+  };
+  auto end = [&] { started = pending = false; };
+  bool have_prev = false, prev_in = false;
+  double prev_x = 0, prev_y = 0;
+  for (std::uint32_t i = 0; i < c.count; ++i) {
+    const double px = m.px(xy[2 * i]), py = m.py(xy[2 * i + 1]);
+    const bool in = px >= lo_x && px <= hi_x && py >= lo_y && py <= hi_y;
+    if (in && (prev_in || !have_prev)) {
+      add(px, py);
+    } else if (!std::isfinite(px) || !std::isfinite(py)) {
+      end();
+      have_prev = false;
+      prev_in = false;
+      continue;
+    } else if (have_prev) {
+      double t0, t1;
+      const double dx = px - prev_x, dy = py - prev_y;
+      if (detail::clip_segment(prev_x, prev_y, dx, dy, lo_x, lo_y, hi_x, hi_y, t0, t1)) {
+        if (!prev_in) {
+          end();
+          add(prev_x + t0 * dx, prev_y + t0 * dy);
+        }
+        add(prev_x + t1 * dx, prev_y + t1 * dy);
+      }
+      if (!in)
+        end();
+    }
+    have_prev = true;
+    prev_in = in;
+    prev_x = px;
+    prev_y = py;
+  }
+}
+
+// Calls marker(x, y) with the unrounded pixel centre of each marker of a
+// markers command that can show in the area.
+template <typename Marker>
+void marker_centres(const DrawCommand &c, int width, int height, Marker marker) {
+  const float *xy = c.xy();
+  const double reach = c.size;
+  for (std::uint32_t i = 0; i < c.count; ++i) {
+    const double x = c.map.px(xy[2 * i]), y = c.map.py(xy[2 * i + 1]);
+    if (!std::isfinite(x) || !std::isfinite(y) || x < -reach || y < -reach || x > width + reach ||
+        y > height + reach)
+      continue;
+    marker(x, y);
+  }
+}
+
+// The corners of a triangle (apex up) or diamond marker of the given size
+// around (0, 0), in pixels; 3 or 4 of them.
+inline int marker_polygon(MarkerShape shape, int size, double xy[8]) {
+  const double r = size / 2.0;
+  if (shape == MARKER_TRIANGLE) {
+    const double half_base = r * 0.8660254037844386; // an equilateral triangle in the circle
+    const double v[6] = {0, -r, half_base, r / 2, -half_base, r / 2};
+    std::copy(v, v + 6, xy);
+    return 3;
+  }
+  const double v[8] = {0, -r, r, 0, 0, r, -r, 0};
+  std::copy(v, v + 8, xy);
+  return 4;
+}
+
+// The stroke width of a plus or cross marker.
+inline double marker_stroke(int size) {
+  return std::max(1.0, size / 6.0);
+}
+
 // A pixel coordinate kept inside the reach (0..size, PIXEL_REACH beyond).
 inline int clamp_pixel(double v, int size) {
   return static_cast<int>(std::clamp(std::rint(v), -PIXEL_REACH, size + PIXEL_REACH));
@@ -179,19 +272,20 @@ inline bool box_pixels(const DrawCommand &c, int width, int height, PixelBox &b)
   return true;
 }
 
-// Calls marker(left, top) for each marker of a markers command that can
-// show in the area: the top-left pixel of its square of MARKER_SIDE.
+// Calls marker(left, top, side) for each square marker of a markers command
+// that can show in the area: the top-left pixel of its square.
 constexpr int MARKER_SIDE = 2 * MARKER_HALF + 1;
 template <typename Marker>
 void marker_squares(const DrawCommand &c, int width, int height, Marker marker) {
   const float *xy = c.xy();
+  const int side = c.size;
   for (std::uint32_t i = 0; i < c.count; ++i) {
     const double x = c.map.px(xy[2 * i]), y = c.map.py(xy[2 * i + 1]);
-    if (!std::isfinite(x) || !std::isfinite(y) || x < -MARKER_SIDE || y < -MARKER_SIDE ||
-        x > width + MARKER_SIDE || y > height + MARKER_SIDE)
+    if (!std::isfinite(x) || !std::isfinite(y) || x < -side || y < -side || x > width + side ||
+        y > height + side)
       continue;
-    marker(static_cast<int>(std::rint(x)) - MARKER_HALF,
-           static_cast<int>(std::rint(y)) - MARKER_HALF);
+    marker(static_cast<int>(std::rint(x)) - side / 2, static_cast<int>(std::rint(y)) - side / 2,
+           side);
   }
 }
 

@@ -1,12 +1,16 @@
-// A PNG encoder without compression: signature, IHDR, one IDAT holding a
-// zlib stream of stored deflate blocks (each row: filter 0, then its RGB
-// bytes), IEND. Written for systems without libpng.
+// A PNG encoder of our own: signature, IHDR, one IDAT holding a zlib stream
+// of the rows (each: filter 0, then its RGB bytes), IEND. The stream is
+// zlib's deflate where the build has zlib (Windows), else stored deflate
+// blocks. Written for systems without libpng.
 #include "png_writer.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <vector>
+#ifdef APPTK_WITH_ZLIB
+#include <zlib.h>
+#endif
 
 namespace apptk {
 
@@ -69,25 +73,52 @@ std::uint32_t adler32_update(std::uint32_t adler, const unsigned char *p, std::s
   return (b << 16) | a;
 }
 
-bool write_png_stored(std::FILE *out, const unsigned char *rgb, int width, int height,
-                      std::string &why) {
+namespace {
+
+// The rows as PNG's filtered image data, each led by filter type 0 (none);
+// false when one IDAT chunk cannot hold them (its length stays below 2^31).
+bool filtered_rows(const unsigned char *rgb, int width, int height, std::vector<unsigned char> &raw,
+                   std::string &why) {
   if (width <= 0 || height <= 0) {
     why = "a picture needs pixels";
     return false;
   }
   const std::size_t row = static_cast<std::size_t>(width) * 3;
-  // One IDAT chunk: its length must stay below 2^31 with the blocks' heads.
   if ((static_cast<std::uint64_t>(row) + 1) * height > 0x7F000000u) {
     why = "the picture is too large for one PNG chunk";
     return false;
   }
-  // The filtered image data: each row led by filter type 0 (none).
-  std::vector<unsigned char> raw;
   raw.reserve((row + 1) * height);
   for (int y = 0; y < height; ++y) {
     raw.push_back(0);
     raw.insert(raw.end(), rgb + y * row, rgb + (y + 1) * row);
   }
+  return true;
+}
+
+// The file around a zlib stream z of the filtered rows.
+bool write_file(std::FILE *out, int width, int height, const std::vector<unsigned char> &z,
+                std::string &why) {
+  std::vector<unsigned char> header;
+  put32(header, static_cast<std::uint32_t>(width));
+  put32(header, static_cast<std::uint32_t>(height));
+  header.insert(header.end(), {8, 2, 0, 0, 0}); // 8 bits, RGB, deflate, filters, no interlace
+  static const unsigned char signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  const bool ok = std::fwrite(signature, 1, 8, out) == 8 && write_chunk(out, "IHDR", header) &&
+                  write_chunk(out, "IDAT", z) && write_chunk(out, "IEND", {}) &&
+                  std::fflush(out) == 0;
+  if (!ok)
+    why = std::strerror(errno);
+  return ok;
+}
+
+} // namespace
+
+bool write_png_stored(std::FILE *out, const unsigned char *rgb, int width, int height,
+                      std::string &why) {
+  std::vector<unsigned char> raw;
+  if (!filtered_rows(rgb, width, height, raw, why))
+    return false;
   // zlib: CMF 0x78 (deflate, 32K window), FLG 0x01 (check bits, no dictionary).
   std::vector<unsigned char> z = {0x78, 0x01};
   z.reserve(raw.size() + raw.size() / STORED_MAX * 5 + 16);
@@ -104,21 +135,24 @@ bool write_png_stored(std::FILE *out, const unsigned char *rgb, int width, int h
       break;
   }
   put32(z, adler32_update(1, raw.data(), raw.size()));
-
-  std::vector<unsigned char> header;
-  put32(header, static_cast<std::uint32_t>(width));
-  put32(header, static_cast<std::uint32_t>(height));
-  header.insert(header.end(), {8, 2, 0, 0, 0}); // 8 bits, RGB, deflate, filters, no interlace
-  static const unsigned char signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-  const bool ok = std::fwrite(signature, 1, 8, out) == 8 && write_chunk(out, "IHDR", header) &&
-                  write_chunk(out, "IDAT", z) && write_chunk(out, "IEND", {}) &&
-                  std::fflush(out) == 0;
-  if (!ok)
-    why = std::strerror(errno);
-  return ok;
+  return write_file(out, width, height, z, why);
 }
 
-#ifndef APPTK_WITH_LIBPNG
+#if defined(APPTK_WITH_ZLIB)
+bool write_png(std::FILE *out, const unsigned char *rgb, int width, int height, std::string &why) {
+  std::vector<unsigned char> raw;
+  if (!filtered_rows(rgb, width, height, raw, why))
+    return false;
+  uLongf size = compressBound(static_cast<uLong>(raw.size()));
+  std::vector<unsigned char> z(size);
+  if (compress2(z.data(), &size, raw.data(), static_cast<uLong>(raw.size()), 6) != Z_OK) {
+    why = "out of memory for the compressed picture";
+    return false;
+  }
+  z.resize(size);
+  return write_file(out, width, height, z, why);
+}
+#elif !defined(APPTK_WITH_LIBPNG)
 bool write_png(std::FILE *out, const unsigned char *rgb, int width, int height, std::string &why) {
   return write_png_stored(out, rgb, width, height, why);
 }

@@ -1,5 +1,6 @@
 // An RGB picture (3 bytes a pixel, rows top to bottom) as a PNG file: with
-// libpng where the system has it, else with the small encoder of our own.
+// libpng where the system has it, else with the small encoder of our own
+// (compressed by zlib where the build has zlib).
 // Backend-neutral.
 #ifndef APPTK_PNG_WRITER_H
 #define APPTK_PNG_WRITER_H

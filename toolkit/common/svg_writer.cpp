@@ -1,22 +1,14 @@
 #include "svg_writer.h"
 
+#include "pixel_path.h"
+#include "utf8.h"
+
 #include <cmath>
 #include <utility>
 
 namespace apptk {
 
 namespace {
-
-// Length of the valid UTF-8 sequence at p (at most n bytes), or 0.
-int utf8_length(const unsigned char *p, std::size_t n) {
-  int len = p[0] < 0xC2 ? 0 : p[0] < 0xE0 ? 2 : p[0] < 0xF0 ? 3 : p[0] < 0xF5 ? 4 : 0;
-  if (len == 0 || static_cast<std::size_t>(len) > n)
-    return 0;
-  for (int i = 1; i < len; ++i)
-    if ((p[i] & 0xC0) != 0x80)
-      return 0;
-  return len;
-}
 
 void colour(std::FILE *out, const char *what, const DrawCommand &c) {
   std::fprintf(out, " %s=\"#%02x%02x%02x\"", what, c.red, c.green, c.blue);
@@ -25,9 +17,16 @@ void colour(std::FILE *out, const char *what, const DrawCommand &c) {
 void stroke(std::FILE *out, const DrawCommand &c, const char *join) {
   colour(out, "stroke", c);
   std::fprintf(out, " stroke-width=\"%d\" fill=\"none\"", c.width);
-  if (c.width > 1)
+  const DashPattern d = dash_pattern(c.dash);
+  if (d.count) {
+    std::fputs(" stroke-dasharray=\"", out);
+    for (int i = 0; i < d.count; ++i)
+      std::fprintf(out, "%s%g", i ? "," : "", d.lengths[i] * c.width);
+    std::fprintf(out, "\" stroke-linejoin=\"%s\" stroke-linecap=\"butt\"", join);
+  } else if (c.width > 1) {
     std::fprintf(out, " stroke-linejoin=\"%s\" stroke-linecap=\"%s\"", join,
                  *join == 'r' ? "round" : "square");
+  }
 }
 
 void polylines(std::FILE *out, const DrawCommand &c) {
@@ -77,17 +76,92 @@ void box(std::FILE *out, const DrawCommand &c) {
 
 void markers(std::FILE *out, const DrawCommand &c) {
   const float *xy = c.xy();
+  const double r = c.size / 2.0;
+  double corners[8];
+  const int n = marker_polygon(c.shape, c.size, corners);
   for (std::uint32_t i = 0; i < c.count; ++i) {
-    const double x = std::rint(c.map.px(xy[2 * i])), y = std::rint(c.map.py(xy[2 * i + 1]));
+    double x = c.map.px(xy[2 * i]), y = c.map.py(xy[2 * i + 1]);
     if (!std::isfinite(x) || !std::isfinite(y))
       continue;
-    std::fprintf(out, "<rect x=\"%.1f\" y=\"%.1f\" width=\"%d\" height=\"%d\"",
-                 x - MARKER_HALF - 0.5, y - MARKER_HALF - 0.5, 2 * MARKER_HALF + 1,
-                 2 * MARKER_HALF + 1);
-    colour(out, "fill", c);
+    switch (c.shape) {
+    case MARKER_SQUARE: // whole pixels, as the screen has it
+      x = std::rint(x);
+      y = std::rint(y);
+      std::fprintf(out, "<rect x=\"%.1f\" y=\"%.1f\" width=\"%d\" height=\"%d\"",
+                   x - c.size / 2 - 0.5, y - c.size / 2 - 0.5, c.size, c.size);
+      colour(out, "fill", c);
+      break;
+    case MARKER_CIRCLE:
+      std::fprintf(out, "<circle cx=\"%.2f\" cy=\"%.2f\" r=\"%g\"", x, y, r);
+      colour(out, "fill", c);
+      break;
+    case MARKER_PLUS:
+    case MARKER_CROSS: {
+      const double a = c.shape == MARKER_CROSS ? r * std::sqrt(0.5) : r;
+      if (c.shape == MARKER_PLUS)
+        std::fprintf(out, "<path d=\"M%.2f %.2fH%.2fM%.2f %.2fV%.2f\"", x - a, y, x + a, x, y - a,
+                     y + a);
+      else
+        std::fprintf(out, "<path d=\"M%.2f %.2fL%.2f %.2fM%.2f %.2fL%.2f %.2f\"", x - a, y - a,
+                     x + a, y + a, x - a, y + a, x + a, y - a);
+      colour(out, "stroke", c);
+      std::fprintf(out, " stroke-width=\"%g\" fill=\"none\"", marker_stroke(c.size));
+      break;
+    }
+    default:
+      std::fputs("<polygon points=\"", out);
+      for (int k = 0; k < n; ++k)
+        std::fprintf(out, "%s%.2f,%.2f", k ? " " : "", x + corners[2 * k], y + corners[2 * k + 1]);
+      std::fputc('"', out);
+      colour(out, "fill", c);
+    }
     std::fputs("/>\n", out);
   }
 }
+
+// Groups of world commands clipped to their plot frame: one clip path a
+// frame, one group for each run of commands with that frame.
+class Clips {
+public:
+  explicit Clips(std::FILE *out) : out_(out) {}
+  void before(const DrawCommand &c) {
+    if (!c.clipped) {
+      close();
+      return;
+    }
+    if (open_ && same(c.frame, frame_))
+      return;
+    close();
+    if (!defined_ || !same(c.frame, frame_)) {
+      frame_ = c.frame;
+      defined_ = true;
+      ++id_;
+      // Pixel edges in the group's half-pixel shift; width first, so that
+      // readers of the frame's rect (x= first) pass this one by.
+      std::fprintf(out_,
+                   "<clipPath id=\"frame%d\"><rect width=\"%d\" height=\"%d\" x=\"%.1f\" "
+                   "y=\"%.1f\"/></clipPath>\n",
+                   id_, frame_.right - frame_.left + 1, frame_.bottom - frame_.top + 1,
+                   frame_.left - 0.5, frame_.top - 0.5);
+    }
+    std::fprintf(out_, "<g clip-path=\"url(#frame%d)\">\n", id_);
+    open_ = true;
+  }
+  void close() {
+    if (open_)
+      std::fputs("</g>\n", out_);
+    open_ = false;
+  }
+
+private:
+  static bool same(const Frame &a, const Frame &b) {
+    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+  }
+  std::FILE *out_;
+  Frame frame_{};
+  bool defined_ = false, open_ = false;
+  int id_ = 0;
+};
 
 void text(std::FILE *out, const DrawCommand &c, const char *family, int size) {
   const double x = std::rint(c.map.px(c.inline_points[0]));
@@ -97,7 +171,7 @@ void text(std::FILE *out, const DrawCommand &c, const char *family, int size) {
   static const char *const anchors[] = {"start", "middle", "end"};
   // The group's half-pixel shift is undone: a baseline sits on a pixel edge.
   std::fprintf(out, "<text x=\"%.1f\" y=\"%.1f\" font-family=\"%s\" font-size=\"%d\"", x - 0.5,
-               y - 0.5, family, size);
+               y - 0.5, family, c.size > 0 ? c.size : size);
   colour(out, "fill", c);
   if (c.align != ALIGN_LEFT)
     std::fprintf(out, " text-anchor=\"%s\"", anchors[c.align]);
@@ -110,35 +184,16 @@ void text(std::FILE *out, const DrawCommand &c, const char *family, int size) {
 
 std::string xml_text(const char *text) {
   std::string out;
-  const unsigned char *p = reinterpret_cast<const unsigned char *>(text);
-  std::size_t n = std::char_traits<char>::length(text);
-  while (n > 0) {
-    const unsigned char b = *p;
-    if (b < 0x80) {
-      if (b == '&')
-        out += "&amp;";
-      else if (b == '<')
-        out += "&lt;";
-      else if (b == '>')
-        out += "&gt;";
-      else if (b >= 0x20 || b == '\t' || b == '\n')
-        out += static_cast<char>(b);
-      ++p;
-      --n;
-    } else if (int len = utf8_length(p, n)) {
-      out.append(reinterpret_cast<const char *>(p), len);
-      p += len;
-      n -= len;
-    } else {
-      if (b >= 0xA0) { // Latin-1, two bytes in UTF-8
-        out += static_cast<char>(0xC0 | (b >> 6));
-        out += static_cast<char>(0x80 | (b & 0x3F));
-      } else {
-        out += '?';
-      }
-      ++p;
-      --n;
-    }
+  for (char ch : utf8_text(text)) {
+    const unsigned char b = static_cast<unsigned char>(ch);
+    if (b == '&')
+      out += "&amp;";
+    else if (b == '<')
+      out += "&lt;";
+    else if (b == '>')
+      out += "&gt;";
+    else if (b >= 0x20 || b == '\t' || b == '\n')
+      out += ch;
   }
   return out;
 }
@@ -151,7 +206,9 @@ bool write_svg(std::FILE *out, const DrawingState &s, const char *font_family, i
                "<rect width=\"%d\" height=\"%d\" fill=\"#ffffff\"/>\n"
                "<g transform=\"translate(0.5,0.5)\">\n",
                s.width, s.height, s.width, s.height, s.width, s.height);
+  Clips clips(out);
   for (const DrawCommand &c : s.commands) {
+    clips.before(c);
     switch (c.kind) {
     case DRAW_LINES:
       polylines(out, c);
@@ -168,6 +225,7 @@ bool write_svg(std::FILE *out, const DrawingState &s, const char *font_family, i
       break;
     }
   }
+  clips.close();
   std::fputs("</g>\n</svg>\n", out);
   return !std::ferror(out);
 }

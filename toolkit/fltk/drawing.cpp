@@ -1,5 +1,6 @@
-// Drawing areas: a widget that draws its display list on every expose and
-// runs the action on a click; the operations themselves are common.
+// Drawing areas: a widget that keeps its display list painted as a picture
+// and copies it to the screen on every expose (painting again only after a
+// change), and runs the action on a click; the operations are common.
 #include "drawing_backend.h"
 #include "drawing_records.h"
 #include "drawing_render.h"
@@ -8,6 +9,11 @@
 #include <FL/Fl.H>
 #include <FL/Fl_Widget.H>
 #include <FL/Fl_Window.H>
+#include <FL/fl_draw.H>
+
+#include <cairo-pdf.h>
+
+#include <cstdio>
 
 namespace apptk {
 namespace {
@@ -17,9 +23,21 @@ public:
   explicit DrawingArea(Control *c) : Fl_Widget(0, 0, 1, 1), drawing_(c) {}
 
   void draw() override {
-    if (DrawingState *s = drawing_state_of(drawing_))
-      draw_display_list(*s, drawing_->font, x(), y());
+    DrawingState *s = drawing_state_of(drawing_);
+    if (!s)
+      return;
+    copy_ = Copy{picture_.pixels(*s, drawing_->font->size), picture_.stride() / 4};
+    if (!copy_.pixels) { // no memory for the picture: a white area
+      fl_color(FL_WHITE);
+      fl_rectf(x(), y(), w(), h());
+      return;
+    }
+    fl_push_clip(x(), y(), w(), h());
+    fl_draw_image(copy_row, &copy_, x(), y(), s->width, s->height, 3);
+    fl_pop_clip();
   }
+
+  Picture &picture() { return picture_; }
 
   int handle(int event) override {
     DrawingState *s = drawing_state_of(drawing_);
@@ -36,25 +54,76 @@ public:
   void resize(int X, int Y, int W, int H) override {
     Fl_Widget::resize(X, Y, W, H);
     if (DrawingState *s = drawing_state_of(drawing_))
-      if (s->width != W || s->height != H)
+      if (s->width != W || s->height != H) {
         set_area_size(*s, W, H);
+        picture_.stale();
+      }
   }
 
 private:
+  struct Copy {
+    const std::uint32_t *pixels;
+    int words; // a row
+  };
+  // One row of the picture as RGB bytes, as fl_draw_image asks for it.
+  static void copy_row(void *data, int x, int y, int w, uchar *out) {
+    const Copy *c = static_cast<const Copy *>(data);
+    const std::uint32_t *row = c->pixels + static_cast<std::size_t>(y) * c->words + x;
+    for (int i = 0; i < w; ++i) {
+      *out++ = static_cast<uchar>(row[i] >> 16);
+      *out++ = static_cast<uchar>(row[i] >> 8);
+      *out++ = static_cast<uchar>(row[i]);
+    }
+  }
+
   Control *drawing_;
+  Picture picture_;
+  Copy copy_{nullptr, 0};
 };
+
+DrawingArea *area_of(Control *drawing) {
+  return static_cast<DrawingArea *>(drawing->widget);
+}
+
+cairo_status_t write_to(void *file, const unsigned char *data, unsigned int length) {
+  return std::fwrite(data, 1, length, static_cast<std::FILE *>(file)) == length
+             ? CAIRO_STATUS_SUCCESS
+             : CAIRO_STATUS_WRITE_ERROR;
+}
 
 } // namespace
 
-const char BACKEND_SVG_FONTS[] = "Helvetica, Arial, sans-serif";
+const char BACKEND_SVG_FONTS[] = "DejaVu Sans, Helvetica, Arial, sans-serif";
 
 void backend_redraw_drawing(Control *drawing) {
-  static_cast<Fl_Widget *>(drawing->widget)->redraw();
+  area_of(drawing)->picture().stale();
+  area_of(drawing)->redraw();
 }
 
 bool backend_render_rgb(Control *drawing, const DrawingState &s, std::vector<unsigned char> &rgb) {
-  return render_rgb(s, drawing->font, rgb);
+  return picture_rgb(area_of(drawing)->picture(), s, drawing->font->size, rgb);
 }
+
+namespace {
+
+bool write_pdf(Control *drawing, const DrawingState &s, std::FILE *out, std::string &why) {
+  cairo_surface_t *pdf = cairo_pdf_surface_create_for_stream(write_to, out, s.width, s.height);
+  cairo_t *cr = cairo_create(pdf);
+  paint_display_list(cr, s, drawing->font->size);
+  cairo_destroy(cr);
+  cairo_surface_finish(pdf);
+  const cairo_status_t status = cairo_surface_status(pdf);
+  cairo_surface_destroy(pdf);
+  if (status == CAIRO_STATUS_SUCCESS)
+    return true;
+  why = status == CAIRO_STATUS_WRITE_ERROR ? "the file could not be written"
+                                           : cairo_status_to_string(status);
+  return false;
+}
+
+} // namespace
+
+const PdfWriter BACKEND_PDF_WRITER = write_pdf;
 
 } // namespace apptk
 

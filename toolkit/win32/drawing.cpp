@@ -44,6 +44,8 @@ LRESULT CALLBACK drawing_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
 }
 
 const char BACKEND_SVG_FONTS[] = "Arial, Helvetica, sans-serif";
+// GDI writes no PDF.
+const PdfWriter BACKEND_PDF_WRITER = nullptr;
 
 void backend_redraw_drawing(Control *drawing) {
   InvalidateRect(hwnd_of(drawing), nullptr, FALSE);

@@ -708,6 +708,18 @@ int app_set_line_width(Control *d, int width) {
   return drawn("app_set_line_width(" + name_of(d) + ", " + num(width) + ")");
 }
 
+int app_set_line_style(Control *d, int style) {
+  return drawn("app_set_line_style(" + name_of(d) + ", " + num(style) + ")");
+}
+
+int app_set_marker(Control *d, int shape, int size) {
+  return drawn("app_set_marker(" + name_of(d) + ", " + num(shape) + ", " + num(size) + ")");
+}
+
+int app_set_text_size(Control *d, int size) {
+  return drawn("app_set_text_size(" + name_of(d) + ", " + num(size) + ")");
+}
+
 int app_draw_line(Control *d, float x1, float y1, float x2, float y2) {
   return drawn("app_draw_line(" + name_of(d) + ", " + nums({x1, y1, x2, y2}) + ")");
 }
