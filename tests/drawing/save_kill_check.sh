@@ -29,7 +29,7 @@ for ((i = 1; i <= kills; i++)); do
   pid=$!
   watch_process "$pid"
   # Once it has saved one, it is saving: a kill a moment later falls in a save.
-  for _ in $(seq 400); do
+  for _ in $(seq 2400); do # up to a minute on a loaded machine
     grep -q saved "$scratch/out" && break
     sleep 0.025
   done
