@@ -12,7 +12,9 @@
 //   APP_RESIZABLE  a sizing frame (WS_THICKFRAME)
 // x and y place the window's outer top-left corner.
 #include "backend.h"
+#include "containers.h"
 #include "internal.h"
+#include "list_area.h"
 #include "layout.h"
 #include "long_text.h"
 
@@ -115,8 +117,24 @@ LRESULT CALLBACK window_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
         (LOWORD(lp) != c->client.width || HIWORD(lp) != c->client.height)) {
       c->area.width = c->client.width = LOWORD(lp);
       c->area.height = c->client.height = std::max<int>(HIWORD(lp), 1);
+      if (place_containers(c).width > 0) // rows and columns follow the new size
+        layout_window(c);
     }
     return 0;
+  case WM_GETMINMAXINFO: {
+    // A window with rows and columns is never smaller than its content.
+    const Size least = place_containers(c);
+    if (least.width > 0) {
+      RECT outer = {0, 0, least.width, least.height};
+      AdjustWindowRectEx(&outer, static_cast<DWORD>(GetWindowLongPtrA(hwnd, GWL_STYLE)),
+                         c->menu_bar != nullptr, 0);
+      auto *info = reinterpret_cast<MINMAXINFO *>(lp);
+      info->ptMinTrackSize.x = outer.right - outer.left;
+      info->ptMinTrackSize.y = outer.bottom - outer.top;
+      return 0;
+    }
+    break;
+  }
   }
   return DefWindowProcA(hwnd, msg, wp, lp);
 }
@@ -143,13 +161,22 @@ HWND dialog_owner(App *app) {
 }
 
 void layout_window(Control *window) {
+  window = window_of(window);
   HWND hwnd = hwnd_of(window);
-  for (Control *c = window->first_child; c; c = c->next) {
-    if (c->kind == KIND_MENU_BAR || !c->widget)
-      continue;
+  place_containers(window);
+  for_each_placed(window, [](Control *c) {
     const Rect &r = c->area;
-    MoveWindow(hwnd_of(c), r.x, r.y, std::max(r.width, 0), std::max(r.height, 0), TRUE);
-  }
+    RECT now;
+    HWND child = hwnd_of(c);
+    GetWindowRect(child, &now);
+    MapWindowPoints(nullptr, GetParent(child), reinterpret_cast<POINT *>(&now), 2);
+    const int width = std::max(r.width, 0), height = std::max(r.height, 0);
+    const bool moved = now.left != r.x || now.top != r.y || now.right - now.left != width ||
+                       now.bottom - now.top != height;
+    MoveWindow(child, r.x, r.y, width, height, TRUE);
+    if (moved && c->kind == KIND_LIST_BOX && c->parent->kind != KIND_WINDOW)
+      lay_out_list_box(c);
+  });
   window->client = client_area(window, 0);
   RECT outer = {0, 0, window->client.width, window->client.height};
   AdjustWindowRectEx(&outer, static_cast<DWORD>(GetWindowLongPtrA(hwnd, GWL_STYLE)),
