@@ -3,9 +3,9 @@
 // headless backend measures 7 pixels a character, a line the font's size).
 #include <gtest/gtest.h>
 
+#include "arena.h"
 #include "box_layout.h"
 #include "containers.h"
-#include "arena.h"
 #include "fonts.h"
 #include "records.h"
 
@@ -39,17 +39,35 @@ TEST(BoxLayout, ChildrenInOrderEvenlySpacedTheGainSharedByWhatStretches) {
     std::vector<BoxChild> children;
     std::vector<Rect> placed;
   } cases[] = {
-      {"a row with room to spare: the rest stays at the end, each centred across", true,
-       {10, 5, 200, 60}, {fixed, tall}, {{10, 25, 40, 20}, {56, 5, 30, 60}}},
-      {"one that stretches takes the whole gain and fills across", true, {0, 0, 200, 40},
-       {fixed, stretching, fixed}, {{0, 10, 40, 20}, {46, 0, 108, 40}, {160, 10, 40, 20}}},
-      {"two share it, the odd pixel to the first", true, {0, 0, 157, 20},
-       {stretching, stretching}, {{0, 0, 76, 20}, {82, 0, 75, 20}}},
-      {"too small an area counts as the minimum: nothing overlaps", true, {0, 0, 10, 5},
-       {fixed, tall}, {{0, 20, 40, 20}, {46, 0, 30, 60}}},
-      {"a column: at the left, or across its width when filling", false, {0, 0, 100, 100},
-       {fixed, filling}, {{0, 0, 40, 20}, {0, 26, 100, 20}}},
-      {"a column's gain goes down", false, {0, 0, 60, 120}, {fixed, stretching},
+      {"a row with room to spare: the rest stays at the end, each centred across",
+       true,
+       {10, 5, 200, 60},
+       {fixed, tall},
+       {{10, 25, 40, 20}, {56, 5, 30, 60}}},
+      {"one that stretches takes the whole gain and fills across",
+       true,
+       {0, 0, 200, 40},
+       {fixed, stretching, fixed},
+       {{0, 10, 40, 20}, {46, 0, 108, 40}, {160, 10, 40, 20}}},
+      {"two share it, the odd pixel to the first",
+       true,
+       {0, 0, 157, 20},
+       {stretching, stretching},
+       {{0, 0, 76, 20}, {82, 0, 75, 20}}},
+      {"too small an area counts as the minimum: nothing overlaps",
+       true,
+       {0, 0, 10, 5},
+       {fixed, tall},
+       {{0, 20, 40, 20}, {46, 0, 30, 60}}},
+      {"a column: at the left, or across its width when filling",
+       false,
+       {0, 0, 100, 100},
+       {fixed, filling},
+       {{0, 0, 40, 20}, {0, 26, 100, 20}}},
+      {"a column's gain goes down",
+       false,
+       {0, 0, 60, 120},
+       {fixed, stretching},
        {{0, 0, 40, 20}, {0, 26, 60, 94}}},
       {"no children", true, {0, 0, 50, 50}, {}, {}},
   };
@@ -72,8 +90,8 @@ TEST(BoxLayout, TheScaleComesFromANumberInRangeOrNotAtAll) {
   struct {
     const char *value;
     double scale;
-  } cases[] = {{"1.5", 1.5}, {"2", 2},     {"0.5", 0.5},  {"4", 4},     {"0.4", 0},
-               {"5", 0},     {"abc", 0},   {"1.5x", 0},   {"", 0},      {nullptr, 0}};
+  } cases[] = {{"1.5", 1.5}, {"2", 2},   {"0.5", 0.5}, {"4", 4}, {"0.4", 0},
+               {"5", 0},     {"abc", 0}, {"1.5x", 0},  {"", 0},  {nullptr, 0}};
   for (const auto &c : cases)
     EXPECT_EQ(scale_from_environment(c.value), c.scale) << (c.value ? c.value : "(unset)");
   EXPECT_EQ(scaled_metrics(2).spacing, 2 * BASE_METRICS.spacing);
@@ -118,8 +136,7 @@ bool inside(Rect r, Size s) {
   return r.x >= 0 && r.y >= 0 && r.x + r.width <= s.width && r.y + r.height <= s.height;
 }
 bool overlap(Rect a, Rect b) {
-  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
-         b.y < a.y + a.height;
+  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
 }
 
 TEST(Containers, AtEveryScaleAndSizeEachControlIsInsideTheWindowAndNoneOverlaps) {

@@ -33,13 +33,13 @@ Size box_minimum(bool horizontal, const std::vector<BoxChild> &children, int spa
 std::vector<Rect> box_place(bool horizontal, Rect area, const std::vector<BoxChild> &children,
                             int spacing) {
   const Size least = box_minimum(horizontal, children, spacing);
-  const int along = std::max(horizontal ? area.width : area.height,
-                             horizontal ? least.width : least.height);
-  const int across = std::max(horizontal ? area.height : area.width,
-                              horizontal ? least.height : least.width);
+  const int along =
+      std::max(horizontal ? area.width : area.height, horizontal ? least.width : least.height);
+  const int across =
+      std::max(horizontal ? area.height : area.width, horizontal ? least.height : least.width);
   const int extra = along - (horizontal ? least.width : least.height);
-  const auto stretching = std::count_if(children.begin(), children.end(),
-                                        [](const BoxChild &c) { return c.stretch; });
+  const auto stretching =
+      std::count_if(children.begin(), children.end(), [](const BoxChild &c) { return c.stretch; });
   const int share = stretching ? extra / static_cast<int>(stretching) : 0;
   int left_over = stretching ? extra % static_cast<int>(stretching) : 0;
 

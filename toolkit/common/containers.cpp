@@ -142,9 +142,10 @@ Size natural_size(const Control *c, double scale) {
   // asked, or their own size for 0.
   const bool texted = c->kind == KIND_LABEL || c->kind == KIND_BUTTON || c->kind == KIND_CHECK_BOX;
   Size s;
-  s.width = c->min_width > 0 ? (texted ? std::max(c->min_width, own.width) : c->min_width) : own.width;
-  s.height =
-      c->min_height > 0 ? (texted ? std::max(c->min_height, own.height) : c->min_height) : own.height;
+  s.width =
+      c->min_width > 0 ? (texted ? std::max(c->min_width, own.width) : c->min_width) : own.width;
+  s.height = c->min_height > 0 ? (texted ? std::max(c->min_height, own.height) : c->min_height)
+                               : own.height;
   if (c->kind == KIND_DRAWING) {
     s.width = std::min<int>(s.width, APP_DRAWING_MAX_SIDE);
     s.height = std::min<int>(s.height, APP_DRAWING_MAX_SIDE);
@@ -181,6 +182,18 @@ Size place_containers(Control *window) {
     place(tops[i], rects[i], scale, m.spacing);
   }
   return least;
+}
+
+Rect containers_client_area(Control *window, int top, Size least) {
+  if (least.width <= 0)
+    return client_area(window, top);
+  const Rect own = window->area;
+  const bool fits = own.width <= 0 && own.height <= 0;
+  window->area.width = fits ? least.width : std::max(own.width, least.width);
+  window->area.height = fits ? least.height : std::max(own.height, least.height);
+  const Rect client = client_area(window, top);
+  window->area = own;
+  return client;
 }
 
 } // namespace apptk

@@ -36,6 +36,11 @@ Size natural_size(const Control *c, double scale);
 // window without containers, whose controls keep their rectangles.
 Size place_containers(Control *window);
 
+// The window's client area (client_area) where place_containers gave the
+// least size `least`: the window's size, or that least where it is larger
+// or the window fits its content.
+Rect containers_client_area(Control *window, int top, Size least);
+
 // Calls place(c) for every control of the window whose widget the window
 // places itself: its direct children but the menu bar, and every control
 // in its rows and columns (not the containers).

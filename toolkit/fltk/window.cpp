@@ -136,7 +136,7 @@ void layout_window(Control *window) {
     if (c->kind == KIND_LIST_BOX && c->parent->kind != KIND_WINDOW)
       lay_out_list_box(c);
   });
-  window->client = client_area(window, top);
+  window->client = containers_client_area(window, top, least);
   const int width = window->client.width, height = window->client.height;
   if (window->menu_bar)
     static_cast<Fl_Widget *>(window->menu_bar->widget)->resize(0, 0, width, MENU_BAR_HEIGHT);

@@ -163,7 +163,7 @@ HWND dialog_owner(App *app) {
 void layout_window(Control *window) {
   window = window_of(window);
   HWND hwnd = hwnd_of(window);
-  place_containers(window);
+  const Size least = place_containers(window);
   for_each_placed(window, [](Control *c) {
     const Rect &r = c->area;
     RECT now;
@@ -177,7 +177,7 @@ void layout_window(Control *window) {
     if (moved && c->kind == KIND_LIST_BOX && c->parent->kind != KIND_WINDOW)
       lay_out_list_box(c);
   });
-  window->client = client_area(window, 0);
+  window->client = containers_client_area(window, 0, least);
   RECT outer = {0, 0, window->client.width, window->client.height};
   AdjustWindowRectEx(&outer, static_cast<DWORD>(GetWindowLongPtrA(hwnd, GWL_STYLE)),
                      window->menu_bar != nullptr, 0);

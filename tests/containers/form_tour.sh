@@ -1,0 +1,93 @@
+#!/usr/bin/env bash
+# Works form.f's window of rows and columns at APPWRAP_SCALE=SCALE: as it
+# fits its content, resized from outside larger and then far smaller than
+# its content. At each size every control lies inside the window, none
+# overlaps another, and the stretching drawing area follows the window's
+# size (read from the records the program writes, and seen in screenshots).
+# Runs inside with-xvfb.sh.
+# Usage: form_tour.sh PROGRAM SCALE WM_CLOSE SCREENSHOT_DIR
+set -u
+program=$1 scale=$2 wm_close=$3 shots=$4
+support=$(dirname "$0")/../support
+# shellcheck source=../support/xdo.sh
+source "$support/xdo.sh"
+use_scratch
+cd "$scratch" || exit 1
+mkdir -p "$shots"
+export GFORTRAN_UNBUFFERED_PRECONNECTED=y
+APPWRAP_SCALE=$scale "$program" >out 2>err &
+pid=$!
+watch_process "$pid"
+win=$(xdo_wait_window "Rows and columns" 15)
+
+# report N: the Nth report's lines, after the window was asked to close.
+report() {
+  "$wm_close" "$win" || fail "wm_close failed"
+  local i
+  for ((i = 0; i < 300; i++)); do
+    [ "$(grep -c '^done$' out)" -ge "$1" ] && break
+    sleep 0.05
+  done
+  [ "$(grep -c '^done$' out)" -ge "$1" ] || fail "scale $scale: no report $1 within 15s"
+  awk -v n="$1" '/^done$/ {k++; next} k == n - 1' out >"report$1"
+}
+
+# check N WHAT: the Nth report's controls inside its window, apart, not empty.
+check() {
+  awk -v what="$2" '
+    /^area/ { k[++n] = $2; x[n] = $3; y[n] = $4; w[n] = $5; h[n] = $6 }
+    /^window/ { W = $2; H = $3 }
+    END {
+      if (n != 9) { print what ": " n " controls, expected 9"; exit 1 }
+      for (i = 1; i <= n; i++) {
+        if (w[i] <= 0 || h[i] <= 0) { print what ": control " i " is empty"; exit 1 }
+        if (x[i] < 0 || y[i] < 0 || x[i] + w[i] > W || y[i] + h[i] > H) {
+          print what ": control " i " at " x[i] "," y[i] " " w[i] "x" h[i] " leaves the window " W "x" H
+          exit 1
+        }
+        for (j = i + 1; j <= n; j++)
+          if (x[i] < x[j] + w[j] && x[j] < x[i] + w[i] && y[i] < y[j] + h[j] && y[j] < y[i] + h[i]) {
+            print what ": controls " i " and " j " overlap"; exit 1
+          }
+      }
+    }' "report$1" || fail "scale $scale, $2"
+}
+# drawing N: the drawing area's width and height in report N.
+drawing() { awk '$1 == "area" && $2 == 15 {print $5, $6}' "report$1"; }
+window() { awk '$1 == "window" {print $2, $3}' "report$1"; }
+
+sleep 0.3
+xdo_drawn_screenshot "$win" "$shots/form-$scale-fitted.png"
+report 1
+check 1 "as fitted"
+read -r fit_w fit_h < <(window 1)
+read -r draw_w draw_h < <(drawing 1)
+
+xdotool windowsize --sync "$win" $((fit_w + 300)) $((fit_h + 200))
+sleep 0.3
+xdo_drawn_screenshot "$win" "$shots/form-$scale-large.png"
+report 2
+check 2 "made larger"
+read -r large_w large_h < <(window 2)
+read -r w h < <(drawing 2)
+[ "$large_w" -eq $((fit_w + 300)) ] && [ "$large_h" -eq $((fit_h + 200)) ] ||
+  fail "scale $scale: the window is ${large_w}x$large_h after a resize to $((fit_w + 300))x$((fit_h + 200))"
+[ "$w" -eq $((draw_w + 300)) ] || fail "scale $scale: the drawing area is $w wide, expected $((draw_w + 300))"
+# The list box stretches too: the drawing area gets half the height gained.
+[ "$h" -eq $((draw_h + 100)) ] || fail "scale $scale: the drawing area is $h high, expected $((draw_h + 100))"
+
+xdotool windowsize --sync "$win" 60 40 2>/dev/null
+sleep 0.3
+xdo_drawn_screenshot "$win" "$shots/form-$scale-small.png"
+report 3
+check 3 "made too small"
+read -r w h < <(window 3)
+[ "$w" -ge "$fit_w" ] && [ "$h" -ge "$fit_h" ] ||
+  fail "scale $scale: the window shrank to ${w}x$h below its content's ${fit_w}x$fit_h"
+
+"$wm_close" "$win" || fail "wm_close failed"
+wait_exit "$pid" 10 "the program"
+status=$?
+[ "$status" -eq 0 ] || { cat err >&2; fail "exit status $status"; }
+[ ! -s err ] || { cat err >&2; fail "standard error is not empty"; }
+echo "rows and columns at scale $scale passed"
