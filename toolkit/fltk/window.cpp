@@ -15,11 +15,11 @@
 #include "containers.h"
 #include "internal.h"
 #include "layout.h"
+#include "long_text.h"
 
 #include <FL/Fl.H>
 #include <FL/Fl_Double_Window.H>
 #include <FL/Fl_Input_.H>
-
 
 #include <algorithm>
 
@@ -133,8 +133,13 @@ void layout_window(Control *window) {
     if (same)
       return;
     w->resize(r.x, top + r.y, width, height);
-    if (c->kind == KIND_LIST_BOX && c->parent->kind != KIND_WINDOW)
+    if (c->parent->kind == KIND_WINDOW)
+      return;
+    if (c->kind == KIND_LIST_BOX)
       lay_out_list_box(c);
+    // A text is cut to its control's width: cut again at the new one.
+    if (c->kind == KIND_LABEL || c->kind == KIND_BUTTON || c->kind == KIND_CHECK_BOX)
+      w->copy_label(control_label(c, w).c_str());
   });
   window->client = containers_client_area(window, top, least);
   const int width = window->client.width, height = window->client.height;
