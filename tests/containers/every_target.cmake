@@ -17,7 +17,7 @@ function(containers_tests_for runner)
     foreach(scale 1 1.5 2)
       runner_test(${runner} NAME containers_fortran_${route}_scale_${scale} DISPLAY TIMEOUT 120
         COMMAND bash ${containers_tests_dir}/form_tour.sh ${form} ${scale} ${${runner}_wm_close}
-                ${CMAKE_BINARY_DIR}/screenshots/${route})
+                ${${runner}_png_probe} ${CMAKE_BINARY_DIR}/screenshots/${route})
     endforeach()
   endforeach()
 endfunction()

@@ -5,9 +5,9 @@
 # overlaps another, and the stretching drawing area follows the window's
 # size (read from the records the program writes, and seen in screenshots).
 # Runs inside with-xvfb.sh.
-# Usage: form_tour.sh PROGRAM SCALE WM_CLOSE SCREENSHOT_DIR
+# Usage: form_tour.sh PROGRAM SCALE WM_CLOSE PNG_PROBE SCREENSHOT_DIR
 set -u
-program=$1 scale=$2 wm_close=$3 shots=$4
+program=$1 scale=$2 wm_close=$3 probe=$4 shots=$5
 support=$(dirname "$0")/../support
 # shellcheck source=../support/xdo.sh
 source "$support/xdo.sh"
@@ -53,7 +53,7 @@ check() {
     }' "report$1" || fail "scale $scale, $2"
 }
 # drawing N: the drawing area's width and height in report N.
-drawing() { awk '$1 == "area" && $2 == 15 {print $5, $6}' "report$1"; }
+drawing() { awk '$1 == "area" && $2 == 15 {print $5, $6, $3, $4}' "report$1"; }
 window() { awk '$1 == "window" {print $2, $3}' "report$1"; }
 
 sleep 0.3
@@ -61,7 +61,7 @@ xdo_drawn_screenshot "$win" "$shots/form-$scale-fitted.png"
 report 1
 check 1 "as fitted"
 read -r fit_w fit_h < <(window 1)
-read -r draw_w draw_h < <(drawing 1)
+read -r draw_w draw_h _ _ < <(drawing 1)
 
 xdotool windowsize --sync "$win" $((fit_w + 300)) $((fit_h + 200))
 sleep 0.3
@@ -69,12 +69,29 @@ xdo_drawn_screenshot "$win" "$shots/form-$scale-large.png"
 report 2
 check 2 "made larger"
 read -r large_w large_h < <(window 2)
-read -r w h < <(drawing 2)
+read -r w h draw_x draw_y < <(drawing 2)
 [ "$large_w" -eq $((fit_w + 300)) ] && [ "$large_h" -eq $((fit_h + 200)) ] ||
   fail "scale $scale: the window is ${large_w}x$large_h after a resize to $((fit_w + 300))x$((fit_h + 200))"
 [ "$w" -eq $((draw_w + 300)) ] || fail "scale $scale: the drawing area is $w wide, expected $((draw_w + 300))"
 # The list box stretches too: the drawing area gets half the height gained.
 [ "$h" -eq $((draw_h + 100)) ] || fail "scale $scale: the drawing area is $h high, expected $((draw_h + 100))"
+
+# The picture was drawn again at the new size: the plot frame's right edge
+# (30 pixels inside the area's) is a dark column of the screenshot, where
+# the frame of the first size left nothing.
+shot=$shots/form-$scale-large.png
+read -r shot_w shot_h < <("$probe" "$shot" size)
+top=$((draw_y + 25)) bottom=$((draw_y + h - 45))
+[ "$bottom" -le "$shot_h" ] || bottom=$shot_h
+column() { # X: dark pixels of the 3-pixel strip centred on column X
+  [ $(($1 + 2)) -le "$shot_w" ] || fail "scale $scale: column $1 is off the screenshot"
+  "$probe" "$shot" dark $(($1 - 1)) "$top" 3 $((bottom - top))
+}
+edge=$(column $((draw_x + w - 30)))
+[ "$edge" -ge $(((bottom - top) * 9 / 10)) ] ||
+  fail "scale $scale: $edge dark pixels where the frame's new right edge is, of $((bottom - top))"
+old=$(column $((draw_x + draw_w - 30)))
+[ "$old" -le 12 ] || fail "scale $scale: $old dark pixels where the frame's first right edge was"
 
 xdotool windowsize --sync "$win" 60 40 2>/dev/null
 sleep 0.3
