@@ -5,7 +5,7 @@ set(containers_tests_dir ${CMAKE_CURRENT_LIST_DIR})
 # A window made only of rows and columns (form.f), by every route, at three
 # scales, resized from outside to three sizes.
 function(containers_tests_for runner)
-  runner_routes(${runner} routes f2c gfortran)
+  runner_routes(${runner} routes f2c ff2c gfortran flang)
   foreach(route ${routes})
     cmake_language(CALL f77_${route}_executable containers_form_${route}
       SOURCES ${containers_tests_dir}/form.f
@@ -16,7 +16,7 @@ function(containers_tests_for runner)
     runner_program(${runner} form containers_form_${route})
     foreach(scale 1 1.5 2)
       runner_test(${runner} NAME containers_fortran_${route}_scale_${scale} DISPLAY TIMEOUT 120
-        COMMAND bash ${containers_tests_dir}/form_tour.sh ${form} ${scale} ${${runner}_wm_close}
+        COMMAND bash ${containers_tests_dir}/form_tour.sh ${form} ${scale} ${${runner}_x_wm_close}
                 ${${runner}_png_probe} ${CMAKE_BINARY_DIR}/screenshots/${route})
     endforeach()
   endforeach()

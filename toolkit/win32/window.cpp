@@ -174,8 +174,13 @@ void layout_window(Control *window) {
     const bool moved = now.left != r.x || now.top != r.y || now.right - now.left != width ||
                        now.bottom - now.top != height;
     MoveWindow(child, r.x, r.y, width, height, TRUE);
-    if (moved && c->kind == KIND_LIST_BOX && c->parent->kind != KIND_WINDOW)
+    if (!moved || c->parent->kind == KIND_WINDOW)
+      return;
+    if (c->kind == KIND_LIST_BOX)
       lay_out_list_box(c);
+    // A text is cut to its control's width: cut again at the new one.
+    if (c->kind == KIND_LABEL || c->kind == KIND_BUTTON || c->kind == KIND_CHECK_BOX)
+      SetWindowTextA(child, shown_text(c).c_str());
   });
   window->client = containers_client_area(window, 0, least);
   RECT outer = {0, 0, window->client.width, window->client.height};
