@@ -26,6 +26,23 @@ pid=$!
 watch_process "$pid"
 win=$(xdo_wait_window "Rows and columns" 15)
 
+# resize W H: gives the window the outer size W x H from outside: the X
+# window's size under Xvfb; under Wine, whose frames are its own, a drag of
+# the frame's bottom-right corner as the user would.
+resize() {
+  if [[ $program == *.exe ]]; then
+    local X Y WIDTH HEIGHT SCREEN WINDOW
+    eval "$(xdotool getwindowgeometry --shell "$win")"
+    xdotool mousemove --sync $((X + WIDTH - 2)) $((Y + HEIGHT - 2)) mousedown 1
+    sleep 0.2
+    xdotool mousemove --sync $((X + (WIDTH + $1) / 2)) $((Y + (HEIGHT + $2) / 2))
+    xdotool mousemove --sync $((X + $1 - 2)) $((Y + $2 - 2)) mouseup 1
+  else
+    xdotool windowsize --sync "$win" "$1" "$2" 2>/dev/null
+  fi
+  sleep 0.3
+}
+
 # report N: the Nth report's lines, after the window was asked to close.
 report() {
   "$wm_close" "$win" || fail "wm_close failed"
@@ -69,38 +86,47 @@ check 1 "as fitted"
 read -r fit_w fit_h < <(window 1)
 read -r draw_w draw_h _ _ < <(drawing 1)
 
-xdotool windowsize --sync "$win" $((fit_w + 300)) $((fit_h + 200))
-sleep 0.3
+read -r outer_w outer_h < <(xdotool getwindowgeometry --shell "$win" |
+  awk -F= '$1 == "WIDTH" {w = $2} $1 == "HEIGHT" {h = $2} END {print w, h}')
+# Wine's frame round the client area (none under Xvfb): a border on each
+# side and below, and the title bar above.
+border=$(((outer_w - fit_w) / 2))
+title=$((outer_h - fit_h - border))
+screen_h=$(xwininfo -root | awk '/^  Height:/ {print $2}')
+want_h=$((outer_h + 200 > screen_h ? screen_h : outer_h + 200))
+resize $((outer_w + 300)) "$want_h"
 xdo_drawn_screenshot "$win" "$shots/form-$scale-large.png"
 report 2
 check 2 "made larger"
 read -r large_w large_h < <(window 2)
 read -r w h draw_x draw_y < <(drawing 2)
-[ "$large_w" -eq $((fit_w + 300)) ] && [ "$large_h" -eq $((fit_h + 200)) ] ||
-  fail "scale $scale: the window is ${large_w}x$large_h after a resize to $((fit_w + 300))x$((fit_h + 200))"
-[ "$w" -eq $((draw_w + 300)) ] || fail "scale $scale: the drawing area is $w wide, expected $((draw_w + 300))"
-# The list box stretches too: the drawing area gets half the height gained.
-[ "$h" -eq $((draw_h + 100)) ] || fail "scale $scale: the drawing area is $h high, expected $((draw_h + 100))"
+gain_w=$((large_w - fit_w)) gain_h=$((large_h - fit_h))
+[ "$gain_w" -ge 250 ] && [ "$gain_h" -ge $((want_h - outer_h - 50)) ] ||
+  fail "scale $scale: the window is ${large_w}x$large_h after a resize to $((outer_w + 300))x$want_h from ${fit_w}x$fit_h"
+[ "$w" -eq $((draw_w + gain_w)) ] || fail "scale $scale: the drawing area is $w wide, expected $((draw_w + gain_w))"
+# The list box stretches too: the drawing area gets half the height gained
+# (the odd pixel).
+[ "$h" -eq $((draw_h + (gain_h + 1) / 2)) ] ||
+  fail "scale $scale: the drawing area is $h high, expected $((draw_h + (gain_h + 1) / 2))"
 
 # The picture was drawn again at the new size: the plot frame's right edge
 # (30 pixels inside the area's) is a dark column of the screenshot, where
 # the frame of the first size left nothing.
 shot=$shots/form-$scale-large.png
 read -r shot_w shot_h < <("$probe" "$shot" size)
-top=$((draw_y + 25)) bottom=$((draw_y + h - 45))
+top=$((title + draw_y + 25)) bottom=$((title + draw_y + h - 45))
 [ "$bottom" -le "$shot_h" ] || bottom=$shot_h
 column() { # X: dark pixels of the 3-pixel strip centred on column X
   [ $(($1 + 2)) -le "$shot_w" ] || fail "scale $scale: column $1 is off the screenshot"
   "$probe" "$shot" dark $(($1 - 1)) "$top" 3 $((bottom - top))
 }
-edge=$(column $((draw_x + w - 30)))
+edge=$(column $((border + draw_x + w - 30)))
 [ "$edge" -ge $(((bottom - top) * 9 / 10)) ] ||
   fail "scale $scale: $edge dark pixels where the frame's new right edge is, of $((bottom - top))"
-old=$(column $((draw_x + draw_w - 30)))
+old=$(column $((border + draw_x + draw_w - 30)))
 [ "$old" -le 12 ] || fail "scale $scale: $old dark pixels where the frame's first right edge was"
 
-xdotool windowsize --sync "$win" 60 40 2>/dev/null
-sleep 0.3
+resize 60 40
 xdo_drawn_screenshot "$win" "$shots/form-$scale-small.png"
 report 3
 check 3 "made too small"

@@ -14,8 +14,8 @@
 #include "backend.h"
 #include "containers.h"
 #include "internal.h"
-#include "list_area.h"
 #include "layout.h"
+#include "list_area.h"
 #include "long_text.h"
 
 #include <commctrl.h>
@@ -176,6 +176,10 @@ void layout_window(Control *window) {
     MoveWindow(child, r.x, r.y, width, height, TRUE);
     if (!moved || c->parent->kind == KIND_WINDOW)
       return;
+    // A picture drawn to the area's size: all of it again, not only the
+    // part a larger area uncovers.
+    if (c->kind == KIND_DRAWING)
+      InvalidateRect(child, nullptr, FALSE);
     if (c->kind == KIND_LIST_BOX)
       lay_out_list_box(c);
     // A text is cut to its control's width: cut again at the new one.
