@@ -18,7 +18,8 @@ fint FORTRAN_ENTRY(new_column)(const fint *parent) {
 void FORTRAN_ENTRY(set_stretch)(const fint *control, const fint *flag) {
   Control *c = checked(control, entries::set_stretch, STRETCHES);
   if (*flag != 0 && *flag != 1)
-    report_and_exit(entries::set_stretch, "IFLAG is %d; give 1 (stretch) or 0 (keep its size)",
+    report_and_exit(entries::set_stretch,
+                    "the flag holds %d; give 1 (stretch) or 0 (keep its least size)",
                     static_cast<int>(*flag));
   app_set_stretch(c, *flag);
 }
