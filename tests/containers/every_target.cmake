@@ -20,4 +20,9 @@ function(containers_tests_for runner)
                 ${${runner}_png_probe} ${CMAKE_BINARY_DIR}/screenshots/${route})
     endforeach()
   endforeach()
+  # The screen's DPI as X resources give it: an X display's, not Wine's.
+  if(NOT ${runner}_windows)
+    runner_test(${runner} NAME containers_scale_follows_xft_dpi DISPLAY TIMEOUT 120
+      COMMAND bash ${containers_tests_dir}/dpi_check.sh ${form} ${${runner}_wm_close})
+  endif()
 endfunction()
