@@ -26,7 +26,8 @@ void FORTRAN_ENTRY(show_window)(const fint *window) {
 }
 
 fint FORTRAN_ENTRY(new_menu_bar)(const fint *window) {
-  return handle_made(app_new_menu_bar(checked(window, entries::new_menu_bar, WINDOW)), entries::new_menu_bar);
+  return handle_made(app_new_menu_bar(checked(window, entries::new_menu_bar, WINDOW)),
+                     entries::new_menu_bar);
 }
 
 fint FORTRAN_ENTRY(new_menu)(const fint *bar, const char *name, ftnlen name_len) {

@@ -37,12 +37,14 @@ fint FORTRAN_ENTRY(new_slider)(const fint *window, const fint *rect, const fint 
     report_and_exit(entries::new_slider, "IMIN %d is above IMAX %d; give IMIN <= IMAX",
                     static_cast<int>(*min), static_cast<int>(*max));
   MenuAction action = get_hook(hook, entries::new_slider);
-  return handle_made(app_new_slider(parent, rect_of(rect, entries::new_slider), *min, *max, action), entries::new_slider);
+  return handle_made(app_new_slider(parent, rect_of(rect, entries::new_slider), *min, *max, action),
+                     entries::new_slider);
 }
 
 fint FORTRAN_ENTRY(new_progress_bar)(const fint *window, const fint *rect) {
   Control *parent = checked(window, entries::new_progress_bar, PARENT);
-  return handle_made(app_new_progress_bar(parent, rect_of(rect, entries::new_progress_bar)), entries::new_progress_bar);
+  return handle_made(app_new_progress_bar(parent, rect_of(rect, entries::new_progress_bar)),
+                     entries::new_progress_bar);
 }
 
 fint FORTRAN_ENTRY(get_control_value)(const fint *control) {

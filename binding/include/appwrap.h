@@ -196,7 +196,7 @@ typedef int32_t appwrap_logical;
     (drawing, file, file_len))                                                                     \
   /* Rows and columns: containers in a window, row or column, which every                          \
    * new_ entry point that takes a window takes in its place; there a                              \
-   * control's rect gives only its least width and height (0: natural).                           \
+   * control's rect gives only its least width and height (0: natural).                            \
    * set_stretch: flag 1 gives the control or container a share of the                             \
    * room its container gains, 0 none. */                                                          \
   E(int32_t, new_row, (const int32_t *parent), (parent))                                           \

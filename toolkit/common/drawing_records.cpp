@@ -14,8 +14,7 @@ DrawingState *drawing_state_of(Control *drawing) {
 }
 
 Control *new_drawing_record(Control *window, Rect r, MenuAction action) {
-  if (!holds_controls(window) || r.width > APP_DRAWING_MAX_SIDE ||
-      r.height > APP_DRAWING_MAX_SIDE)
+  if (!holds_controls(window) || r.width > APP_DRAWING_MAX_SIDE || r.height > APP_DRAWING_MAX_SIDE)
     return nullptr;
   DrawingState *s = new (std::nothrow) DrawingState;
   if (!s)

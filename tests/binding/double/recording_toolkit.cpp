@@ -134,8 +134,7 @@ constexpr char WINDOW[] = "window", MENU_BAR[] = "bar", MENU[] = "menu", MENU_IT
                TEXT_BOX[] = "textbox", BUTTON[] = "button", LIST_BOX[] = "list",
                SCROLL_BAR[] = "vbar", LIST_AREA[] = "area", LABEL[] = "label",
                CHECK_BOX[] = "checkbox", SLIDER[] = "slider", PROGRESS_BAR[] = "progress",
-               SEPARATOR[] = "separator", DRAWING[] = "drawing", ROW[] = "row",
-               COLUMN[] = "column";
+               SEPARATOR[] = "separator", DRAWING[] = "drawing", ROW[] = "row", COLUMN[] = "column";
 } // namespace kind_names
 
 // The APP_KIND_ value of the records named kind1, kind2 ... and of a list
