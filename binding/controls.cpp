@@ -26,7 +26,8 @@ void FORTRAN_ENTRY(show_window)(const fint *window) {
 }
 
 fint FORTRAN_ENTRY(new_menu_bar)(const fint *window) {
-  return handle_made(app_new_menu_bar(checked(window, entries::new_menu_bar, WINDOW)), entries::new_menu_bar);
+  return handle_made(app_new_menu_bar(checked(window, entries::new_menu_bar, WINDOW)),
+                     entries::new_menu_bar);
 }
 
 fint FORTRAN_ENTRY(new_menu)(const fint *bar, const char *name, ftnlen name_len) {
@@ -52,7 +53,7 @@ fint FORTRAN_ENTRY(new_menu_item)(const fint *menu, const char *name, const char
 
 fint FORTRAN_ENTRY(new_text_box)(const fint *window, const fint *rect, const char *text,
                                  ftnlen text_len) {
-  Control *parent = checked(window, entries::new_text_box, WINDOW);
+  Control *parent = checked(window, entries::new_text_box, PARENT);
   char *converted = _stringF2C(text, text_len);
   Control *box = app_new_text_box(parent, rect_of(rect, entries::new_text_box), converted);
   std::free(converted);
@@ -72,7 +73,7 @@ const char *appwrap_control_text(const fint *control) {
 
 fint FORTRAN_ENTRY(new_button)(const fint *window, const fint *rect, const char *label,
                                const void *hook, ftnlen label_len) {
-  Control *parent = checked(window, entries::new_button, WINDOW);
+  Control *parent = checked(window, entries::new_button, PARENT);
   char *text = _stringF2C(label, label_len);
   MenuAction action = get_hook(hook, entries::new_button);
   Control *button = app_new_button(parent, rect_of(rect, entries::new_button), text, action);

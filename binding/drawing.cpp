@@ -38,7 +38,7 @@ void check(int result, Entry entry) {
 } // namespace
 
 fint FORTRAN_ENTRY(new_drawing)(const fint *window, const fint *rect, const void *hook) {
-  Control *parent = checked(window, entries::new_drawing, WINDOW);
+  Control *parent = checked(window, entries::new_drawing, PARENT);
   MenuAction action = get_hook(hook, entries::new_drawing);
   const Rect r = rect_of(rect, entries::new_drawing);
   if (r.width > APP_DRAWING_MAX_SIDE || r.height > APP_DRAWING_MAX_SIDE)

@@ -31,6 +31,17 @@ inline constexpr Accepts MENU_BAR{kind_bit(APP_KIND_MENU_BAR), "a menu bar"};
 inline constexpr Accepts MENU{kind_bit(APP_KIND_MENU), "a menu"};
 inline constexpr Accepts LIST_BOX{kind_bit(APP_KIND_LIST_BOX), "a list box"};
 inline constexpr Accepts DRAWING{kind_bit(APP_KIND_DRAWING), "a drawing area"};
+// What a control is made in: a window, a row or a column.
+inline constexpr Accepts PARENT{kind_bit(APP_KIND_WINDOW) | kind_bit(APP_KIND_ROW) |
+                                    kind_bit(APP_KIND_COLUMN),
+                                "a window, row or column"};
+// What set_stretch takes: a control or a container in a row or column.
+inline constexpr Accepts STRETCHES{
+    kind_bit(APP_KIND_TEXT_BOX) | kind_bit(APP_KIND_BUTTON) | kind_bit(APP_KIND_LIST_BOX) |
+        kind_bit(APP_KIND_LABEL) | kind_bit(APP_KIND_CHECK_BOX) | kind_bit(APP_KIND_SLIDER) |
+        kind_bit(APP_KIND_PROGRESS_BAR) | kind_bit(APP_KIND_DRAWING) | kind_bit(APP_KIND_ROW) |
+        kind_bit(APP_KIND_COLUMN),
+    "a control, row or column"};
 // Everything whose text get_control_text reads and set_control_text sets: a
 // title, a name, a label, a text.
 inline constexpr Accepts WITH_TEXT{kind_bit(APP_KIND_WINDOW) | kind_bit(APP_KIND_MENU) |

@@ -37,7 +37,7 @@ void write_list_box_line(const char *text) {
 
 fint FORTRAN_ENTRY(new_list_box)(const fint *window, const fint *rect, const char *first,
                                  const void *hook, ftnlen first_len) {
-  Control *parent = checked(window, entries::new_list_box, WINDOW);
+  Control *parent = checked(window, entries::new_list_box, PARENT);
   const Rect r = rect_of(rect, entries::new_list_box);
   char **items = nullptr; // handed to the list box, which keeps it
   if (first_len != 0) {

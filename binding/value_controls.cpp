@@ -13,7 +13,7 @@ using namespace appwrap;
 
 fint FORTRAN_ENTRY(new_label)(const fint *window, const fint *rect, const char *text,
                               ftnlen text_len) {
-  Control *parent = checked(window, entries::new_label, WINDOW);
+  Control *parent = checked(window, entries::new_label, PARENT);
   char *converted = _stringF2C(text, text_len);
   Control *label = app_new_label(parent, rect_of(rect, entries::new_label), converted);
   std::free(converted);
@@ -22,7 +22,7 @@ fint FORTRAN_ENTRY(new_label)(const fint *window, const fint *rect, const char *
 
 fint FORTRAN_ENTRY(new_check_box)(const fint *window, const fint *rect, const char *label,
                                   const void *hook, ftnlen label_len) {
-  Control *parent = checked(window, entries::new_check_box, WINDOW);
+  Control *parent = checked(window, entries::new_check_box, PARENT);
   char *text = _stringF2C(label, label_len);
   MenuAction action = get_hook(hook, entries::new_check_box);
   Control *box = app_new_check_box(parent, rect_of(rect, entries::new_check_box), text, action);
@@ -32,17 +32,19 @@ fint FORTRAN_ENTRY(new_check_box)(const fint *window, const fint *rect, const ch
 
 fint FORTRAN_ENTRY(new_slider)(const fint *window, const fint *rect, const fint *min,
                                const fint *max, const void *hook) {
-  Control *parent = checked(window, entries::new_slider, WINDOW);
+  Control *parent = checked(window, entries::new_slider, PARENT);
   if (*min > *max)
     report_and_exit(entries::new_slider, "IMIN %d is above IMAX %d; give IMIN <= IMAX",
                     static_cast<int>(*min), static_cast<int>(*max));
   MenuAction action = get_hook(hook, entries::new_slider);
-  return handle_made(app_new_slider(parent, rect_of(rect, entries::new_slider), *min, *max, action), entries::new_slider);
+  return handle_made(app_new_slider(parent, rect_of(rect, entries::new_slider), *min, *max, action),
+                     entries::new_slider);
 }
 
 fint FORTRAN_ENTRY(new_progress_bar)(const fint *window, const fint *rect) {
-  Control *parent = checked(window, entries::new_progress_bar, WINDOW);
-  return handle_made(app_new_progress_bar(parent, rect_of(rect, entries::new_progress_bar)), entries::new_progress_bar);
+  Control *parent = checked(window, entries::new_progress_bar, PARENT);
+  return handle_made(app_new_progress_bar(parent, rect_of(rect, entries::new_progress_bar)),
+                     entries::new_progress_bar);
 }
 
 fint FORTRAN_ENTRY(get_control_value)(const fint *control) {

@@ -45,7 +45,9 @@ typedef void (*MenuAction)(Control *activated);
   X(SLIDER, "a slider")                                                                            \
   X(PROGRESS_BAR, "a progress bar")                                                                \
   X(SEPARATOR, "a menu's separator")                                                               \
-  X(DRAWING, "a drawing area")
+  X(DRAWING, "a drawing area")                                                                     \
+  X(ROW, "a row")                                                                                  \
+  X(COLUMN, "a column")
 
 /* What a record is, as app_kind_of tells it. */
 enum {
@@ -124,6 +126,10 @@ struct Control {
   AppFont *font;    /* the control's font; for a list box's owner the items' font */
   int32_t disabled; /* greyed, and not activated */
   int32_t on_close; /* a window whose close box runs its action instead of closing */
+  /* Rows and columns: a child's share of the room its container gains (1)
+   * or none (0), and the least size it takes there (its own or measured). */
+  int32_t stretch;
+  int32_t min_width, min_height;
 };
 
 /* In a 32-bit build the records have exactly the historical byte layout. */
@@ -234,6 +240,24 @@ void app_set_list_box_item(Control *list, int index);
 const char *app_get_list_box_text(Control *list, int index);
 /* A separator line after the menu's last item so far. */
 void app_add_menu_separator(Menu *menu);
+
+/* Rows and columns: containers in a window or in another row or column,
+ * which place their children in order, evenly spaced, and again whenever
+ * the window changes size. Every operation that makes a control in a
+ * window takes a row or column in its place; there the control's
+ * rectangle gives only its least width and height (0: its natural size,
+ * from its text and font), in pixels at scale 1, and the toolkit sets its
+ * area, relative to the window's client area. A window holding containers
+ * is never smaller than its content; one made with width and height 0
+ * fits its content. Sizes in containers follow the screen's scale (the
+ * environment's APPWRAP_SCALE, else the screen's DPI over 96). A row's or
+ * column's widget is its window's: it has none of its own. */
+Control *app_new_row(Control *parent);
+Control *app_new_column(Control *parent);
+/* stretch 1: c takes a share of the room its container gains; 0: none. */
+void app_set_stretch(Control *c, int stretch);
+/* The scale sizes in containers follow (1 at 96 DPI). */
+double app_layout_scale(App *app);
 
 /* Labels, check boxes, sliders and progress bars. A check box's or
  * slider's action runs after the user has changed it. */

@@ -200,7 +200,15 @@ typedef int32_t appwrap_logical;
   E(void, clear_drawing, (const int32_t *drawing), (drawing))                                      \
   E(void, get_drawing_point, (const int32_t *drawing, float *x, float *y), (drawing, x, y))        \
   E(int32_t, save_drawing, (const int32_t *drawing, const char *file, L file_len),                 \
-    (drawing, file, file_len))
+    (drawing, file, file_len))                                                                     \
+  /* Rows and columns: containers in a window, row or column, which every                          \
+   * new_ entry point that takes a window takes in its place; there a                              \
+   * control's rect gives only its least width and height (0: natural).                            \
+   * set_stretch: flag 1 gives the control or container a share of the                             \
+   * room its container gains, 0 none. */                                                          \
+  E(int32_t, new_row, (const int32_t *parent), (parent))                                           \
+  E(int32_t, new_column, (const int32_t *parent), (parent))                                        \
+  E(void, set_stretch, (const int32_t *control, const int32_t *flag), (control, flag))
 
 #ifdef __cplusplus
 extern "C" {

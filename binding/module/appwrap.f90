@@ -56,6 +56,7 @@ module appwrap
   public :: new_drawing, set_drawing_scale, set_drawing_color, set_line_width, draw_line
   public :: draw_polyline, draw_markers, draw_box, draw_text, draw_axes, clear_drawing
   public :: get_drawing_point, save_drawing, set_line_style, set_marker, set_text_size
+  public :: new_row, new_column, set_stretch
 
   ! Integer hooks: record the handle for wait_event, or no action at all.
   integer, parameter :: APPWRAP_POLL = 0, APPWRAP_NO_ACTION = -1
@@ -383,6 +384,18 @@ module appwrap
       character(kind=c_char), intent(in) :: file(*)
       integer(c_size_t), value :: file_len
     end function c_save_drawing
+    integer(c_int32_t) function c_new_row(parent) bind(c, name='new_row_')
+      import :: c_int32_t
+      integer(c_int32_t), intent(in) :: parent
+    end function c_new_row
+    integer(c_int32_t) function c_new_column(parent) bind(c, name='new_column_')
+      import :: c_int32_t
+      integer(c_int32_t), intent(in) :: parent
+    end function c_new_column
+    subroutine c_set_stretch(control, flag) bind(c, name='set_stretch_')
+      import :: c_int32_t
+      integer(c_int32_t), intent(in) :: control, flag
+    end subroutine c_set_stretch
 
     integer(c_size_t) function c_strlen(text) bind(c, name='strlen')
       import :: c_size_t, c_ptr
@@ -796,6 +809,24 @@ contains
     character(*), intent(in) :: file
     save_drawing = c_save_drawing(drawing, file, len(file, c_size_t))
   end function save_drawing
+
+  ! Rows and columns: containers in a window, row or column; controls made
+  ! in one take their rect as their least size (0: natural) and are placed.
+  integer function new_row(parent)
+    integer, intent(in) :: parent
+    new_row = c_new_row(parent)
+  end function new_row
+
+  integer function new_column(parent)
+    integer, intent(in) :: parent
+    new_column = c_new_column(parent)
+  end function new_column
+
+  ! flag 1: a share of the room the container gains; 0: none.
+  subroutine set_stretch(control, flag)
+    integer, intent(in) :: control, flag
+    call c_set_stretch(control, flag)
+  end subroutine set_stretch
 
   ! Helpers.
 

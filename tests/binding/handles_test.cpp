@@ -29,6 +29,8 @@ protected:
     const int32_t low = 0, high = 10;
     slider = new_slider__(&window, r, &low, &high, &no_action);
     progress_bar = new_progress_bar__(&window, r);
+    row = new_row__(&window);
+    column = new_column__(&row);
     recording::clear_calls();
   }
 
@@ -38,13 +40,21 @@ protected:
     const char *what;
   };
   std::vector<Record> records() const {
-    return {{window, "a window"},       {bar, "a menu bar"},
-            {menu, "a menu"},           {item, "a menu item"},
-            {text_box, "a text box"},   {button, "a button"},
-            {list, "a list box"},       {scroll_bar, "a list box's scroll bar"},
-            {label, "a label"},         {check_box, "a check box"},
-            {slider, "a slider"},       {progress_bar, "a progress bar"},
-            {drawing, "a drawing area"}};
+    return {{window, "a window"},
+            {bar, "a menu bar"},
+            {menu, "a menu"},
+            {item, "a menu item"},
+            {text_box, "a text box"},
+            {button, "a button"},
+            {list, "a list box"},
+            {scroll_bar, "a list box's scroll bar"},
+            {label, "a label"},
+            {check_box, "a check box"},
+            {slider, "a slider"},
+            {progress_bar, "a progress bar"},
+            {drawing, "a drawing area"},
+            {row, "a row"},
+            {column, "a column"}};
   }
 
   // Each entry point that takes a handle: what it accepts and how to call it.
@@ -72,16 +82,16 @@ protected:
          {menu},
          [](const int32_t *h) { new_menu_item__(h, "I", "I", &no_action, 1, 1); }},
         {"new_text_box",
-         "a window",
-         {window},
+         "a window, row or column",
+         {window, row, column},
          [r](const int32_t *h) { new_text_box__(h, r, "t", 1); }},
         {"new_button",
-         "a window",
-         {window},
+         "a window, row or column",
+         {window, row, column},
          [r](const int32_t *h) { new_button__(h, r, "b", &no_action, 1); }},
         {"new_list_box",
-         "a window",
-         {window},
+         "a window, row or column",
+         {window, row, column},
          [r](const int32_t *h) { new_list_box__(h, r, "", &no_action, 0); }},
         {"add_list_box_item",
          "a list box",
@@ -129,21 +139,24 @@ protected:
            get_list_box_text__(field, 8, h, &no_action);
          }},
         {"add_menu_separator", "a menu", {menu}, [](const int32_t *h) { add_menu_separator__(h); }},
-        {"new_label", "a window", {window}, [r](const int32_t *h) { new_label__(h, r, "l", 1); }},
+        {"new_label",
+         "a window, row or column",
+         {window, row, column},
+         [r](const int32_t *h) { new_label__(h, r, "l", 1); }},
         {"new_check_box",
-         "a window",
-         {window},
+         "a window, row or column",
+         {window, row, column},
          [r](const int32_t *h) { new_check_box__(h, r, "c", &no_action, 1); }},
         {"new_slider",
-         "a window",
-         {window},
+         "a window, row or column",
+         {window, row, column},
          [r](const int32_t *h) {
            static const int32_t low = 1, high = 5;
            new_slider__(h, r, &low, &high, &no_action);
          }},
         {"new_progress_bar",
-         "a window",
-         {window},
+         "a window, row or column",
+         {window, row, column},
          [r](const int32_t *h) { new_progress_bar__(h, r); }},
         {"get_control_value",
          "a check box, slider or progress bar",
@@ -160,9 +173,24 @@ protected:
          "app_set_close_action"},
         {"close_window", "a window", {window}, [](const int32_t *h) { close_window__(h); }},
         {"new_drawing",
-         "a window",
-         {window},
+         "a window, row or column",
+         {window, row, column},
          [r](const int32_t *h) { new_drawing__(h, r, &no_action); }},
+        {"new_row",
+         "a window, row or column",
+         {window, row, column},
+         [](const int32_t *h) { new_row__(h); }},
+        {"new_column",
+         "a window, row or column",
+         {window, row, column},
+         [](const int32_t *h) { new_column__(h); }},
+        {"set_stretch",
+         "a control, row or column",
+         {text_box, button, list, label, check_box, slider, progress_bar, drawing, row, column},
+         [](const int32_t *h) {
+           static const int32_t on = 1;
+           set_stretch__(h, &on);
+         }},
     };
   }
 
@@ -202,7 +230,8 @@ protected:
   }
 
   int32_t window = 0, bar = 0, menu = 0, item = 0, text_box = 0, button = 0, list = 0,
-          scroll_bar = 0, label = 0, check_box = 0, slider = 0, progress_bar = 0, drawing = 0;
+          scroll_bar = 0, label = 0, check_box = 0, slider = 0, progress_bar = 0, row = 0,
+          column = 0, drawing = 0;
 };
 
 bool contains(const std::vector<int32_t> &v, int32_t x) {
@@ -276,7 +305,8 @@ TEST_F(Handles, AfterDelAppNoHandleIsLive) {
 TEST_F(Handles, TheCheckComesBeforeAnyOtherArgumentIsRead) {
   // Null rectangle and hook: read first, they would crash instead.
   EXPECT_EXIT(new_button__(&list, nullptr, "b", nullptr, 1), ::testing::ExitedWithCode(1),
-              only_line("new_button", std::to_string(list) + " is a list box, not a window"));
+              only_line("new_button",
+                        std::to_string(list) + " is a list box, not a window, row or column"));
 }
 
 } // namespace

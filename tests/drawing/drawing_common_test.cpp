@@ -166,6 +166,32 @@ TEST(Axes, AllOrNothingAndNeedAScale) {
   EXPECT_DOUBLE_EQ(s.map.px(1), 375);
 }
 
+// A new size maps the world's commands onto the new frame and makes the
+// axes again for it; pixel commands stay where they were drawn.
+TEST(Axes, FollowANewSizeWithTheWorldsCommands) {
+  DrawingState s;
+  set_area_size(s, 405, 300);
+  ASSERT_EQ(add_line(s, 1, 2, 3, 4), DRAWN); // pixels
+  ASSERT_EQ(set_scale(s, 0, 1, 0, 1), DRAWN);
+  ASSERT_EQ(add_axes(s, "x", "y"), DRAWN);
+  ASSERT_EQ(add_line(s, 0, 0, 1, 1), DRAWN); // the frame's diagonal
+  set_area_size(s, 805, 500);                // frame columns 75..775, rows 20..460
+  const DrawCommand &frame = s.commands[1], &diagonal = s.commands.back();
+  ASSERT_EQ(frame.kind, DRAW_BOX);
+  EXPECT_EQ(frame.xy()[2], 775.0f);
+  EXPECT_EQ(frame.xy()[3], 460.0f);
+  EXPECT_DOUBLE_EQ(diagonal.map.px(diagonal.xy()[2]), 775);
+  EXPECT_DOUBLE_EQ(diagonal.map.py(diagonal.xy()[1]), 460);
+  EXPECT_DOUBLE_EQ(s.commands[0].map.px(3), 3);
+  // More room, more ticks: the frame, 11 + 11 ticks with values, two labels.
+  EXPECT_EQ(s.commands.size(), 1u + 1 + 2 * (11 + 11) + 2 + 1);
+  EXPECT_EQ(s.commands.back().kind, DRAW_LINES);
+  // Back to the first size: the first list again.
+  set_area_size(s, 405, 300);
+  EXPECT_EQ(s.commands.size(), 1u + 1 + 2 * (6 + 6) + 2 + 1);
+  EXPECT_EQ(s.commands[1].xy()[2], 375.0f);
+}
+
 TEST(Svg, TextBecomesWellFormedUtf8) {
   const struct {
     const char *in, *out;

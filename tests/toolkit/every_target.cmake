@@ -59,6 +59,7 @@ function(toolkit_common_rules_test runner)
   endif()
   set(common ${PROJECT_SOURCE_DIR}/toolkit/common)
   add_executable(toolkit_common_rules_test ${toolkit_tests_dir}/common_rules_test.cpp
+    ${toolkit_tests_dir}/box_layout_test.cpp ${common}/box_layout.cpp ${common}/containers.cpp
     ${toolkit_tests_dir}/headless_backend.cpp ${common}/arena.cpp ${common}/changes.cpp
     ${common}/drawing_records.cpp ${common}/fonts.cpp ${common}/keys.cpp ${common}/layout.cpp
     ${common}/list_area.cpp ${common}/records.cpp ${common}/report.cpp ${common}/reserve_mmap.cpp)

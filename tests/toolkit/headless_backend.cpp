@@ -1,6 +1,7 @@
 #include "headless_backend.h"
 
 #include "changes.h"
+#include "containers.h"
 #include "fonts.h"
 
 #include <cstdlib>
@@ -39,4 +40,15 @@ void app_set_control_area(Control *c, Rect r) {
 void app_redraw_control(Control *) {}
 namespace apptk {
 void close_window(Control *) {}
+} // namespace apptk
+
+// Rows and columns: the screen has no scale of its own, and a layout only
+// places the records.
+namespace apptk {
+double backend_screen_scale() {
+  return 1;
+}
+void layout_window(Control *window) {
+  place_containers(window);
+}
 } // namespace apptk

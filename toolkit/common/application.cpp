@@ -83,6 +83,8 @@ void app_del_app(App *app) {
     destroy_window(w);
   release_records(app->first_window);
   release_records(app->first_closed);
+  if (app->scaled_font && app->scaled_font != app->font)
+    arena_release(app->scaled_font, sizeof(AppFont));
   arena_release(app->font, sizeof(AppFont));
   arena_release(app, sizeof(App));
 }

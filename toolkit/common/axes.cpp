@@ -4,6 +4,7 @@
 #include "ticks.h"
 
 #include <cmath>
+#include <new>
 
 namespace apptk {
 
@@ -24,10 +25,12 @@ int add_axes(DrawingState &s, const char *xlabel, const char *ylabel) {
   if (!s.scale.world)
     return NO_SCALE;
   const Mapping world = s.map;
+  const Scale scale = s.scale;
   const std::size_t before = s.commands.size(); // all or nothing
   const Frame f = plot_frame(s.width, s.height);
   s.map = Mapping{}; // ticks and values go in pixels, outside the frame's clip
   s.in_world = false;
+  s.scale.world = false; // made again, not remapped, at a new size
   const int text_size = s.text_size;
   const LineStyle dash = s.dash;
   s.text_size = 0; // the area's font, solid lines
@@ -35,7 +38,7 @@ int add_axes(DrawingState &s, const char *xlabel, const char *ylabel) {
   int result = add_box(s, static_cast<float>(f.left), static_cast<float>(f.top),
                        static_cast<float>(f.right), static_cast<float>(f.bottom), false);
 
-  const Ticks xt = round_ticks(s.scale.xmin, s.scale.xmax, (f.right - f.left) / X_PIXELS_A_TICK);
+  const Ticks xt = round_ticks(scale.xmin, scale.xmax, (f.right - f.left) / X_PIXELS_A_TICK);
   for (double v : xt.values) {
     if (result != DRAWN)
       break;
@@ -46,7 +49,7 @@ int add_axes(DrawingState &s, const char *xlabel, const char *ylabel) {
       result = add_text(s, px, static_cast<float>(f.bottom + X_VALUE_BASELINE),
                         tick_label(v, xt).c_str(), ALIGN_CENTRE);
   }
-  const Ticks yt = round_ticks(s.scale.ymin, s.scale.ymax, (f.bottom - f.top) / Y_PIXELS_A_TICK);
+  const Ticks yt = round_ticks(scale.ymin, scale.ymax, (f.bottom - f.top) / Y_PIXELS_A_TICK);
   for (double v : yt.values) {
     if (result != DRAWN)
       break;
@@ -67,6 +70,15 @@ int add_axes(DrawingState &s, const char *xlabel, const char *ylabel) {
   s.in_world = true;
   s.text_size = text_size;
   s.dash = dash;
+  s.scale = scale;
+  if (result == DRAWN) {
+    try { // kept so that a new size makes them again for its frame
+      s.axes.push_back(
+          {before, s.commands.size() - before, scale, xlabel ? xlabel : "", ylabel ? ylabel : ""});
+    } catch (const std::bad_alloc &) {
+      result = NO_MEMORY;
+    }
+  }
   if (result != DRAWN)
     truncate(s, before);
   return result;

@@ -16,6 +16,8 @@ namespace apptk {
 
 // app.cpp: app_new_app (opens the display or registers the window classes,
 // then makes the App record and its font with new_app_record).
+// The screen's scale: its DPI over 96 (Xft.dpi on X, the monitor's on Windows).
+double backend_screen_scale();
 // app_del_app, app_close_window and app_has_ended are common
 // (application.cpp), and so are the operations of records.cpp,
 // changes.cpp, list_area.cpp, fonts.cpp and drawing_operations.cpp.
@@ -25,7 +27,8 @@ namespace apptk {
 void hide_window(Control *window);
 // True while one of the application's windows is shown.
 bool any_window_shown(App *app);
-// Places the window's children and sizes it for its client area.
+// Places the window's children and sizes it for its client area; the
+// records in its rows and columns where place_containers puts them.
 void layout_window(Control *window);
 // Deletes the window's widgets, its children's with them, and cuts them
 // from the records; where an action is running, deletion of widgets the

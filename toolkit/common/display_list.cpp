@@ -55,6 +55,7 @@ DrawCommand command(const DrawingState &s, DrawKind kind) {
   c.clipped = s.in_world;
   c.frame = plot_frame(s.width, s.height);
   c.map = s.map;
+  c.scale = s.scale;
   c.points = c.inline_points;
   return c;
 }
@@ -69,21 +70,56 @@ int append(DrawingState &s, DrawCommand &c) {
   return DRAWN;
 }
 
+Mapping mapping_of(const Scale &scale, int width, int height) {
+  if (!scale.world)
+    return Mapping{};
+  const Frame f = plot_frame(width, height);
+  Mapping m;
+  m.x0 = scale.xmin;
+  m.sx = (f.right - f.left) / (static_cast<double>(scale.xmax) - scale.xmin);
+  m.ox = f.left;
+  m.y0 = scale.ymin;
+  m.sy = -(f.bottom - f.top) / (static_cast<double>(scale.ymax) - scale.ymin);
+  m.oy = f.bottom;
+  return m;
+}
+
 void remap(DrawingState &s) {
   s.in_world = s.scale.world;
-  if (!s.scale.world) {
-    s.map = Mapping{};
+  s.map = mapping_of(s.scale, s.width, s.height);
+}
+
+// The axes of run r made again at the area's size, in place of the old
+// ones; where no memory is left for them, the old ones stay.
+void remake_axes(DrawingState &s, AxesRun &r) {
+  DrawingState fresh;
+  fresh.width = s.width;
+  fresh.height = s.height;
+  const DrawCommand &old = s.commands[r.first];
+  fresh.red = old.red, fresh.green = old.green, fresh.blue = old.blue;
+  fresh.line_width = old.width;
+  fresh.scale = r.scale;
+  remap(fresh);
+  if (add_axes(fresh, r.xlabel.c_str(), r.ylabel.c_str()) != DRAWN)
+    return;
+  try {
+    s.commands.reserve(s.commands.size() + fresh.commands.size());
+  } catch (const std::bad_alloc &) {
     return;
   }
-  const Frame f = plot_frame(s.width, s.height);
-  Mapping m;
-  m.x0 = s.scale.xmin;
-  m.sx = (f.right - f.left) / (static_cast<double>(s.scale.xmax) - s.scale.xmin);
-  m.ox = f.left;
-  m.y0 = s.scale.ymin;
-  m.sy = -(f.bottom - f.top) / (static_cast<double>(s.scale.ymax) - s.scale.ymin);
-  m.oy = f.bottom;
-  s.map = m;
+  for (std::size_t i = r.first; i < r.first + r.count; ++i)
+    release(s.commands[i]);
+  const auto at = s.commands.begin() + static_cast<std::ptrdiff_t>(r.first);
+  s.commands.erase(at, at + static_cast<std::ptrdiff_t>(r.count));
+  s.commands.insert(s.commands.begin() + static_cast<std::ptrdiff_t>(r.first),
+                    fresh.commands.begin(), fresh.commands.end());
+  const std::ptrdiff_t grown =
+      static_cast<std::ptrdiff_t>(fresh.commands.size()) - static_cast<std::ptrdiff_t>(r.count);
+  for (AxesRun &later : s.axes)
+    if (later.first > r.first)
+      later.first = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(later.first) + grown);
+  r.count = fresh.commands.size();
+  fresh.commands.clear(); // now s's
 }
 
 } // namespace
@@ -113,9 +149,20 @@ int set_scale(DrawingState &s, float xmin, float xmax, float ymin, float ymax) {
 }
 
 void set_area_size(DrawingState &s, int width, int height) {
-  s.width = std::max(width, 0);
-  s.height = std::max(height, 0);
+  width = std::max(width, 0);
+  height = std::max(height, 0);
+  if (width == s.width && height == s.height)
+    return;
+  s.width = width;
+  s.height = height;
   remap(s);
+  for (DrawCommand &c : s.commands)
+    if (c.scale.world) { // drawn in the program's scale: onto the new frame, clipped to it
+      c.map = mapping_of(c.scale, width, height);
+      c.frame = plot_frame(width, height);
+    }
+  for (AxesRun &r : s.axes)
+    remake_axes(s, r);
 }
 
 void set_color(DrawingState &s, int red, int green, int blue) {
@@ -208,11 +255,14 @@ void truncate(DrawingState &s, std::size_t n) {
     release(s.commands[i]);
   if (n < s.commands.size())
     s.commands.resize(n);
+  while (!s.axes.empty() && s.axes.back().first + s.axes.back().count > n)
+    s.axes.pop_back();
 }
 
 void clear(DrawingState &s) {
   truncate(s, 0);
   s.commands.shrink_to_fit();
+  s.axes.clear();
 }
 
 void unmap(const DrawingState &s, int px, int py, float *x, float *y) {

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace apptk {
@@ -26,6 +27,12 @@ enum DrawKind : std::uint8_t {
   DRAW_BOX,     // a rectangle by two corners, outlined
   DRAW_FILLED,  // a rectangle by two corners, filled
   DRAW_TEXT     // text whose baseline starts, ends or is centred at a point
+};
+
+// The scale set by the program, and where it maps to.
+struct Scale {
+  bool world = false; // false: pixels of the whole area, y downward
+  float xmin = 0, xmax = 0, ymin = 0, ymax = 0;
 };
 
 enum TextAlign : std::uint8_t { ALIGN_LEFT, ALIGN_CENTRE, ALIGN_RIGHT };
@@ -76,22 +83,25 @@ struct DrawCommand {
   std::int32_t width;  // line width in pixels, at least 1
   std::uint32_t count; // points
   Mapping map;         // the mapping in force when the command was added
+  Scale scale;         // the scale it was drawn in (world false: pixels), mapped anew at a new size
   float inline_points[4];
   float *points; // inline_points, or the owned block
   char *text;    // text only, owned (malloc)
   const float *xy() const { return count <= 2 ? inline_points : points; }
 };
 
-// The scale set by the program, and where it maps to.
-struct Scale {
-  bool world = false; // false: pixels of the whole area, y downward
-  float xmin = 0, xmax = 0, ymin = 0, ymax = 0;
+// The commands add_axes made, made again for the frame of a new size.
+struct AxesRun {
+  std::size_t first, count; // in commands
+  Scale scale;
+  std::string xlabel, ylabel;
 };
 
 // Everything a drawing area keeps.
 struct DrawingState {
   int width = 0, height = 0; // of the area, in pixels
   std::vector<DrawCommand> commands;
+  std::vector<AxesRun> axes;
   Scale scale;
   Mapping map;
   std::uint8_t red = 0, green = 0, blue = 0;
@@ -121,7 +131,8 @@ Frame plot_frame(int width, int height);
 
 // Refuses (BAD_SCALE) a scale whose ends are equal or not finite.
 int set_scale(DrawingState &s, float xmin, float xmax, float ymin, float ymax);
-// The area changed size: a world scale maps onto the new frame.
+// The area changed size: a world scale maps onto the new frame, and so
+// does every command drawn in a world scale; axes are made again for it.
 void set_area_size(DrawingState &s, int width, int height);
 void set_color(DrawingState &s, int red, int green, int blue); // clamped to 0..255
 void set_line_width(DrawingState &s, int width);               // at least 1

@@ -1,6 +1,9 @@
 #include "drawing_records.h"
 
+#include "containers.h"
 #include "records.h"
+
+#include <algorithm>
 
 #include <new>
 
@@ -11,8 +14,7 @@ DrawingState *drawing_state_of(Control *drawing) {
 }
 
 Control *new_drawing_record(Control *window, Rect r, MenuAction action) {
-  if (!live_control(window, KIND_WINDOW) || r.width > APP_DRAWING_MAX_SIDE ||
-      r.height > APP_DRAWING_MAX_SIDE)
+  if (!holds_controls(window) || r.width > APP_DRAWING_MAX_SIDE || r.height > APP_DRAWING_MAX_SIDE)
     return nullptr;
   DrawingState *s = new (std::nothrow) DrawingState;
   if (!s)
@@ -25,7 +27,14 @@ Control *new_drawing_record(Control *window, Rect r, MenuAction action) {
   c->area = r;
   c->action = action;
   c->data = s; // released with the record
-  set_area_size(*s, r.width, r.height);
+  enter_container(c);
+  if (c->area.width > APP_DRAWING_MAX_SIDE || c->area.height > APP_DRAWING_MAX_SIDE) {
+    c->area.width = std::min<int>(c->area.width, APP_DRAWING_MAX_SIDE);
+    c->area.height = std::min<int>(c->area.height, APP_DRAWING_MAX_SIDE);
+    c->min_width = std::min<int>(c->min_width, APP_DRAWING_MAX_SIDE);
+    c->min_height = std::min<int>(c->min_height, APP_DRAWING_MAX_SIDE);
+  }
+  set_area_size(*s, c->area.width, c->area.height);
   return c;
 }
 

@@ -1,6 +1,7 @@
 #include "list_area.h"
 
 #include "changes.h"
+#include "containers.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -48,13 +49,14 @@ void scroll_list(ListBoxState *s, int pos) {
 
 Control *new_list_box_records(Control *window, Rect r, char **items, MenuAction action,
                               bool (*attach)(Control *list)) {
-  if (!live_control(window, KIND_WINDOW))
+  if (!holds_controls(window))
     return nullptr;
   App *app = window->app;
   ListBoxState *s = static_cast<ListBoxState *>(arena_alloc(sizeof(ListBoxState)));
-  Control *list = s ? new_record(window, KIND_WINDOW, KIND_LIST_BOX, "", r, action) : nullptr;
+  Control *list = s ? new_record(window, window->kind, KIND_LIST_BOX, "", r, action) : nullptr;
   if (!list)
     return nullptr;
+  enter_container(list);
   list->data = s;
   s->owner = list;
   s->items = items; // kept, not copied
@@ -64,8 +66,15 @@ Control *new_list_box_records(Control *window, Rect r, char **items, MenuAction 
   s->list_area = new_control(app, list, KIND_LIST_AREA, "");
   if (!s->v_bar || !s->h_bar || !s->list_area || !attach(list))
     return nullptr;
+  lay_out_list_box(list);
+  return list;
+}
 
-  // The first layout, by the rule the binding uses after an append.
+// By the rule the binding uses after an append.
+void lay_out_list_box(Control *list) {
+  ListBoxState *s = static_cast<ListBoxState *>(list->data);
+  const Rect r = list->area;
+  const char *const *items = s->items;
   int widest = 0;
   for (int i = 0; i < s->count; ++i)
     widest = std::max(
@@ -76,11 +85,10 @@ Control *new_list_box_records(Control *window, Rect r, char **items, MenuAction 
   s->h_page = l.h_page;
   s->h_max = l.h_max;
   app_set_control_area(s->v_bar, l.v_bar);
-  app_change_scroll_bar(s->v_bar, 0, s->v_max, s->v_page);
+  app_change_scroll_bar(s->v_bar, s->v_pos, s->v_max, s->v_page);
   app_set_control_area(s->h_bar, l.h_bar);
-  app_change_scroll_bar(s->h_bar, 0, s->h_max, s->h_page);
+  app_change_scroll_bar(s->h_bar, s->h_pos, s->h_max, s->h_page);
   app_set_control_area(s->list_area, l.area);
-  return list;
 }
 
 void release_list_box(Control *list) {

@@ -47,6 +47,10 @@ void scroll_list(ListBoxState *s, int pos);
 Control *new_list_box_records(Control *window, Rect r, char **items, MenuAction action,
                               bool (*attach)(Control *list));
 
+// Places the list box's bars and area for its size and sets its ranges
+// and pages, keeping its scroll positions where they still fit.
+void lay_out_list_box(Control *list);
+
 // Frees the items (the list box owns them) and the record.
 void release_list_box(Control *list);
 

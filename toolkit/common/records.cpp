@@ -2,6 +2,7 @@
 // action nesting that deletion waits for.
 #include "records.h"
 
+#include "containers.h"
 #include "drawing_records.h"
 #include "list_area.h"
 
@@ -57,9 +58,14 @@ Control *new_record(Control *parent, int parent_kind, int kind, const char *text
   return c;
 }
 
-Control *new_window_control(Control *window, int kind, Rect r, const char *text,
+Control *new_window_control(Control *parent, int kind, Rect r, const char *text,
                             MenuAction action) {
-  return new_record(window, KIND_WINDOW, kind, text, r, action);
+  if (!holds_controls(parent))
+    return nullptr;
+  Control *c = new_record(parent, parent->kind, kind, text, r, action);
+  if (c)
+    enter_container(c);
+  return c;
 }
 
 Control *menu_bar_record(Control *window, bool &made) {

@@ -18,6 +18,8 @@ struct App {
   Control *last_window;
   AppFont *font;         // the one font every control uses
   Control *first_closed; // closed windows whose records wait for release
+  double scale;          // of sizes in containers; 0 until first asked
+  AppFont *scaled_font;  // the font of controls in containers, or null until one is made
 };
 
 // Printable single-byte characters measured once per font (space to '~').
@@ -77,9 +79,10 @@ bool scroll_bar_update(Control *bar, int now, int &pos, int &max, int &window);
 // window now names as its bar; null when window is not a live window or
 // no record can be had.
 Control *menu_bar_record(Control *window, bool &made);
-// A new control of window's at r, with its action, or null when window is
-// not a live window.
-Control *new_window_control(Control *window, int kind, Rect r, const char *text, MenuAction action);
+// A new control of parent's (a live window, row or column) at r, with its
+// action, or null when parent is none of those; in a container r gives
+// only the least size (containers.h).
+Control *new_window_control(Control *parent, int kind, Rect r, const char *text, MenuAction action);
 
 // Runs c's action, counting the nesting so that deletion waits for it.
 void run_action(Control *c);

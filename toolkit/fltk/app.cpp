@@ -22,6 +22,13 @@ std::string plain_label(const char *text) {
   return (text[0] == '@' ? "@" : "") + doubled_ampersands(text);
 }
 
+// Xft.dpi as X resources give it (Xresources, xrdb); 96 where unset.
+double backend_screen_scale() {
+  const char *dpi = XGetDefault(fl_display, "Xft", "dpi");
+  const double value = dpi ? std::atof(dpi) : 0;
+  return value > 0 ? value / 96 : 1;
+}
+
 } // namespace apptk
 
 using namespace apptk;

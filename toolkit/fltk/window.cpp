@@ -12,11 +12,14 @@
 //   APP_MINIMIZE,  left to the window manager: FLTK offers no way to remove
 //   APP_MAXIMIZE   these buttons, and without a window manager they are moot
 #include "backend.h"
+#include "containers.h"
 #include "internal.h"
 #include "layout.h"
+#include "long_text.h"
 
 #include <FL/Fl.H>
 #include <FL/Fl_Double_Window.H>
+#include <FL/Fl_Input_.H>
 
 #include <algorithm>
 
@@ -68,6 +71,9 @@ public:
       // The user's size becomes the window's own, so a later layout keeps it.
       c->area.width = c->client.width = W;
       c->area.height = c->client.height = std::max(H - top, 1);
+      // Rows and columns follow the new size.
+      if (place_containers(c).width > 0)
+        layout_window(c);
     }
   }
 };
@@ -104,21 +110,38 @@ bool any_window_shown(App *app) {
 void add_to_window(Control *window, Control *c, Fl_Widget *w) {
   w->user_data(c);
   c->widget = w;
+  if (c->font != c->app->font) { // in a container: the scaled font, as measured
+    w->labelsize(c->font->size);
+    if (Fl_Input_ *input = dynamic_cast<Fl_Input_ *>(w))
+      input->textsize(c->font->size);
+  }
+  window = window_of(window);
   static_cast<Fl_Window *>(window->widget)->add(w);
   layout_window(window);
 }
 
 void layout_window(Control *window) {
+  window = window_of(window);
   Fl_Window *win = static_cast<Fl_Window *>(window->widget);
   int top = window->menu_bar ? MENU_BAR_HEIGHT : 0;
-  for (Control *c = window->first_child; c; c = c->next) {
-    if (c->kind == KIND_MENU_BAR || !c->widget)
-      continue;
+  const Size least = place_containers(window);
+  for_each_placed(window, [top](Control *c) {
     const Rect &r = c->area;
-    static_cast<Fl_Widget *>(c->widget)->resize(r.x, top + r.y, std::max(r.width, 0),
-                                                std::max(r.height, 0));
-  }
-  window->client = client_area(window, top);
+    Fl_Widget *w = static_cast<Fl_Widget *>(c->widget);
+    const int width = std::max(r.width, 0), height = std::max(r.height, 0);
+    const bool same = w->x() == r.x && w->y() == top + r.y && w->w() == width && w->h() == height;
+    if (same)
+      return;
+    w->resize(r.x, top + r.y, width, height);
+    if (c->parent->kind == KIND_WINDOW)
+      return;
+    if (c->kind == KIND_LIST_BOX)
+      lay_out_list_box(c);
+    // A text is cut to its control's width: cut again at the new one.
+    if (c->kind == KIND_LABEL || c->kind == KIND_BUTTON || c->kind == KIND_CHECK_BOX)
+      w->copy_label(control_label(c, w).c_str());
+  });
+  window->client = containers_client_area(window, top, least);
   const int width = window->client.width, height = window->client.height;
   if (window->menu_bar)
     static_cast<Fl_Widget *>(window->menu_bar->widget)->resize(0, 0, width, MENU_BAR_HEIGHT);
@@ -127,6 +150,8 @@ void layout_window(Control *window) {
   laying_out = false;
   if (!(window->flags & APP_RESIZABLE))
     win->size_range(win->w(), win->h(), win->w(), win->h());
+  else if (least.width > 0) // never smaller than its content
+    win->size_range(least.width, top + least.height);
   win->redraw();
 }
 

@@ -48,6 +48,15 @@ bool register_classes() {
   return done;
 }
 
+// The primary monitor's DPI, as the system gives it to a DPI-aware program.
+double backend_screen_scale() {
+  HDC dc = GetDC(nullptr);
+  const int dpi = dc ? GetDeviceCaps(dc, LOGPIXELSX) : 0;
+  if (dc)
+    ReleaseDC(nullptr, dc);
+  return dpi > 0 ? dpi / 96.0 : 1;
+}
+
 Control *control_of(HWND hwnd) {
   Control *c = hwnd ? reinterpret_cast<Control *>(GetWindowLongPtrA(hwnd, GWLP_USERDATA)) : nullptr;
   return live_control(c) ? c : nullptr;

@@ -6,7 +6,7 @@
 using namespace apptk;
 
 Control *app_new_button(Control *window, Rect r, const char *label, MenuAction action) {
-  Control *c = new_record(window, KIND_WINDOW, KIND_BUTTON, label, r, action);
+  Control *c = new_window_control(window, KIND_BUTTON, r, label, action);
   if (!c || !child_window(c, window, "BUTTON", shown_text(c).c_str(), WS_TABSTOP | BS_PUSHBUTTON))
     return nullptr;
   layout_window(window);

@@ -5,7 +5,7 @@ using namespace apptk;
 
 Control *app_new_text_box(Control *window, Rect r, const char *text) {
   // The EDIT keeps its own copy, edited by the user.
-  Control *c = new_record(window, KIND_WINDOW, KIND_TEXT_BOX, text, r);
+  Control *c = new_window_control(window, KIND_TEXT_BOX, r, text, nullptr);
   if (!c ||
       !child_window(c, window, "EDIT", c->text, WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE))
     return nullptr;

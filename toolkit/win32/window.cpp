@@ -12,8 +12,10 @@
 //   APP_RESIZABLE  a sizing frame (WS_THICKFRAME)
 // x and y place the window's outer top-left corner.
 #include "backend.h"
+#include "containers.h"
 #include "internal.h"
 #include "layout.h"
+#include "list_area.h"
 #include "long_text.h"
 
 #include <commctrl.h>
@@ -115,8 +117,24 @@ LRESULT CALLBACK window_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
         (LOWORD(lp) != c->client.width || HIWORD(lp) != c->client.height)) {
       c->area.width = c->client.width = LOWORD(lp);
       c->area.height = c->client.height = std::max<int>(HIWORD(lp), 1);
+      if (place_containers(c).width > 0) // rows and columns follow the new size
+        layout_window(c);
     }
     return 0;
+  case WM_GETMINMAXINFO: {
+    // A window with rows and columns is never smaller than its content.
+    const Size least = place_containers(c);
+    if (least.width > 0) {
+      RECT outer = {0, 0, least.width, least.height};
+      AdjustWindowRectEx(&outer, static_cast<DWORD>(GetWindowLongPtrA(hwnd, GWL_STYLE)),
+                         c->menu_bar != nullptr, 0);
+      auto *info = reinterpret_cast<MINMAXINFO *>(lp);
+      info->ptMinTrackSize.x = outer.right - outer.left;
+      info->ptMinTrackSize.y = outer.bottom - outer.top;
+      return 0;
+    }
+    break;
+  }
   }
   return DefWindowProcA(hwnd, msg, wp, lp);
 }
@@ -143,14 +161,32 @@ HWND dialog_owner(App *app) {
 }
 
 void layout_window(Control *window) {
+  window = window_of(window);
   HWND hwnd = hwnd_of(window);
-  for (Control *c = window->first_child; c; c = c->next) {
-    if (c->kind == KIND_MENU_BAR || !c->widget)
-      continue;
+  const Size least = place_containers(window);
+  for_each_placed(window, [](Control *c) {
     const Rect &r = c->area;
-    MoveWindow(hwnd_of(c), r.x, r.y, std::max(r.width, 0), std::max(r.height, 0), TRUE);
-  }
-  window->client = client_area(window, 0);
+    RECT now;
+    HWND child = hwnd_of(c);
+    GetWindowRect(child, &now);
+    MapWindowPoints(nullptr, GetParent(child), reinterpret_cast<POINT *>(&now), 2);
+    const int width = std::max(r.width, 0), height = std::max(r.height, 0);
+    const bool moved = now.left != r.x || now.top != r.y || now.right - now.left != width ||
+                       now.bottom - now.top != height;
+    MoveWindow(child, r.x, r.y, width, height, TRUE);
+    if (!moved || c->parent->kind == KIND_WINDOW)
+      return;
+    // A picture drawn to the area's size: all of it again, not only the
+    // part a larger area uncovers.
+    if (c->kind == KIND_DRAWING)
+      InvalidateRect(child, nullptr, FALSE);
+    if (c->kind == KIND_LIST_BOX)
+      lay_out_list_box(c);
+    // A text is cut to its control's width: cut again at the new one.
+    if (c->kind == KIND_LABEL || c->kind == KIND_BUTTON || c->kind == KIND_CHECK_BOX)
+      SetWindowTextA(child, shown_text(c).c_str());
+  });
+  window->client = containers_client_area(window, 0, least);
   RECT outer = {0, 0, window->client.width, window->client.height};
   AdjustWindowRectEx(&outer, static_cast<DWORD>(GetWindowLongPtrA(hwnd, GWL_STYLE)),
                      window->menu_bar != nullptr, 0);

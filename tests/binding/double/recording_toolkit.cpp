@@ -134,7 +134,7 @@ constexpr char WINDOW[] = "window", MENU_BAR[] = "bar", MENU[] = "menu", MENU_IT
                TEXT_BOX[] = "textbox", BUTTON[] = "button", LIST_BOX[] = "list",
                SCROLL_BAR[] = "vbar", LIST_AREA[] = "area", LABEL[] = "label",
                CHECK_BOX[] = "checkbox", SLIDER[] = "slider", PROGRESS_BAR[] = "progress",
-               SEPARATOR[] = "separator", DRAWING[] = "drawing";
+               SEPARATOR[] = "separator", DRAWING[] = "drawing", ROW[] = "row", COLUMN[] = "column";
 } // namespace kind_names
 
 // The APP_KIND_ value of the records named kind1, kind2 ... and of a list
@@ -600,6 +600,26 @@ Control *app_new_slider(Control *window, Rect r, int min, int max, MenuAction ac
   slider->action = action;
   slider->value = min;
   return slider;
+}
+
+Control *app_new_row(Control *parent) {
+  record("app_new_row(" + name_of(parent) + ")");
+  return new_control("row", parent, Rect{0, 0, 0, 0}, nullptr);
+}
+
+Control *app_new_column(Control *parent) {
+  record("app_new_column(" + name_of(parent) + ")");
+  return new_control("column", parent, Rect{0, 0, 0, 0}, nullptr);
+}
+
+void app_set_stretch(Control *c, int stretch) {
+  record("app_set_stretch(" + name_of(c) + ", " + std::to_string(stretch) + ")");
+  c->stretch = stretch;
+}
+
+double app_layout_scale(App *) {
+  record("app_layout_scale()");
+  return 1.0;
 }
 
 Control *app_new_progress_bar(Control *window, Rect r) {

@@ -35,7 +35,7 @@ done <<'ROWS'
 8|enable_control|is a menu bar, not a menu, menu item or control
 9|clear_list_box|is a button, not a list box
 10|set_close_hook|is a button, not a window
-11|new_label|is a list box, not a window
+11|new_label|is a list box, not a window, row or column
 12|close_window|is not a handle
 13|draw_line|is a button, not a drawing area
 14|add_list_box_item|is a drawing area, not a list box

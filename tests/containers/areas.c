@@ -1,0 +1,34 @@
+/* The test's window of records, read from the toolkit as a program would
+ * read its own: one line "area KIND X Y W H" a control in the window's
+ * rows and columns (depth first), then "window W H" and "done". Called
+ * from Fortran as CALL WRITE_AREAS(IWIN), by f2c's and gfortran's name. */
+#include "app.h"
+
+#include <stdint.h>
+#include <stdio.h>
+
+static void write_children(Control *parent) {
+  for (Control *c = parent->first_child; c; c = c->next) {
+    if (c->kind == APP_KIND_ROW || c->kind == APP_KIND_COLUMN) {
+      write_children(c);
+      continue;
+    }
+    Rect r = app_get_control_area(c);
+    printf("area %d %d %d %d %d\n", c->kind, r.x, r.y, r.width, r.height);
+  }
+}
+
+static void write_areas(const int32_t *window) {
+  Control *w = (Control *)(intptr_t)*window;
+  write_children(w);
+  Rect r = app_get_control_area(w);
+  printf("window %d %d\ndone\n", r.width, r.height);
+  fflush(stdout);
+}
+
+void write_areas_(const int32_t *window) {
+  write_areas(window);
+}
+void write_areas__(const int32_t *window) {
+  write_areas(window);
+}
