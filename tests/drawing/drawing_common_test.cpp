@@ -225,7 +225,7 @@ std::size_t count(const std::string &text, const std::string &what) {
   return n;
 }
 
-TEST(Svg, WorldCommandsAreClippedToTheFrameTheyWereDrawnIn) {
+TEST(Svg, WorldCommandsAreClippedToThePlotFrame) {
   DrawingState s;
   set_area_size(s, 405, 300);
   ASSERT_EQ(add_line(s, 0, 5, 400, 5), DRAWN); // pixels: not clipped
@@ -233,26 +233,28 @@ TEST(Svg, WorldCommandsAreClippedToTheFrameTheyWereDrawnIn) {
   ASSERT_EQ(add_line(s, -1, 0.5f, 2, 0.5f), DRAWN);
   ASSERT_EQ(add_line(s, 0.5f, -1, 0.5f, 2), DRAWN); // same frame: same group
   ASSERT_EQ(add_axes(s, "x", "y"), DRAWN);          // outside the frame
-  set_area_size(s, 505, 400);                       // a new frame for what follows
+  set_area_size(s, 505, 400); // the world's commands follow the new frame
   ASSERT_EQ(add_text(s, 0.5f, 0.5f, "late"), DRAWN);
   const std::string svg = svg_of(s);
-  EXPECT_EQ(count(svg, "<clipPath "), 2u) << svg;
-  EXPECT_EQ(count(svg, "<g clip-path="), 2u) << svg;
-  // Frame 1: columns 75..375, rows 20..260; frame 2 the larger area's.
-  EXPECT_NE(svg.find("<clipPath id=\"frame1\"><rect width=\"301\" height=\"241\" x=\"74.5\" "
+  // One frame, the larger area's (columns 75..475, rows 20..360), defined
+  // once; the axes between the lines and the text close the first group.
+  EXPECT_EQ(count(svg, "<clipPath "), 1u) << svg;
+  EXPECT_EQ(count(svg, "<g clip-path=\"url(#frame1)\">"), 2u) << svg;
+  EXPECT_NE(svg.find("<clipPath id=\"frame1\"><rect width=\"401\" height=\"341\" x=\"74.5\" "
                      "y=\"19.5\"/></clipPath>\n<g clip-path=\"url(#frame1)\">\n<polyline "),
             std::string::npos)
       << svg;
-  EXPECT_NE(svg.find("<rect width=\"401\" height=\"341\" x=\"74.5\" y=\"19.5\"/>"),
-            std::string::npos)
-      << svg;
-  // The pixel line comes before any group; the two world lines share one.
+  // The pixel line comes before any group; the two world lines share one,
+  // mapped onto the new frame (y = 0.5 at row 190).
   EXPECT_LT(svg.find("<polyline "), svg.find("<clipPath "));
   const std::size_t open = svg.find("<g clip-path=\"url(#frame1)\">");
   const std::size_t close = svg.find("</g>", open);
   EXPECT_EQ(count(svg.substr(open, close - open), "<polyline "), 2u) << svg;
+  EXPECT_NE(svg.substr(open, close - open).find("-325.00,190.00 875.00,190.00"), std::string::npos)
+      << svg;
   EXPECT_LT(close, svg.find(">x</text>"));
-  EXPECT_LT(svg.find("url(#frame2)"), svg.find(">late</text>"));
+  EXPECT_LT(svg.rfind("<g clip-path=\"url(#frame1)\">"), svg.find(">late</text>"));
+  EXPECT_LT(svg.find(">x</text>"), svg.rfind("<g clip-path=\"url(#frame1)\">"));
 }
 
 std::string read_file(const std::string &path) {
