@@ -448,3 +448,19 @@ TEST_F(Toolkit, AWindowClosedInItsOwnActionIsReleasedAfterIt) {
 }
 
 } // namespace
+
+// In a row, a label's and a button's natural width holds the text as FLTK
+// draws it (the font it was measured with is the widget's).
+TEST_F(Toolkit, TextsInARowFitTheirControls) {
+  Control *row = app_new_row(window);
+  ASSERT_NE(row, nullptr);
+  const Rect natural = app_new_rect(0, 0, 0, 0);
+  Control *label = app_new_label(row, natural, "Number of samples:");
+  Control *button = app_new_button(row, natural, "Run the simulation", nullptr);
+  for (Control *c : {label, button}) {
+    Fl_Widget *w = widget(c);
+    fl_font(w->labelfont(), w->labelsize());
+    EXPECT_LE(static_cast<int>(fl_width(w->label())), w->w()) << w->label();
+    EXPECT_EQ(w->labelsize(), c->font->size) << w->label();
+  }
+}

@@ -110,7 +110,7 @@ bool any_window_shown(App *app) {
 void add_to_window(Control *window, Control *c, Fl_Widget *w) {
   w->user_data(c);
   c->widget = w;
-  if (c->font != c->app->font) { // in a container: the scaled font, as measured
+  if (is_container(c->parent)) { // in a container: the font its size was measured with
     w->labelsize(c->font->size);
     if (Fl_Input_ *input = dynamic_cast<Fl_Input_ *>(w))
       input->textsize(c->font->size);
