@@ -193,7 +193,12 @@ typedef int32_t appwrap_logical;
   E(void, clear_drawing, (const int32_t *drawing), (drawing))                                      \
   E(void, get_drawing_point, (const int32_t *drawing, float *x, float *y), (drawing, x, y))        \
   E(int32_t, save_drawing, (const int32_t *drawing, const char *file, L file_len),                 \
-    (drawing, file, file_len))
+    (drawing, file, file_len))                                                                     \
+  /* Timers. new_timer: the hook runs every ims milliseconds (ims >= 1) inside                     \
+   * main_loop, wait_event and check_event (0: they return the timer's                             \
+   * handle); set_control_value gives a new interval, enable_control stops                         \
+   * (0) and starts (1) it, get_control_value reads the interval. */                               \
+  E(int32_t, new_timer, (const int32_t *ims, const void *hook), (ims, hook))
 
 #ifdef __cplusplus
 extern "C" {

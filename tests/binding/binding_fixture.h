@@ -18,7 +18,7 @@ protected:
   void SetUp() override {
     recording::reset();
     new_app__();
-    appwrap::CallBackId = 0;
+    appwrap::forget_recorded();
     recording::clear_calls();
   }
   void TearDown() override { heap_watch::fail_after(-1); }

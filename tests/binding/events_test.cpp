@@ -95,7 +95,14 @@ TEST_F(Events, WaitEventAndCheckEventReturnWhatTheRecordingTableSays) {
   } rows[] = {
       {{}, 1, 0, 1, 0, "nothing activated: 1"},
       {{scanned1}, 1, 0, scanned1, 0, "a scanner item: its handle"},
-      {{scanned1, scanned2}, 1, 0, scanned2, 0, "two in one event: the last"},
+      {{scanned1, scanned2},
+       1,
+       0,
+       scanned1,
+       scanned2,
+       "two in one event: the first, then the second"},
+      {{scanned1}, 1, -1, scanned2, scanned1, "the second, with the next one recorded behind it"},
+      {{scanned1}, 1, -1, scanned1, 0, "one recorded once while it waits"},
       {{silent}, 1, 0, 1, 0, "no action: 1"},
       {{direct}, 1, 0, 1, 0, "procedure hook: 1, nothing recorded"},
       {{}, 1, scanned1, scanned1, 0, "recorded before, e.g. during main_loop: returned"},
@@ -112,13 +119,18 @@ TEST_F(Events, WaitEventAndCheckEventReturnWhatTheRecordingTableSays) {
       for (int32_t h : row.activated)
         activated.push_back(c(h));
       recording::add_event(activated, row.result);
-      appwrap::CallBackId = row.recorded_before;
+      if (row.recorded_before >= 0) // -1: what the row before left recorded
+        appwrap::CallBackId = row.recorded_before;
       EXPECT_EQ(entry(), row.returned);
       EXPECT_EQ(appwrap::CallBackId, row.recorded_after);
     }
     EXPECT_EQ(hook_calls, std::vector<int32_t>{direct}); // called with the handle by value
-    const std::string op = entry == wait_event__ ? "app_wait_event(app1)" : "app_check_event(app1)";
-    EXPECT_EQ(calls(), std::vector<std::string>(std::size(rows), op));
+    // wait_event waits for no event while a handle is recorded.
+    std::vector<std::string> ops;
+    for (const auto &row : rows)
+      ops.push_back(entry == wait_event__ && row.recorded_before == 0 ? "app_wait_event(app1)"
+                                                                      : "app_check_event(app1)");
+    EXPECT_EQ(calls(), ops);
   }
 }
 
@@ -130,7 +142,7 @@ TEST_F(Events, AHandleRecordedDuringMainLoopComesBackFromTheNextWaitEvent) {
   EXPECT_EQ(wait_event__(), scanned1);
   EXPECT_EQ(wait_event__(), 1);
   EXPECT_EQ(hook_calls, std::vector<int32_t>{direct});
-  EXPECT_EQ(calls(), (std::vector<std::string>{"app_main_loop(app1)", "app_wait_event(app1)",
+  EXPECT_EQ(calls(), (std::vector<std::string>{"app_main_loop(app1)", "app_check_event(app1)",
                                                "app_wait_event(app1)"}));
 }
 

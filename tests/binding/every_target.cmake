@@ -22,7 +22,7 @@ function(binding_conventions_tests runner)
       COMMAND ${check} ${binding_tests_dir}/fortran/conventions.out
               ${binding_tests_dir}/fortran/conventions.trace
               $<TARGET_FILE:binding_${route}_conventions>
-      ENVIRONMENT "APPWRAP_DOUBLE_EVENTS=  About||Quit,  About|None|Proc|show text||end"
+      ENVIRONMENT "APPWRAP_DOUBLE_EVENTS=  About||Quit,  About||None|Proc|show text||end"
                   "APPWRAP_DOUBLE_LOOP=Quit,Proc")
   endforeach()
 endfunction()
@@ -91,9 +91,25 @@ function(binding_lifecycle_tests runner)
   endforeach()
 endfunction()
 
+# Timers through the loops, timed by a wall clock, and bad intervals.
+function(binding_timer_tests runner)
+  runner_routes(${runner} routes f2c ff2c gfortran flang)
+  foreach(route ${routes})
+    cmake_language(CALL f77_${route}_executable binding_${route}_timers
+      SOURCES ${binding_tests_dir}/fortran/timers.f
+      C_SOURCES ${binding_tests_dir}/fortran/wall_clock.c
+      INCLUDE_DIRS ${APPWRAP_FORTRAN_INCLUDE_DIR}
+      LIBS appwrap apptoolkit)
+    runner_program(${runner} program binding_${route}_timers)
+    runner_test(${runner} NAME binding_fortran_${route}_timers DISPLAY TIMEOUT 120
+      COMMAND bash ${binding_tests_dir}/fortran/timers.sh ${program})
+  endforeach()
+endfunction()
+
 function(binding_tests_for runner)
   binding_conventions_tests(${runner})
   binding_bad_hook_tests(${runner})
   binding_controls_tour_tests(${runner})
   binding_lifecycle_tests(${runner})
+  binding_timer_tests(${runner})
 endfunction()

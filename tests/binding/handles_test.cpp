@@ -29,6 +29,8 @@ protected:
     const int32_t low = 0, high = 10;
     slider = new_slider__(&window, r, &low, &high, &no_action);
     progress_bar = new_progress_bar__(&window, r);
+    const int32_t ms = 10;
+    timer = new_timer__(&ms, &no_action);
     recording::clear_calls();
   }
 
@@ -38,13 +40,20 @@ protected:
     const char *what;
   };
   std::vector<Record> records() const {
-    return {{window, "a window"},       {bar, "a menu bar"},
-            {menu, "a menu"},           {item, "a menu item"},
-            {text_box, "a text box"},   {button, "a button"},
-            {list, "a list box"},       {scroll_bar, "a list box's scroll bar"},
-            {label, "a label"},         {check_box, "a check box"},
-            {slider, "a slider"},       {progress_bar, "a progress bar"},
-            {drawing, "a drawing area"}};
+    return {{window, "a window"},
+            {bar, "a menu bar"},
+            {menu, "a menu"},
+            {item, "a menu item"},
+            {text_box, "a text box"},
+            {button, "a button"},
+            {list, "a list box"},
+            {scroll_bar, "a list box's scroll bar"},
+            {label, "a label"},
+            {check_box, "a check box"},
+            {slider, "a slider"},
+            {progress_bar, "a progress bar"},
+            {drawing, "a drawing area"},
+            {timer, "a timer"}};
   }
 
   // Each entry point that takes a handle: what it accepts and how to call it.
@@ -105,15 +114,16 @@ protected:
          {window, menu, item, text_box, button, label, check_box},
          [](const int32_t *h) { set_control_text__(h, "t", 1); }},
         {"enable_control",
-         "a menu, menu item or control",
-         {menu, item, text_box, button, list, label, check_box, slider, progress_bar, drawing},
+         "a menu, menu item, control or timer",
+         {menu, item, text_box, button, list, label, check_box, slider, progress_bar, drawing,
+          timer},
          [](const int32_t *h) {
            static const int32_t off = 0;
            enable_control__(h, &off);
          }},
         {"set_control_hook",
-         "a menu item, button, list box, text box, check box, slider or drawing area",
-         {item, button, list, text_box, check_box, slider, drawing},
+         "a menu item, button, list box, text box, check box, slider, drawing area or timer",
+         {item, button, list, text_box, check_box, slider, drawing, timer},
          [](const int32_t *h) { set_control_hook__(h, &no_action); },
          "app_set_control_action"},
         {"clear_list_box", "a list box", {list}, [](const int32_t *h) { clear_list_box__(h); }},
@@ -146,13 +156,16 @@ protected:
          {window},
          [r](const int32_t *h) { new_progress_bar__(h, r); }},
         {"get_control_value",
-         "a check box, slider or progress bar",
-         {check_box, slider, progress_bar},
+         "a check box, slider, progress bar or timer",
+         {check_box, slider, progress_bar, timer},
          [](const int32_t *h) { get_control_value__(h); }},
         {"set_control_value",
-         "a check box, slider or progress bar",
-         {check_box, slider, progress_bar},
-         [](const int32_t *h) { set_control_value__(h, &no_action); }},
+         "a check box, slider, progress bar or timer",
+         {check_box, slider, progress_bar, timer},
+         [](const int32_t *h) {
+           static const int32_t ten = 10; // a timer's interval is at least 1
+           set_control_value__(h, &ten);
+         }},
         {"set_close_hook",
          "a window",
          {window},
@@ -202,7 +215,8 @@ protected:
   }
 
   int32_t window = 0, bar = 0, menu = 0, item = 0, text_box = 0, button = 0, list = 0,
-          scroll_bar = 0, label = 0, check_box = 0, slider = 0, progress_bar = 0, drawing = 0;
+          scroll_bar = 0, label = 0, check_box = 0, slider = 0, progress_bar = 0, drawing = 0,
+          timer = 0;
 };
 
 bool contains(const std::vector<int32_t> &v, int32_t x) {

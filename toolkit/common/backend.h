@@ -15,7 +15,7 @@ namespace apptk {
 // app.cpp: app_new_app (opens the display or registers the window classes,
 // then makes the App record and its font with new_app_record).
 // app_del_app, app_close_window and app_has_ended are common
-// (application.cpp), and so are the operations of records.cpp,
+// (application.cpp), and so are the operations of records.cpp, timers.cpp,
 // changes.cpp, list_area.cpp, fonts.cpp and drawing_operations.cpp.
 
 // window.cpp: app_new_window (through new_window_record), app_show_window.
@@ -51,6 +51,12 @@ void destroy_window(Control *window);
 // dialogs.cpp: app_ask_ok, app_ask_ok_cancel, app_ask_yes_no,
 // app_ask_yes_no_cancel, app_ask_string, app_ask_file_open,
 // app_ask_file_save.
+
+// timers.cpp: the wake-ups behind timers (the rest is common, timers.h).
+// Calls timer_due(timer) once, from inside the loops, after delay_ms.
+void backend_arm_timer(Control *timer, int delay_ms);
+// Cancels the pending wake-up.
+void backend_disarm_timer(Control *timer);
 
 // fonts.cpp: app_font_height and app_font_width come from the table; these
 // measure what it does not hold, in pixels.

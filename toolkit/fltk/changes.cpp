@@ -4,6 +4,7 @@
 #include "changes.h"
 #include "internal.h"
 #include "long_text.h"
+#include "timers.h"
 
 #include <FL/Fl_Input.H>
 #include <FL/Fl_Window.H>
@@ -48,6 +49,8 @@ void app_set_control_text(Control *c, const char *text) {
 }
 
 void app_enable_control(Control *c, int enabled) {
+  if (is_timer(c))
+    return enable_timer(c, enabled);
   if (!live_control(c) || !can_be_disabled(c->kind))
     return;
   c->disabled = !enabled;

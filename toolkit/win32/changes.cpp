@@ -3,6 +3,7 @@
 #include "changes.h"
 #include "internal.h"
 #include "long_text.h"
+#include "timers.h"
 
 #include <cstring>
 
@@ -27,6 +28,8 @@ void app_set_control_text(Control *c, const char *text) {
 }
 
 void app_enable_control(Control *c, int enabled) {
+  if (is_timer(c))
+    return enable_timer(c, enabled);
   if (!live_control(c) || !can_be_disabled(c->kind))
     return;
   c->disabled = !enabled;
