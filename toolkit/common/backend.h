@@ -33,6 +33,10 @@ void destroy_window(Control *window);
 // loop.cpp: app_main_loop, app_wait_event and app_check_event, each after
 // the common guard (loop_can_run), releasing closed windows after every
 // event handled (release_closed_windows).
+// Draws every pending redraw now, without handling events; each operation
+// that changes what a control shows calls show_change (show_changes.h),
+// which calls this a few times a frame at most.
+void backend_show_changes();
 
 // menu.cpp: app_new_menu_bar after the common opening (menu_bar_record),
 // app_new_menu and app_new_menu_item (through new_record),

@@ -4,6 +4,7 @@
 #include "drawing_records.h"
 #include "drawing_render.h"
 #include "internal.h"
+#include "show_changes.h"
 
 #include <FL/Fl.H>
 #include <FL/Fl_Widget.H>
@@ -50,6 +51,7 @@ const char BACKEND_SVG_FONTS[] = "Helvetica, Arial, sans-serif";
 
 void backend_redraw_drawing(Control *drawing) {
   static_cast<Fl_Widget *>(drawing->widget)->redraw();
+  show_change();
 }
 
 bool backend_render_rgb(Control *drawing, const DrawingState &s, std::vector<unsigned char> &rgb) {

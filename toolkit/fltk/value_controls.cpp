@@ -4,6 +4,7 @@
 #include "changes.h"
 #include "internal.h"
 #include "long_text.h"
+#include "show_changes.h"
 #include "timers.h"
 
 #include <FL/Fl_Check_Button.H>
@@ -109,4 +110,5 @@ void app_set_control_value(Control *c, int value) {
     show_percent(static_cast<Fl_Progress *>(w), clamp_percent(value));
   }
   w->redraw();
+  show_change();
 }

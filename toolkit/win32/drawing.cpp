@@ -5,6 +5,7 @@
 #include "drawing_records.h"
 #include "drawing_render.h"
 #include "internal.h"
+#include "show_changes.h"
 
 namespace apptk {
 
@@ -47,6 +48,7 @@ const char BACKEND_SVG_FONTS[] = "Arial, Helvetica, sans-serif";
 
 void backend_redraw_drawing(Control *drawing) {
   InvalidateRect(hwnd_of(drawing), nullptr, FALSE);
+  show_change();
 }
 
 bool backend_render_rgb(Control *drawing, const DrawingState &s, std::vector<unsigned char> &rgb) {

@@ -6,6 +6,7 @@
 // slider's move is over.
 #include "changes.h"
 #include "internal.h"
+#include "show_changes.h"
 #include "long_text.h"
 #include "timers.h"
 
@@ -155,4 +156,5 @@ void app_set_control_value(Control *c, int value) {
     c->value = clamp_percent(value);
     InvalidateRect(hwnd, nullptr, FALSE);
   }
+  show_change();
 }

@@ -12,12 +12,13 @@ runner=()
 [[ $program == *.exe ]] && runner=(wine)
 timeout 60 "${runner[@]}" "$program" <<<0 >"$scratch/out" 2>"$scratch/err"
 status=$?
-tr -d '\r' <"$scratch/out"
+tr -d '\r' <"$scratch/out" >"$scratch/lines" # Windows ends lines in CR LF
+cat "$scratch/lines"
 cat "$scratch/err" >&2
 [ "$status" -eq 0 ] || fail "timed run: exit status $status"
-grep -q BAD "$scratch/out" && fail "a check above is BAD"
-[ "$(grep -c 'OK$' "$scratch/out" | tr -d '\r')" -eq 8 ] || fail "not every check ran"
-grep -q ' interval *100' "$scratch/out" || fail "GET_CONTROL_VALUE does not give the new interval"
+grep -q BAD "$scratch/lines" && fail "a check above is BAD"
+[ "$(grep -c 'OK$' "$scratch/lines")" -eq 8 ] || fail "not every check ran"
+grep -q ' interval *100' "$scratch/lines" || fail "GET_CONTROL_VALUE does not give the new interval"
 for row in "1|new_timer|the interval holds 0 milliseconds; give 1 or more" \
   "2|set_control_value|the interval holds -3 milliseconds; give 1 or more"; do
   IFS='|' read -r mode entry what <<<"$row"
