@@ -25,7 +25,7 @@ void show_change() {
     shown = 0;
     spent = 0;
   }
-  if (shown >= SHOWN_PER_FRAME || spent >= SHOW_BUDGET_US)
+  if (shown >= SHOWN_PER_FRAME || (shown >= SHOWN_ALWAYS && spent >= SHOW_BUDGET_US))
     return;
   ++shown;
   backend_show_changes();
