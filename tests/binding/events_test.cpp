@@ -146,6 +146,36 @@ TEST_F(Events, AHandleRecordedDuringMainLoopComesBackFromTheNextWaitEvent) {
                                                "app_wait_event(app1)"}));
 }
 
+// A timer's interval and hook reach the toolkit; an interval below 1, at
+// creation or later, is refused before anything does.
+TEST_F(Events, ATimerTakesItsIntervalAndHookAndRefusesAnIntervalBelowOne) {
+  const int32_t ms = 250, poll = 0, five = 5;
+  const int32_t timer = new_timer__(&ms, &poll);
+  set_control_value__(&timer, &five);
+  EXPECT_EQ(calls(), (std::vector<std::string>{"app_new_timer(app1, 250, callback)",
+                                               "app_set_control_value(timer1, 5)"}));
+  const struct {
+    const char *entry;
+    int32_t ms;
+  } rows[] = {{"new_timer", 0}, {"new_timer", -1}, {"set_control_value", 0}};
+  for (const auto &row : rows) {
+    SCOPED_TRACE(std::string(row.entry) + " " + std::to_string(row.ms));
+    EXPECT_EXIT(
+        {
+          recording::clear_calls();
+          if (std::string(row.entry) == "new_timer")
+            new_timer__(&row.ms, &poll);
+          else
+            set_control_value__(&timer, &row.ms);
+          std::fprintf(stderr, "returned after %zu calls\n", calls().size());
+          std::exit(0);
+        },
+        ::testing::ExitedWithCode(1),
+        "^appwrap: " + std::string(row.entry) + ": the interval holds " + std::to_string(row.ms) +
+            " milliseconds; give 1 or more\n$");
+  }
+}
+
 TEST_F(Events, TheHookIsResolvedOnceAtCreation) {
   int32_t hook = 0;
   const int32_t item = new_menu_item__(&menu, "Late", "L", &hook, 4, 1);
