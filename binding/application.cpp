@@ -5,34 +5,15 @@
 #include "list_layout.h"
 #include "report.h"
 
-#include <algorithm>
 #include <cstdlib>
-#include <deque>
 
 namespace appwrap {
 
 App *gapp = nullptr;
 fint CallBackId = 0;
 
-namespace {
-std::deque<fint> &recorded_later() {
-  static std::deque<fint> later;
-  return later;
-}
-} // namespace
-
 void callback(Control *activated) {
-  const fint h = handle_of(activated);
-  std::deque<fint> &later = recorded_later();
-  if (CallBackId == 0)
-    CallBackId = h;
-  else if (h != CallBackId && std::find(later.begin(), later.end(), h) == later.end())
-    later.push_back(h);
-}
-
-void forget_recorded() {
-  CallBackId = 0;
-  recorded_later().clear();
+  CallBackId = handle_of(activated);
 }
 
 void need_app(Entry entry) {
@@ -77,12 +58,7 @@ fint delivered(int toolkit_result) {
     return 0; // ended: a recorded handle stays recorded
   if (CallBackId != 0) {
     fint id = CallBackId;
-    std::deque<fint> &later = recorded_later();
     CallBackId = 0;
-    if (!later.empty()) {
-      CallBackId = later.front();
-      later.pop_front();
-    }
     return id;
   }
   return 1;
@@ -90,11 +66,9 @@ fint delivered(int toolkit_result) {
 
 } // namespace
 
-// With a handle waiting to be returned, the pending events are handled
-// without waiting for another.
 fint FORTRAN_ENTRY(wait_event)(void) {
   need_app(entries::wait_event);
-  return delivered(CallBackId != 0 ? app_check_event(gapp) : app_wait_event(gapp));
+  return delivered(app_wait_event(gapp));
 }
 
 fint FORTRAN_ENTRY(check_event)(void) {

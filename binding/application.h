@@ -9,19 +9,14 @@
 namespace appwrap {
 
 extern App *gapp;       // set by new_app, passed to windows and dialogs
-extern fint CallBackId; // the first handle recorded by callback, 0 for none
-
-// Handles recorded after CallBackId, in order, each once: two activations
-// in one event (a timer's tick and a click) both come back.
-void forget_recorded(); // CallBackId 0 and none after it
+extern fint CallBackId; // handle recorded by callback, 0 for none
 
 // A rectangle argument's four integers (x, y, width, height), copied. One
 // whose x + width or y + height leaves the 32-bit integers ends the program
 // with one line naming the entry point (rect.cpp).
 Rect rect_of(const fint *r, Entry entry);
 
-// The scanner action: records the activated record's handle for wait_event
-// (one already waiting is not recorded twice).
+// The scanner action: records the activated record's handle for wait_event.
 void callback(Control *activated);
 
 // Turns a hook argument into a toolkit action: the integer 0 gives callback,

@@ -18,7 +18,7 @@ protected:
   void SetUp() override {
     recording::reset();
     new_app__();
-    appwrap::forget_recorded();
+    appwrap::CallBackId = 0;
     recording::clear_calls();
   }
   void TearDown() override { heap_watch::fail_after(-1); }

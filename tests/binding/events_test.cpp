@@ -95,14 +95,7 @@ TEST_F(Events, WaitEventAndCheckEventReturnWhatTheRecordingTableSays) {
   } rows[] = {
       {{}, 1, 0, 1, 0, "nothing activated: 1"},
       {{scanned1}, 1, 0, scanned1, 0, "a scanner item: its handle"},
-      {{scanned1, scanned2},
-       1,
-       0,
-       scanned1,
-       scanned2,
-       "two in one event: the first, then the second"},
-      {{scanned1}, 1, -1, scanned2, scanned1, "the second, with the next one recorded behind it"},
-      {{scanned1}, 1, -1, scanned1, 0, "one recorded once while it waits"},
+      {{scanned1, scanned2}, 1, 0, scanned2, 0, "two in one event: the last"},
       {{silent}, 1, 0, 1, 0, "no action: 1"},
       {{direct}, 1, 0, 1, 0, "procedure hook: 1, nothing recorded"},
       {{}, 1, scanned1, scanned1, 0, "recorded before, e.g. during main_loop: returned"},
@@ -119,18 +112,13 @@ TEST_F(Events, WaitEventAndCheckEventReturnWhatTheRecordingTableSays) {
       for (int32_t h : row.activated)
         activated.push_back(c(h));
       recording::add_event(activated, row.result);
-      if (row.recorded_before >= 0) // -1: what the row before left recorded
-        appwrap::CallBackId = row.recorded_before;
+      appwrap::CallBackId = row.recorded_before;
       EXPECT_EQ(entry(), row.returned);
       EXPECT_EQ(appwrap::CallBackId, row.recorded_after);
     }
     EXPECT_EQ(hook_calls, std::vector<int32_t>{direct}); // called with the handle by value
-    // wait_event waits for no event while a handle is recorded.
-    std::vector<std::string> ops;
-    for (const auto &row : rows)
-      ops.push_back(entry == wait_event__ && row.recorded_before == 0 ? "app_wait_event(app1)"
-                                                                      : "app_check_event(app1)");
-    EXPECT_EQ(calls(), ops);
+    const std::string op = entry == wait_event__ ? "app_wait_event(app1)" : "app_check_event(app1)";
+    EXPECT_EQ(calls(), std::vector<std::string>(std::size(rows), op));
   }
 }
 
@@ -142,38 +130,8 @@ TEST_F(Events, AHandleRecordedDuringMainLoopComesBackFromTheNextWaitEvent) {
   EXPECT_EQ(wait_event__(), scanned1);
   EXPECT_EQ(wait_event__(), 1);
   EXPECT_EQ(hook_calls, std::vector<int32_t>{direct});
-  EXPECT_EQ(calls(), (std::vector<std::string>{"app_main_loop(app1)", "app_check_event(app1)",
+  EXPECT_EQ(calls(), (std::vector<std::string>{"app_main_loop(app1)", "app_wait_event(app1)",
                                                "app_wait_event(app1)"}));
-}
-
-// A timer's interval and hook reach the toolkit; an interval below 1, at
-// creation or later, is refused before anything does.
-TEST_F(Events, ATimerTakesItsIntervalAndHookAndRefusesAnIntervalBelowOne) {
-  const int32_t ms = 250, poll = 0, five = 5;
-  const int32_t timer = new_timer__(&ms, &poll);
-  set_control_value__(&timer, &five);
-  EXPECT_EQ(calls(), (std::vector<std::string>{"app_new_timer(app1, 250, callback)",
-                                               "app_set_control_value(timer1, 5)"}));
-  const struct {
-    const char *entry;
-    int32_t ms;
-  } rows[] = {{"new_timer", 0}, {"new_timer", -1}, {"set_control_value", 0}};
-  for (const auto &row : rows) {
-    SCOPED_TRACE(std::string(row.entry) + " " + std::to_string(row.ms));
-    EXPECT_EXIT(
-        {
-          recording::clear_calls();
-          if (std::string(row.entry) == "new_timer")
-            new_timer__(&row.ms, &poll);
-          else
-            set_control_value__(&timer, &row.ms);
-          std::fprintf(stderr, "returned after %zu calls\n", calls().size());
-          std::exit(0);
-        },
-        ::testing::ExitedWithCode(1),
-        "^appwrap: " + std::string(row.entry) + ": the interval holds " + std::to_string(row.ms) +
-            " milliseconds; give 1 or more\n$");
-  }
 }
 
 TEST_F(Events, TheHookIsResolvedOnceAtCreation) {

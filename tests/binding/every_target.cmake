@@ -22,7 +22,7 @@ function(binding_conventions_tests runner)
       COMMAND ${check} ${binding_tests_dir}/fortran/conventions.out
               ${binding_tests_dir}/fortran/conventions.trace
               $<TARGET_FILE:binding_${route}_conventions>
-      ENVIRONMENT "APPWRAP_DOUBLE_EVENTS=  About||Quit,  About||None|Proc|show text||end"
+      ENVIRONMENT "APPWRAP_DOUBLE_EVENTS=  About||Quit,  About|None|Proc|show text||end"
                   "APPWRAP_DOUBLE_LOOP=Quit,Proc")
   endforeach()
 endfunction()

@@ -42,6 +42,9 @@ C     Stopped: no tick while a second timer keeps the loop going.
       CALL COUNT(IT, ICLOCK, 400, 1, N, NCLK, IMS)
       WRITE(6,*) 'stopped', N, 'ticks,', NCLK, 'of the clock'
       IF (N .NE. 0 .OR. NCLK .LT. 1) IBAD = 1
+C     The clock stopped: of two ticks recorded in one event, WAIT_EVENT
+C     returns the later only.
+      CALL ENABLE_CONTROL(ICLOCK, 0)
       CALL ENABLE_CONTROL(IT, 1)
       CALL COUNT(IT, 0, 600, 1, N, NCLK, IMS)
       CALL CHECK('started again', N, IMS, 100, 4, IBAD)
