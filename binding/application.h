@@ -31,6 +31,10 @@ void need_app(Entry entry);
 // closed, or DEL_APP), for the entry points that would show something.
 void need_running_app(Entry entry);
 
+// One line naming entry and exit status 1 for a timer's interval below 1
+// millisecond (timers.cpp).
+void check_interval(fint ms, Entry entry);
+
 } // namespace appwrap
 
 #endif

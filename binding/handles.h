@@ -51,21 +51,21 @@ inline constexpr Accepts WITH_TEXT{kind_bit(APP_KIND_WINDOW) | kind_bit(APP_KIND
                                    "a window, menu, menu item or control with text"};
 
 // What enable_control, set_control_hook and the value entry points accept.
-inline constexpr Accepts ENABLES{kind_bit(APP_KIND_MENU) | kind_bit(APP_KIND_MENU_ITEM) |
-                                     kind_bit(APP_KIND_TEXT_BOX) | kind_bit(APP_KIND_BUTTON) |
-                                     kind_bit(APP_KIND_LIST_BOX) | kind_bit(APP_KIND_LABEL) |
-                                     kind_bit(APP_KIND_CHECK_BOX) | kind_bit(APP_KIND_SLIDER) |
-                                     kind_bit(APP_KIND_PROGRESS_BAR) | kind_bit(APP_KIND_DRAWING),
-                                 "a menu, menu item or control"};
+inline constexpr Accepts ENABLES{
+    kind_bit(APP_KIND_MENU) | kind_bit(APP_KIND_MENU_ITEM) | kind_bit(APP_KIND_TEXT_BOX) |
+        kind_bit(APP_KIND_BUTTON) | kind_bit(APP_KIND_LIST_BOX) | kind_bit(APP_KIND_LABEL) |
+        kind_bit(APP_KIND_CHECK_BOX) | kind_bit(APP_KIND_SLIDER) | kind_bit(APP_KIND_PROGRESS_BAR) |
+        kind_bit(APP_KIND_DRAWING) | kind_bit(APP_KIND_TIMER),
+    "a menu, menu item, control or timer"};
 inline constexpr Accepts WITH_HOOK{kind_bit(APP_KIND_MENU_ITEM) | kind_bit(APP_KIND_BUTTON) |
                                        kind_bit(APP_KIND_LIST_BOX) | kind_bit(APP_KIND_TEXT_BOX) |
                                        kind_bit(APP_KIND_CHECK_BOX) | kind_bit(APP_KIND_SLIDER) |
-                                       kind_bit(APP_KIND_DRAWING),
-                                   "a menu item, button, list box, text box, check box, slider or "
-                                   "drawing area"};
+                                       kind_bit(APP_KIND_DRAWING) | kind_bit(APP_KIND_TIMER),
+                                   "a menu item, button, list box, text box, check box, slider, "
+                                   "drawing area or timer"};
 inline constexpr Accepts WITH_VALUE{kind_bit(APP_KIND_CHECK_BOX) | kind_bit(APP_KIND_SLIDER) |
-                                        kind_bit(APP_KIND_PROGRESS_BAR),
-                                    "a check box, slider or progress bar"};
+                                        kind_bit(APP_KIND_PROGRESS_BAR) | kind_bit(APP_KIND_TIMER),
+                                    "a check box, slider, progress bar or timer"};
 
 // The words for what a record of this kind is ("a menu bar").
 const char *kind_name(int kind);

@@ -52,5 +52,8 @@ fint FORTRAN_ENTRY(get_control_value)(const fint *control) {
 }
 
 void FORTRAN_ENTRY(set_control_value)(const fint *control, const fint *value) {
-  app_set_control_value(checked(control, entries::set_control_value, WITH_VALUE), *value);
+  Control *c = checked(control, entries::set_control_value, WITH_VALUE);
+  if (app_kind_of(c) == APP_KIND_TIMER)
+    check_interval(*value, entries::set_control_value); // a timer's value is its interval
+  app_set_control_value(c, *value);
 }

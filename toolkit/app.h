@@ -47,7 +47,8 @@ typedef void (*MenuAction)(Control *activated);
   X(SEPARATOR, "a menu's separator")                                                               \
   X(DRAWING, "a drawing area")                                                                     \
   X(ROW, "a row")                                                                                  \
-  X(COLUMN, "a column")
+  X(COLUMN, "a column")                                                                            \
+  X(TIMER, "a timer")
 
 /* What a record is, as app_kind_of tells it. */
 enum {
@@ -283,6 +284,13 @@ void app_set_close_action(Control *window, MenuAction action);
  * and every record under it are then no live records (app_kind_of), and
  * their memory serves later records (inside an action, once it returns). */
 void app_close_window(Control *window);
+
+/* Timers. The action runs every ms milliseconds (ms >= 1, else null) from
+ * inside the loops; ticks that fall due while an action runs are merged
+ * into one. app_set_control_value gives it a new interval (counted from
+ * now, at least 1), app_enable_control stops (0) and starts (1) it,
+ * app_get_control_value reads the interval. It lives until app_del_app. */
+Control *app_new_timer(App *app, int ms, MenuAction action);
 
 /* Drawing areas. What is drawn is kept (a display list) and drawn again
  * whenever the area shows, on a white background. Coordinates are pixels

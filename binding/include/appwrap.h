@@ -208,7 +208,12 @@ typedef int32_t appwrap_logical;
    * room its container gains, 0 none. */                                                          \
   E(int32_t, new_row, (const int32_t *parent), (parent))                                           \
   E(int32_t, new_column, (const int32_t *parent), (parent))                                        \
-  E(void, set_stretch, (const int32_t *control, const int32_t *flag), (control, flag))
+  E(void, set_stretch, (const int32_t *control, const int32_t *flag), (control, flag))             \
+  /* Timers. new_timer: the hook runs every ims milliseconds (ims >= 1) inside                     \
+   * main_loop, wait_event and check_event (0: they return the timer's                             \
+   * handle); set_control_value gives a new interval, enable_control stops                         \
+   * (0) and starts (1) it, get_control_value reads the interval. */                               \
+  E(int32_t, new_timer, (const int32_t *ims, const void *hook), (ims, hook))
 
 #ifdef __cplusplus
 extern "C" {

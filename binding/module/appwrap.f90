@@ -57,6 +57,7 @@ module appwrap
   public :: draw_polyline, draw_markers, draw_box, draw_text, draw_axes, clear_drawing
   public :: get_drawing_point, save_drawing, set_line_style, set_marker, set_text_size
   public :: new_row, new_column, set_stretch
+  public :: new_timer
 
   ! Integer hooks: record the handle for wait_event, or no action at all.
   integer, parameter :: APPWRAP_POLL = 0, APPWRAP_NO_ACTION = -1
@@ -96,6 +97,9 @@ module appwrap
   interface set_close_hook
     module procedure set_close_hook_hook, set_close_hook_code
   end interface set_close_hook
+  interface new_timer
+    module procedure new_timer_hook, new_timer_code
+  end interface new_timer
 
   ! The binding reads an integer hook once, when the object is created.
   integer(c_int32_t), target, save :: hook_code
@@ -396,6 +400,12 @@ module appwrap
       import :: c_int32_t
       integer(c_int32_t), intent(in) :: control, flag
     end subroutine c_set_stretch
+
+    integer(c_int32_t) function c_new_timer(ims, hook) bind(c, name='new_timer_')
+      import :: c_int32_t, c_ptr
+      integer(c_int32_t), intent(in) :: ims
+      type(c_ptr), value :: hook
+    end function c_new_timer
 
     integer(c_size_t) function c_strlen(text) bind(c, name='strlen')
       import :: c_size_t, c_ptr
@@ -827,6 +837,20 @@ contains
     integer, intent(in) :: control, flag
     call c_set_stretch(control, flag)
   end subroutine set_stretch
+
+  ! Timers: the hook every ims milliseconds (ims >= 1) inside the loops;
+  ! set_control_value, get_control_value and enable_control change, read,
+  ! stop and start it.
+  integer function new_timer_hook(ims, hook)
+    integer, intent(in) :: ims
+    procedure(appwrap_hook) :: hook
+    new_timer_hook = c_new_timer(ims, hook_address(hook))
+  end function new_timer_hook
+
+  integer function new_timer_code(ims, hook)
+    integer, intent(in) :: ims, hook
+    new_timer_code = c_new_timer(ims, code_address(hook))
+  end function new_timer_code
 
   ! Helpers.
 

@@ -91,9 +91,42 @@ function(binding_lifecycle_tests runner)
   endforeach()
 endfunction()
 
+# Timers through the loops, timed by a wall clock, and bad intervals.
+function(binding_timer_tests runner)
+  runner_routes(${runner} routes f2c ff2c gfortran flang)
+  foreach(route ${routes})
+    cmake_language(CALL f77_${route}_executable binding_${route}_timers
+      SOURCES ${binding_tests_dir}/fortran/timers.f
+      C_SOURCES ${binding_tests_dir}/fortran/wall_clock.c
+      INCLUDE_DIRS ${APPWRAP_FORTRAN_INCLUDE_DIR}
+      LIBS appwrap apptoolkit)
+    runner_program(${runner} program binding_${route}_timers)
+    runner_test(${runner} NAME binding_fortran_${route}_timers DISPLAY TIMEOUT 120
+      COMMAND bash ${binding_tests_dir}/fortran/timers.sh ${program})
+  endforeach()
+endfunction()
+
+# Changes made by a hook show while it goes on computing.
+function(binding_shows_at_once_tests runner)
+  runner_routes(${runner} routes f2c ff2c gfortran flang)
+  foreach(route ${routes})
+    cmake_language(CALL f77_${route}_executable binding_${route}_shows
+      SOURCES ${binding_tests_dir}/fortran/shows.f
+      C_SOURCES ${binding_tests_dir}/fortran/wall_clock.c
+      INCLUDE_DIRS ${APPWRAP_FORTRAN_INCLUDE_DIR}
+      LIBS appwrap apptoolkit)
+    runner_program(${runner} program binding_${route}_shows)
+    runner_test(${runner} NAME binding_fortran_${route}_shows_at_once DISPLAY TIMEOUT 120
+      COMMAND bash ${binding_tests_dir}/fortran/shows_tour.sh ${program}
+              ${CMAKE_BINARY_DIR}/screenshots/${route})
+  endforeach()
+endfunction()
+
 function(binding_tests_for runner)
   binding_conventions_tests(${runner})
   binding_bad_hook_tests(${runner})
   binding_controls_tour_tests(${runner})
   binding_lifecycle_tests(${runner})
+  binding_timer_tests(${runner})
+  binding_shows_at_once_tests(${runner})
 endfunction()

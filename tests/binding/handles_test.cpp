@@ -31,6 +31,8 @@ protected:
     progress_bar = new_progress_bar__(&window, r);
     row = new_row__(&window);
     column = new_column__(&row);
+    const int32_t ms = 10;
+    timer = new_timer__(&ms, &no_action);
     recording::clear_calls();
   }
 
@@ -54,7 +56,8 @@ protected:
             {progress_bar, "a progress bar"},
             {drawing, "a drawing area"},
             {row, "a row"},
-            {column, "a column"}};
+            {column, "a column"},
+            {timer, "a timer"}};
   }
 
   // Each entry point that takes a handle: what it accepts and how to call it.
@@ -115,15 +118,16 @@ protected:
          {window, menu, item, text_box, button, label, check_box},
          [](const int32_t *h) { set_control_text__(h, "t", 1); }},
         {"enable_control",
-         "a menu, menu item or control",
-         {menu, item, text_box, button, list, label, check_box, slider, progress_bar, drawing},
+         "a menu, menu item, control or timer",
+         {menu, item, text_box, button, list, label, check_box, slider, progress_bar, drawing,
+          timer},
          [](const int32_t *h) {
            static const int32_t off = 0;
            enable_control__(h, &off);
          }},
         {"set_control_hook",
-         "a menu item, button, list box, text box, check box, slider or drawing area",
-         {item, button, list, text_box, check_box, slider, drawing},
+         "a menu item, button, list box, text box, check box, slider, drawing area or timer",
+         {item, button, list, text_box, check_box, slider, drawing, timer},
          [](const int32_t *h) { set_control_hook__(h, &no_action); },
          "app_set_control_action"},
         {"clear_list_box", "a list box", {list}, [](const int32_t *h) { clear_list_box__(h); }},
@@ -159,13 +163,16 @@ protected:
          {window, row, column},
          [r](const int32_t *h) { new_progress_bar__(h, r); }},
         {"get_control_value",
-         "a check box, slider or progress bar",
-         {check_box, slider, progress_bar},
+         "a check box, slider, progress bar or timer",
+         {check_box, slider, progress_bar, timer},
          [](const int32_t *h) { get_control_value__(h); }},
         {"set_control_value",
-         "a check box, slider or progress bar",
-         {check_box, slider, progress_bar},
-         [](const int32_t *h) { set_control_value__(h, &no_action); }},
+         "a check box, slider, progress bar or timer",
+         {check_box, slider, progress_bar, timer},
+         [](const int32_t *h) {
+           static const int32_t ten = 10; // a timer's interval is at least 1
+           set_control_value__(h, &ten);
+         }},
         {"set_close_hook",
          "a window",
          {window},
@@ -231,7 +238,7 @@ protected:
 
   int32_t window = 0, bar = 0, menu = 0, item = 0, text_box = 0, button = 0, list = 0,
           scroll_bar = 0, label = 0, check_box = 0, slider = 0, progress_bar = 0, row = 0,
-          column = 0, drawing = 0;
+          column = 0, drawing = 0, timer = 0;
 };
 
 bool contains(const std::vector<int32_t> &v, int32_t x) {

@@ -1,6 +1,7 @@
 // The Windows list box hands its scroll bars' settings to Win32 when its
-// area is next painted or the program next waits, not at every append: the
-// bars are read back with GetScrollInfo before and after CHECK_EVENT, and
+// area is next painted, the program next waits, or a change is next shown
+// at once, not at every append: the bars are read back with GetScrollInfo
+// after CHECK_EVENT, after an append a frame after a run of them, and
 // after an append while the area is painted by a loop that is not ours
 // (a modal one's stand-in: UpdateWindow). Prints one line a check; exit 1
 // when one fails.
@@ -52,13 +53,15 @@ int main() {
   expect_bar("shown", s->v_bar, s->v_pos, s->v_max, s->v_page);
 
   append(list, 50);
-  // Still the bar of one line: nothing handed over during the appends.
-  const SCROLLINFO before = shown(s->v_bar);
-  const bool waited = before.nMax == s->v_page - 1;
-  std::printf("%s appended, not yet waited: max %d\n", waited ? "ok" : "FAIL", before.nMax);
-  failures += !waited;
   check_event__();
   expect_bar("after CHECK_EVENT", s->v_bar, s->v_pos, s->v_max, s->v_page);
+
+  // Appends shown at once without a wait: one more, a frame after a run of
+  // them, hands the bar its figures while the program goes on computing.
+  append(list, 50);
+  Sleep(40);
+  append(list, 1);
+  expect_bar("appended, not waited", s->v_bar, s->v_pos, s->v_max, s->v_page);
 
   append(list, 10);
   UpdateWindow(static_cast<HWND>(s->list_area->widget)); // paints the area, no loop of ours

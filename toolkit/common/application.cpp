@@ -4,6 +4,7 @@
 #include "backend.h"
 #include "fonts.h"
 #include "records.h"
+#include "timers.h"
 
 namespace apptk {
 namespace {
@@ -77,6 +78,7 @@ using namespace apptk;
 void app_del_app(App *app) {
   if (!live_app(app))
     return;
+  release_timers(app);
   for (Control *w = app->first_window; w; w = w->next)
     destroy_window(w);
   for (Control *w = app->first_closed; w; w = w->next)

@@ -19,7 +19,7 @@ namespace apptk {
 // The screen's scale: its DPI over 96 (Xft.dpi on X, the monitor's on Windows).
 double backend_screen_scale();
 // app_del_app, app_close_window and app_has_ended are common
-// (application.cpp), and so are the operations of records.cpp,
+// (application.cpp), and so are the operations of records.cpp, timers.cpp,
 // changes.cpp, list_area.cpp, fonts.cpp and drawing_operations.cpp.
 
 // window.cpp: app_new_window (through new_window_record), app_show_window.
@@ -38,6 +38,10 @@ void destroy_window(Control *window);
 // loop.cpp: app_main_loop, app_wait_event and app_check_event, each after
 // the common guard (loop_can_run), releasing closed windows after every
 // event handled (release_closed_windows).
+// Draws every pending redraw now, without handling events; each operation
+// that changes what a control shows calls show_change (show_changes.h),
+// which calls this a few times a frame at most.
+void backend_show_changes();
 
 // menu.cpp: app_new_menu_bar after the common opening (menu_bar_record),
 // app_new_menu and app_new_menu_item (through new_record),
@@ -56,6 +60,12 @@ void destroy_window(Control *window);
 // dialogs.cpp: app_ask_ok, app_ask_ok_cancel, app_ask_yes_no,
 // app_ask_yes_no_cancel, app_ask_string, app_ask_file_open,
 // app_ask_file_save.
+
+// timers.cpp: the wake-ups behind timers (the rest is common, timers.h).
+// Calls timer_due(timer) once, from inside the loops, after delay_ms.
+void backend_arm_timer(Control *timer, int delay_ms);
+// Cancels the pending wake-up.
+void backend_disarm_timer(Control *timer);
 
 // fonts.cpp: app_font_height and app_font_width come from the table; these
 // measure what it does not hold, in pixels.

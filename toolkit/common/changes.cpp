@@ -29,6 +29,7 @@ bool takes_action(int kind) {
   case KIND_CHECK_BOX:
   case KIND_SLIDER:
   case KIND_DRAWING:
+  case KIND_TIMER:
     return true;
   }
   return false;

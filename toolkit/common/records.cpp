@@ -25,17 +25,24 @@ bool live_control(const Control *c, int kind) {
          (kind == 0 || c->kind == kind);
 }
 
-Control *new_control(App *app, Control *parent, int kind, const char *text) {
+Control *new_unlinked_control(App *app, int kind, const char *text) {
   Control *c = static_cast<Control *>(arena_alloc(sizeof(Control)));
   if (!c)
     return nullptr;
   c->magic = CONTROL_MAGIC;
   c->kind = kind;
   c->app = app;
-  c->parent = parent;
   c->value = -1;
   c->font = app->font;
   c->text = strdup(text ? text : "");
+  return c;
+}
+
+Control *new_control(App *app, Control *parent, int kind, const char *text) {
+  Control *c = new_unlinked_control(app, kind, text);
+  if (!c)
+    return nullptr;
+  c->parent = parent;
   Control **first = parent ? &parent->first_child : &app->first_window;
   Control **last = parent ? &parent->last_child : &app->last_window;
   if (*last)

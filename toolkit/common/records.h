@@ -20,6 +20,7 @@ struct App {
   Control *first_closed; // closed windows whose records wait for release
   double scale;          // of sizes in containers; 0 until first asked
   AppFont *scaled_font;  // the font of controls in containers, or null until one is made
+  Control *first_timer;  // timers in creation order, linked through next
 };
 
 // Printable single-byte characters measured once per font (space to '~').
@@ -58,6 +59,9 @@ bool live_control(const Control *c, int kind = 0);
 // A new record of the given kind, linked as the last child of parent
 // (or as the app's last window when parent is null). Copies text.
 Control *new_control(App *app, Control *parent, int kind, const char *text);
+
+// A new record of the given kind in no list (a timer's), or null.
+Control *new_unlinked_control(App *app, int kind, const char *text);
 
 // The record of a new child of parent, which must be a live record of
 // parent_kind (else null): its area, its text (copied) and its action.

@@ -3,7 +3,9 @@
 // which is rebuilt from the records.
 #include "changes.h"
 #include "internal.h"
+#include "show_changes.h"
 #include "long_text.h"
+#include "timers.h"
 
 #include <FL/Fl_Input.H>
 #include <FL/Fl_Window.H>
@@ -29,7 +31,7 @@ void app_set_control_text(Control *c, const char *text) {
     return;
   if (Control *bar = bar_of(c)) {
     rebuild_menu(bar);
-    return;
+    return show_change();
   }
   Fl_Widget *w = static_cast<Fl_Widget *>(c->widget);
   switch (c->kind) {
@@ -45,21 +47,25 @@ void app_set_control_text(Control *c, const char *text) {
     w->copy_label(control_label(c, w).c_str());
     w->redraw();
   }
+  show_change();
 }
 
 void app_enable_control(Control *c, int enabled) {
+  if (is_timer(c))
+    return enable_timer(c, enabled);
   if (!live_control(c) || !can_be_disabled(c->kind))
     return;
   c->disabled = !enabled;
   if (Control *bar = bar_of(c)) {
     rebuild_menu(bar);
-    return;
+    return show_change();
   }
   Fl_Widget *w = static_cast<Fl_Widget *>(c->widget);
   if (enabled)
     w->activate();
   else
     w->deactivate();
+  show_change();
 }
 
 void app_set_control_action(Control *c, MenuAction action) {

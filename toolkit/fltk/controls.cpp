@@ -1,5 +1,6 @@
 // Operations on any control: text, area, scroll bar settings, redraw.
 #include "internal.h"
+#include "show_changes.h"
 
 #include <FL/Fl_Input.H>
 #include <FL/Fl_Scrollbar.H>
@@ -58,9 +59,12 @@ void app_change_scroll_bar(Control *bar, int pos, int max, int page) {
   if (!scroll_bar_update(bar, scroll_bar->value(), pos, max, window))
     return;
   scroll_bar->value(pos, window, 0, max + window);
+  show_change();
 }
 
 void app_redraw_control(Control *c) {
-  if (live_control(c) && c->widget)
+  if (live_control(c) && c->widget) {
     static_cast<Fl_Widget *>(c->widget)->redraw();
+    show_change();
+  }
 }

@@ -5,6 +5,7 @@
 #include "drawing_records.h"
 #include "drawing_render.h"
 #include "internal.h"
+#include "show_changes.h"
 
 #include <FL/Fl.H>
 #include <FL/Fl_Widget.H>
@@ -98,6 +99,7 @@ const char BACKEND_SVG_FONTS[] = "DejaVu Sans, Helvetica, Arial, sans-serif";
 void backend_redraw_drawing(Control *drawing) {
   area_of(drawing)->picture().stale();
   area_of(drawing)->redraw();
+  show_change();
 }
 
 bool backend_render_rgb(Control *drawing, const DrawingState &s, std::vector<unsigned char> &rgb) {

@@ -38,6 +38,10 @@ void install_event_filter() {
   Fl::event_dispatch(filter);
 }
 
+void backend_show_changes() {
+  Fl::flush(); // draws every damaged window and flushes the X connection
+}
+
 } // namespace apptk
 
 using namespace apptk;

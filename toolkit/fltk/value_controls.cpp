@@ -4,6 +4,8 @@
 #include "changes.h"
 #include "internal.h"
 #include "long_text.h"
+#include "show_changes.h"
+#include "timers.h"
 
 #include <FL/Fl_Check_Button.H>
 #include <FL/Fl_Progress.H>
@@ -69,6 +71,8 @@ Control *app_new_progress_bar(Control *window, Rect r) {
 }
 
 int app_get_control_value(Control *c) {
+  if (is_timer(c))
+    return c->value;
   if (!live_control(c) || !has_value(c->kind))
     return 0;
   Fl_Widget *w = static_cast<Fl_Widget *>(c->widget);
@@ -83,6 +87,8 @@ int app_get_control_value(Control *c) {
 }
 
 void app_set_control_value(Control *c, int value) {
+  if (is_timer(c))
+    return set_timer_interval(c, value);
   if (!live_control(c) || !has_value(c->kind))
     return;
   // A loop that sets its progress at every step mostly repeats the value:
@@ -104,4 +110,5 @@ void app_set_control_value(Control *c, int value) {
     show_percent(static_cast<Fl_Progress *>(w), clamp_percent(value));
   }
   w->redraw();
+  show_change();
 }

@@ -2,7 +2,9 @@
 // its action. Menus and menu items are entries of their bar's native menu.
 #include "changes.h"
 #include "internal.h"
+#include "show_changes.h"
 #include "long_text.h"
+#include "timers.h"
 
 #include <cstring>
 
@@ -19,14 +21,16 @@ bool in_menu(const Control *c) {
 void app_set_control_text(Control *c, const char *text) {
   if (!text_changes(c, text))
     return;
-  if (in_menu(c)) {
+  if (in_menu(c))
     show_menu_entry(c);
-    return;
-  }
-  SetWindowTextA(hwnd_of(c), shown_text(c).c_str());
+  else
+    SetWindowTextA(hwnd_of(c), shown_text(c).c_str());
+  show_change();
 }
 
 void app_enable_control(Control *c, int enabled) {
+  if (is_timer(c))
+    return enable_timer(c, enabled);
   if (!live_control(c) || !can_be_disabled(c->kind))
     return;
   c->disabled = !enabled;
@@ -36,6 +40,7 @@ void app_enable_control(Control *c, int enabled) {
     EnableWindow(hwnd_of(c), enabled ? TRUE : FALSE); // a list box's children with it
   if (c->kind == KIND_LIST_BOX)
     InvalidateRect(hwnd_of(static_cast<ListBoxState *>(c->data)->list_area), nullptr, FALSE);
+  show_change();
 }
 
 // A text box's action runs on Return in it (the loop gives it the key).

@@ -1,5 +1,6 @@
 // Operations on any control: text, area, scroll bar settings, redraw.
 #include "internal.h"
+#include "show_changes.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -75,6 +76,7 @@ void app_change_scroll_bar(Control *bar, int pos, int max, int page) {
     return;
   bar->value = pos; // the bar's own position
   set_scroll_bar_later(bar);
+  show_change();
 }
 
 void app_redraw_control(Control *c) {
@@ -82,6 +84,8 @@ void app_redraw_control(Control *c) {
       c->kind == KIND_MENU_ITEM)
     return;
   if (c->kind == KIND_LIST_AREA)
-    return redraw_list_area_later(c);
-  InvalidateRect(hwnd_of(c), nullptr, TRUE);
+    redraw_list_area_later(c);
+  else
+    InvalidateRect(hwnd_of(c), nullptr, TRUE);
+  show_change();
 }

@@ -5,6 +5,7 @@
 #include "drawing_records.h"
 #include "drawing_render.h"
 #include "internal.h"
+#include "show_changes.h"
 
 namespace apptk {
 
@@ -49,6 +50,7 @@ const PdfWriter BACKEND_PDF_WRITER = nullptr;
 
 void backend_redraw_drawing(Control *drawing) {
   InvalidateRect(hwnd_of(drawing), nullptr, FALSE);
+  show_change();
 }
 
 bool backend_render_rgb(Control *drawing, const DrawingState &s, std::vector<unsigned char> &rgb) {

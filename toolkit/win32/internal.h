@@ -27,8 +27,9 @@ LRESULT CALLBACK list_area_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp); // l
 LRESULT CALLBACK progress_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);  // value_controls.cpp
 LRESULT CALLBACK drawing_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);   // drawing.cpp
 // list_box.cpp: a list box's scroll-bar settings and its area's redraw are
-// handed to Win32 when the area is next painted or the program next waits
-// (show_list_box_changes), so a run of appends draws nothing line by line.
+// handed to Win32 when the area is next painted, the program next waits or
+// a change is shown at once (show_list_box_changes), so a run of appends
+// draws a few times a frame at most, not line by line.
 void set_scroll_bar_later(Control *bar); // its record holds the new settings
 void redraw_list_area_later(Control *area);
 void show_list_box_changes(); // the loops call it before they look for messages

@@ -55,7 +55,18 @@ bool handle_one() {
   return true;
 }
 
+BOOL CALLBACK paint_now(HWND hwnd, LPARAM) {
+  RedrawWindow(hwnd, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+  return TRUE;
+}
+
 } // namespace
+
+void backend_show_changes() {
+  show_list_box_changes();
+  EnumThreadWindows(GetCurrentThreadId(), paint_now, 0); // the pending WM_PAINTs, now
+}
+
 } // namespace apptk
 
 using namespace apptk;

@@ -6,7 +6,9 @@
 // slider's move is over.
 #include "changes.h"
 #include "internal.h"
+#include "show_changes.h"
 #include "long_text.h"
+#include "timers.h"
 
 #include <algorithm>
 #include <commctrl.h>
@@ -116,6 +118,8 @@ Control *app_new_progress_bar(Control *window, Rect r) {
 }
 
 int app_get_control_value(Control *c) {
+  if (is_timer(c))
+    return c->value;
   if (!live_control(c) || !has_value(c->kind))
     return 0;
   switch (c->kind) {
@@ -129,6 +133,8 @@ int app_get_control_value(Control *c) {
 }
 
 void app_set_control_value(Control *c, int value) {
+  if (is_timer(c))
+    return set_timer_interval(c, value);
   if (!live_control(c) || !has_value(c->kind))
     return;
   // A loop that sets its progress at every step mostly repeats the value:
@@ -150,4 +156,5 @@ void app_set_control_value(Control *c, int value) {
     c->value = clamp_percent(value);
     InvalidateRect(hwnd, nullptr, FALSE);
   }
+  show_change();
 }

@@ -134,7 +134,8 @@ constexpr char WINDOW[] = "window", MENU_BAR[] = "bar", MENU[] = "menu", MENU_IT
                TEXT_BOX[] = "textbox", BUTTON[] = "button", LIST_BOX[] = "list",
                SCROLL_BAR[] = "vbar", LIST_AREA[] = "area", LABEL[] = "label",
                CHECK_BOX[] = "checkbox", SLIDER[] = "slider", PROGRESS_BAR[] = "progress",
-               SEPARATOR[] = "separator", DRAWING[] = "drawing", ROW[] = "row", COLUMN[] = "column";
+               SEPARATOR[] = "separator", DRAWING[] = "drawing", ROW[] = "row", COLUMN[] = "column",
+               TIMER[] = "timer";
 } // namespace kind_names
 
 // The APP_KIND_ value of the records named kind1, kind2 ... and of a list
@@ -637,6 +638,15 @@ int app_get_control_value(Control *c) {
 void app_set_control_value(Control *c, int value) {
   record("app_set_control_value(" + name_of(c) + ", " + std::to_string(value) + ")");
   c->value = value;
+}
+
+Control *app_new_timer(App *app, int ms, MenuAction action) {
+  record("app_new_timer(" + name_of(app) + ", " + std::to_string(ms) + ", " + action_name(action) +
+         ")");
+  Control *timer = new_control("timer", nullptr, Rect{0, 0, 0, 0}, nullptr);
+  timer->action = action;
+  timer->value = ms;
+  return timer;
 }
 
 int app_check_event(App *app) {

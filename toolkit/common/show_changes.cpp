@@ -1,0 +1,35 @@
+#include "show_changes.h"
+
+#include "backend.h"
+
+#include <chrono>
+#include <cstdint>
+
+namespace apptk {
+namespace {
+
+int64_t now_us() {
+  using namespace std::chrono;
+  return duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+} // namespace
+
+void show_change() {
+  static int64_t frame_start = INT64_MIN / 2;
+  static int shown = 0;     // times drawn in this frame
+  static int64_t spent = 0; // microseconds drawing in this frame
+  const int64_t now = now_us();
+  if (now - frame_start > SHOW_FRAME_MS * 1000) {
+    frame_start = now;
+    shown = 0;
+    spent = 0;
+  }
+  if (shown >= SHOWN_PER_FRAME || (shown >= SHOWN_ALWAYS && spent >= SHOW_BUDGET_US))
+    return;
+  ++shown;
+  backend_show_changes();
+  spent += now_us() - now;
+}
+
+} // namespace apptk
