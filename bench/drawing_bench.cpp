@@ -136,11 +136,17 @@ void bench(const Data &d, int tries, int32_t drawing, Fl_Window *ours, Fl_Widget
     Fl::wait(0.05);
   for (int i = 0; i < 10; ++i)
     Fl::wait(0.01);
-  // Each time the list changed (untimed), so the picture is painted again.
+  // Each time the list changed, so the picture is painted again: a change
+  // shows at once, so the change is timed with its painting (the add's own
+  // cost, measured above, is in it).
   const double changed = best_of(tries, [&] {
-    clear_drawing__(&drawing);
-    draw_polyline__(&drawing, &n, d.x.data(), d.y.data());
-    return redraw(our_area);
+    return seconds([&] {
+      clear_drawing__(&drawing);
+      draw_polyline__(&drawing, &n, d.x.data(), d.y.data());
+      our_area->redraw();
+      Fl::flush();
+      XSync(fl_display, False);
+    });
   });
   const double covered = best_of(5, [&] { return redraw(our_area); });
   CairoOwn cairo;

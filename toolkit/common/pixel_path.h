@@ -79,6 +79,51 @@ inline bool clip_segment(double x0, double y0, double dx, double dy, double lo_x
 
 } // namespace detail
 
+namespace detail {
+// The points of a polyline command in pixels of a width x height area,
+// reached by add(x, y) run by run: a run ends (end()) where the line leaves
+// the area's reach or meets a non-finite point; a segment that crosses the
+// reach's edge is cut there.
+template <typename Add, typename End>
+void walk_clipped(const DrawCommand &c, int width, int height, Add &add, End &end) {
+  const double lo_x = -PIXEL_REACH, lo_y = -PIXEL_REACH;
+  const double hi_x = width + PIXEL_REACH, hi_y = height + PIXEL_REACH;
+  const Mapping &m = c.map;
+  const float *xy = c.xy();
+  bool have_prev = false, prev_in = false;
+  double prev_x = 0, prev_y = 0;
+  for (std::uint32_t i = 0; i < c.count; ++i) {
+    const double px = m.px(xy[2 * i]), py = m.py(xy[2 * i + 1]);
+    // Inside the reach means finite too (NaN compares false): one test for most points.
+    const bool in = px >= lo_x && px <= hi_x && py >= lo_y && py <= hi_y;
+    if (in && (prev_in || !have_prev)) {
+      add(px, py);
+    } else if (!std::isfinite(px) || !std::isfinite(py)) {
+      end();
+      have_prev = false;
+      prev_in = false;
+      continue;
+    } else if (have_prev) {
+      double t0, t1;
+      const double dx = px - prev_x, dy = py - prev_y;
+      if (clip_segment(prev_x, prev_y, dx, dy, lo_x, lo_y, hi_x, hi_y, t0, t1)) {
+        if (!prev_in) {
+          end();
+          add(prev_x + t0 * dx, prev_y + t0 * dy);
+        }
+        add(prev_x + t1 * dx, prev_y + t1 * dy);
+      }
+      if (!in)
+        end();
+    }
+    have_prev = true;
+    prev_in = in;
+    prev_x = px;
+    prev_y = py;
+  }
+}
+} // namespace detail
+
 // Calls piece(points, n, dot) for each piece, with ox, oy added to every
 // point (the area's place in the backend's surface). dot is true when the
 // piece came from two or more points that all fell on one pixel: a raster
@@ -86,10 +131,6 @@ inline bool clip_segment(double x0, double y0, double dx, double dy, double lo_x
 template <typename Piece>
 void pixel_pieces(const DrawCommand &c, int width, int height, int ox, int oy,
                   std::vector<PixelPoint> &buffer, Piece piece) {
-  const double lo_x = -PIXEL_REACH, lo_y = -PIXEL_REACH;
-  const double hi_x = width + PIXEL_REACH, hi_y = height + PIXEL_REACH;
-  const Mapping &m = c.map;
-  const float *xy = c.xy();
   // A piece is handed over at the latest when the buffer is full, and goes
   // on from its last point, so the buffer stays small whatever the count.
   buffer.resize(PIECE_CHUNK);
@@ -118,37 +159,7 @@ void pixel_pieces(const DrawCommand &c, int width, int height, int ox, int oy,
     last_x = x;
     last_y = y;
   };
-  bool have_prev = false, prev_in = false;
-  double prev_x = 0, prev_y = 0;
-  for (std::uint32_t i = 0; i < c.count; ++i) {
-    const double px = m.px(xy[2 * i]), py = m.py(xy[2 * i + 1]);
-    // Inside the reach means finite too (NaN compares false): one test for most points.
-    const bool in = px >= lo_x && px <= hi_x && py >= lo_y && py <= hi_y;
-    if (in && (prev_in || !have_prev)) {
-      add(px, py);
-    } else if (!std::isfinite(px) || !std::isfinite(py)) {
-      flush();
-      have_prev = false;
-      prev_in = false;
-      continue;
-    } else if (have_prev) {
-      double t0, t1;
-      const double dx = px - prev_x, dy = py - prev_y;
-      if (detail::clip_segment(prev_x, prev_y, dx, dy, lo_x, lo_y, hi_x, hi_y, t0, t1)) {
-        if (!prev_in) {
-          flush();
-          add(prev_x + t0 * dx, prev_y + t0 * dy);
-        }
-        add(prev_x + t1 * dx, prev_y + t1 * dy);
-      }
-      if (!in)
-        flush();
-    }
-    have_prev = true;
-    prev_in = in;
-    prev_x = px;
-    prev_y = py;
-  }
+  detail::walk_clipped(c, width, height, add, flush);
   flush();
 }
 
@@ -157,10 +168,6 @@ void pixel_pieces(const DrawCommand &c, int width, int height, int ox, int oy,
 // a piece of one point is not begun.
 template <typename Begin, typename To>
 void subpixel_pieces(const DrawCommand &c, int width, int height, Begin begin, To to) {
-  const double lo_x = -PIXEL_REACH, lo_y = -PIXEL_REACH;
-  const double hi_x = width + PIXEL_REACH, hi_y = height + PIXEL_REACH;
-  const Mapping &m = c.map;
-  const float *xy = c.xy();
   bool started = false; // a piece is under way
   bool pending = false; // its first point, not begun until a second comes
   double first_x = 0, first_y = 0;
@@ -178,36 +185,7 @@ void subpixel_pieces(const DrawCommand &c, int width, int height, Begin begin, T
     }
   };
   auto end = [&] { started = pending = false; };
-  bool have_prev = false, prev_in = false;
-  double prev_x = 0, prev_y = 0;
-  for (std::uint32_t i = 0; i < c.count; ++i) {
-    const double px = m.px(xy[2 * i]), py = m.py(xy[2 * i + 1]);
-    const bool in = px >= lo_x && px <= hi_x && py >= lo_y && py <= hi_y;
-    if (in && (prev_in || !have_prev)) {
-      add(px, py);
-    } else if (!std::isfinite(px) || !std::isfinite(py)) {
-      end();
-      have_prev = false;
-      prev_in = false;
-      continue;
-    } else if (have_prev) {
-      double t0, t1;
-      const double dx = px - prev_x, dy = py - prev_y;
-      if (detail::clip_segment(prev_x, prev_y, dx, dy, lo_x, lo_y, hi_x, hi_y, t0, t1)) {
-        if (!prev_in) {
-          end();
-          add(prev_x + t0 * dx, prev_y + t0 * dy);
-        }
-        add(prev_x + t1 * dx, prev_y + t1 * dy);
-      }
-      if (!in)
-        end();
-    }
-    have_prev = true;
-    prev_in = in;
-    prev_x = px;
-    prev_y = py;
-  }
+  detail::walk_clipped(c, width, height, add, end);
 }
 
 // Calls marker(x, y) with the unrounded pixel centre of each marker of a

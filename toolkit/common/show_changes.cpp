@@ -19,7 +19,10 @@ void show_change() {
   static int64_t frame_start = INT64_MIN / 2;
   static int shown = 0;     // times drawn in this frame
   static int64_t spent = 0; // microseconds drawing in this frame
+  static int64_t quiet_until = INT64_MIN / 2;
   const int64_t now = now_us();
+  if (now < quiet_until) // the last drawing was a long one
+    return;
   if (now - frame_start > SHOW_FRAME_MS * 1000) {
     frame_start = now;
     shown = 0;
@@ -29,7 +32,13 @@ void show_change() {
     return;
   ++shown;
   backend_show_changes();
-  spent += now_us() - now;
+  const int64_t end = now_us();
+  spent += end - now;
+  // A drawing longer than a frame's budget (a picture of a million points)
+  // is followed by SHOW_QUIET_FACTOR times its length without one, so a
+  // loop of such changes still spends about a tenth of its time drawing.
+  if (end - now > SHOW_BUDGET_US)
+    quiet_until = end + SHOW_QUIET_FACTOR * (end - now);
 }
 
 } // namespace apptk
