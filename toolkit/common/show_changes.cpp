@@ -34,10 +34,10 @@ void show_change() {
   backend_show_changes();
   const int64_t end = now_us();
   spent += end - now;
-  // A drawing longer than a frame's budget (a picture of a million points)
-  // is followed by SHOW_QUIET_FACTOR times its length without one, so a
-  // loop of such changes still spends about a tenth of its time drawing.
-  if (end - now > SHOW_BUDGET_US)
+  // A drawing longer than a frame (a picture of a million points) is
+  // followed by SHOW_QUIET_FACTOR times its length without one, so a loop
+  // of such changes still spends about a tenth of its time drawing.
+  if (end - now > SHOW_FRAME_MS * 1000)
     quiet_until = end + SHOW_QUIET_FACTOR * (end - now);
 }
 

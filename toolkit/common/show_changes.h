@@ -4,8 +4,8 @@
 // first SHOWN_ALWAYS times, then up to SHOWN_PER_FRAME times while the
 // frame's drawing has taken less than SHOW_BUDGET_US; the changes after
 // those in a frame wait for the next frame's first change (or the loop).
-// After a drawing longer than SHOW_BUDGET_US none follows for
-// SHOW_QUIET_FACTOR times its length.
+// After a drawing longer than a frame none follows for SHOW_QUIET_FACTOR
+// times its length.
 // A few changes and then a long computation show in full, on a busy
 // machine too; a loop of changes spends about a tenth of its time drawing.
 #ifndef APPTK_SHOW_CHANGES_H
