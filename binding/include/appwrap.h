@@ -35,7 +35,8 @@ typedef int32_t appwrap_logical;
  *   with its L result_len makes a CHARACTER*(*) function instead;
  * - const int32_t *a: an INTEGER read; const int32_t rect[4]: four of them;
  *   const float *a: a REAL read; const float x[]: an array of REALs of at
- *   least n elements; float *a: a REAL the entry point sets;
+ *   least n elements; float *a: a REAL the entry point sets; double in
+ *   their place: DOUBLE PRECISION (the _d entry points);
  * - const char *a: a text read; char *a: a text the entry point writes;
  * - const void *hook: a hook; const void *a otherwise: any variable;
  * - L a_len: the hidden length of text a, lengths last, in text order.

@@ -181,7 +181,7 @@ def read_module(path):
     return procedures, generics, public
 
 
-C_TYPES = {"integer": "integer(c_int32_t)", "real": "real(c_float)",
+C_TYPES = {"integer": "integer(c_int32_t)", "real": "real(c_float)", "double": "real(c_double)",
            "character": "character(kind=c_char)", "hook": "type(c_ptr)", "any": "type(c_ptr)",
            "length": "integer(c_size_t)"}
 
@@ -235,6 +235,8 @@ def check_specific(p, e, hook_form):
             want_types = ["character(*)"]
         elif a.type == "real":
             want_types = ["real"] + [t for t in [type_] if t.startswith("real(")]
+        elif a.type == "double":
+            want_types = ["real(8)", "double precision", "real(c_double)", "real(dp)"]
         else:
             want_types = ["integer", "integer(c_int32_t)"]
         if type_ not in want_types:

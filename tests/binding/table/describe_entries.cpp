@@ -2,7 +2,7 @@
 // point, for the table test:
 //   name <TAB> result <TAB> argument <TAB> argument ...
 // result: none, integer, logical or character; an argument is
-// name:type:extent:intent, type integer, real, character, hook, any or
+// name:type:extent:intent, type integer, real, double, character, hook, any or
 // length, extent 1, 4 or n (an array of at least n), intent in or inout.
 // The types come from the declarations themselves; names, extents and the
 // LOGICAL result from their spelling in the list.
@@ -23,6 +23,8 @@ template <typename T> const char *type_of() {
     return "integer";
   else if constexpr (std::is_same_v<T, const float *> || std::is_same_v<T, float *>)
     return "real";
+  else if constexpr (std::is_same_v<T, const double *> || std::is_same_v<T, double *>)
+    return "double";
   else if constexpr (std::is_same_v<T, const char *> || std::is_same_v<T, char *>)
     return "character";
   else if constexpr (std::is_same_v<T, const void *>)
