@@ -70,23 +70,9 @@ int append(DrawingState &s, DrawCommand &c) {
   return DRAWN;
 }
 
-Mapping mapping_of(const Scale &scale, int width, int height) {
-  if (!scale.world)
-    return Mapping{};
-  const Frame f = plot_frame(width, height);
-  Mapping m;
-  m.x0 = scale.xmin;
-  m.sx = (f.right - f.left) / (static_cast<double>(scale.xmax) - scale.xmin);
-  m.ox = f.left;
-  m.y0 = scale.ymin;
-  m.sy = -(f.bottom - f.top) / (static_cast<double>(scale.ymax) - scale.ymin);
-  m.oy = f.bottom;
-  return m;
-}
-
 void remap(DrawingState &s) {
   s.in_world = s.scale.world;
-  s.map = mapping_of(s.scale, s.width, s.height);
+  s.map = view_mapping(s, s.scale);
 }
 
 // The axes of run r made again at the area's size, in place of the old
@@ -98,8 +84,9 @@ void remake_axes(DrawingState &s, AxesRun &r) {
   const DrawCommand &old = s.commands[r.first];
   fresh.red = old.red, fresh.green = old.green, fresh.blue = old.blue;
   fresh.line_width = old.width;
-  fresh.scale = r.scale;
+  fresh.scale = view_scale(s, r.scale); // the ticks of the range shown
   remap(fresh);
+  fresh.map = view_mapping(s, r.scale);
   if (add_axes(fresh, r.xlabel.c_str(), r.ylabel.c_str()) != DRAWN)
     return;
   try {
@@ -124,6 +111,20 @@ void remake_axes(DrawingState &s, AxesRun &r) {
 
 } // namespace
 
+Mapping mapping_of(const Scale &scale, int width, int height) {
+  if (!scale.world)
+    return Mapping{};
+  const Frame f = plot_frame(width, height);
+  Mapping m;
+  m.x0 = scale.xmin;
+  m.sx = (f.right - f.left) / (static_cast<double>(scale.xmax) - scale.xmin);
+  m.ox = f.left;
+  m.y0 = scale.ymin;
+  m.sy = -(f.bottom - f.top) / (static_cast<double>(scale.ymax) - scale.ymin);
+  m.oy = f.bottom;
+  return m;
+}
+
 DrawingState::~DrawingState() {
   clear(*this);
 }
@@ -143,7 +144,11 @@ int set_scale(DrawingState &s, float xmin, float xmax, float ymin, float ymax) {
       return BAD_SCALE;
   if (xmin == xmax || ymin == ymax)
     return BAD_SCALE;
-  s.scale = Scale{true, xmin, xmax, ymin, ymax};
+  const Scale scale{true, xmin, xmax, ymin, ymax};
+  const Scale &was = s.scale;
+  if (!was.world || was.xmin != xmin || was.xmax != xmax || was.ymin != ymin || was.ymax != ymax)
+    s.view.moved = false; // the program's new scale is shown as it is
+  s.scale = scale;
   remap(s);
   return DRAWN;
 }
@@ -155,11 +160,15 @@ void set_area_size(DrawingState &s, int width, int height) {
     return;
   s.width = width;
   s.height = height;
+  map_again(s);
+}
+
+void map_again(DrawingState &s) {
   remap(s);
   for (DrawCommand &c : s.commands)
     if (c.scale.world) { // drawn in the program's scale: onto the new frame, clipped to it
-      c.map = mapping_of(c.scale, width, height);
-      c.frame = plot_frame(width, height);
+      c.map = view_mapping(s, c.scale);
+      c.frame = plot_frame(s.width, s.height);
     }
   for (AxesRun &r : s.axes)
     remake_axes(s, r);

@@ -4,6 +4,7 @@
 #define APPTK_DISPLAY_LIST_H
 
 #include "app.h"
+#include "view.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -113,6 +114,8 @@ struct DrawingState {
   bool in_world = false; // commands now are clipped to the frame (a scale is set)
   bool clicked = false;
   int click_x = 0, click_y = 0; // pixels of the area
+  // Zoom and pan (view.h): what part of the program's scale the frame shows.
+  View view;
   DrawingState() = default;
   DrawingState(const DrawingState &) = delete;
   DrawingState &operator=(const DrawingState &) = delete;
@@ -129,7 +132,14 @@ enum DrawResult {
 
 Frame plot_frame(int width, int height);
 
-// Refuses (BAD_SCALE) a scale whose ends are equal or not finite.
+// The mapping of a scale onto the frame of an area of width by height.
+Mapping mapping_of(const Scale &scale, int width, int height);
+// Maps the current scale, the world's commands and the axes anew for the
+// area's size and view (after either changed).
+void map_again(DrawingState &s);
+
+// Refuses (BAD_SCALE) a scale whose ends are equal or not finite. A scale
+// other than the one in force returns the view to it.
 int set_scale(DrawingState &s, float xmin, float xmax, float ymin, float ymax);
 // The area changed size: a world scale maps onto the new frame, and so
 // does every command drawn in a world scale; axes are made again for it.
