@@ -354,6 +354,16 @@ int app_get_drawing_point(Control *d, float *x, float *y);
  * temporary file beside path and renamed, so a failure changes nothing at
  * path; then why gets one line (cut to why_size bytes with its NUL). */
 int app_save_drawing(Control *d, const char *path, char *why, int why_size);
+/* Zoom and pan. With on 1 the wheel zooms around the pointer, a drag with
+ * the left button pans (and runs no action), a double click or Home
+ * returns to the program's scale, and the pointer's world point shows in
+ * a corner while it is inside (not in what app_save_drawing writes); on 0
+ * stops them and returns to the program's scale (another value:
+ * APP_DRAW_BAD_VALUE). A new scale from the program is shown whole. */
+int app_set_drawing_zoom(Control *d, int on);
+/* The range of world coordinates the plot frame shows (APP_DRAW_NO_SCALE
+ * before a scale is set: the arguments are left as they were). */
+int app_get_drawing_view(Control *d, float *xmin, float *xmax, float *ymin, float *ymax);
 
 /* Fonts, in pixels. */
 int app_font_height(AppFont *f);

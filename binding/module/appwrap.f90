@@ -56,6 +56,8 @@ module appwrap
   public :: new_drawing, set_drawing_scale, set_drawing_color, set_line_width, draw_line
   public :: draw_polyline, draw_markers, draw_box, draw_text, draw_axes, clear_drawing
   public :: get_drawing_point, save_drawing, set_line_style, set_marker, set_text_size
+  ! zoom and pan of drawing areas
+  public :: set_drawing_zoom, get_drawing_view
   public :: new_row, new_column, set_stretch
   public :: new_timer
 
@@ -388,6 +390,16 @@ module appwrap
       character(kind=c_char), intent(in) :: file(*)
       integer(c_size_t), value :: file_len
     end function c_save_drawing
+    subroutine c_set_drawing_zoom(drawing, flag) bind(c, name='set_drawing_zoom_')
+      import :: c_int32_t
+      integer(c_int32_t), intent(in) :: drawing, flag
+    end subroutine c_set_drawing_zoom
+    subroutine c_get_drawing_view(drawing, xmin, xmax, ymin, ymax) &
+        bind(c, name='get_drawing_view_')
+      import :: c_int32_t, c_float
+      integer(c_int32_t), intent(in) :: drawing
+      real(c_float), intent(inout) :: xmin, xmax, ymin, ymax
+    end subroutine c_get_drawing_view
     integer(c_int32_t) function c_new_row(parent) bind(c, name='new_row_')
       import :: c_int32_t
       integer(c_int32_t), intent(in) :: parent
@@ -819,6 +831,20 @@ contains
     character(*), intent(in) :: file
     save_drawing = c_save_drawing(drawing, file, len(file, c_size_t))
   end function save_drawing
+
+  ! 1: the wheel zooms around the pointer, a left drag pans, a double click
+  ! or Home returns to the program's scale; 0: off, the program's scale.
+  subroutine set_drawing_zoom(drawing, flag)
+    integer, intent(in) :: drawing, flag
+    call c_set_drawing_zoom(drawing, flag)
+  end subroutine set_drawing_zoom
+
+  ! The range of world coordinates the plot frame shows now.
+  subroutine get_drawing_view(drawing, xmin, xmax, ymin, ymax)
+    integer, intent(in) :: drawing
+    real, intent(inout) :: xmin, xmax, ymin, ymax
+    call c_get_drawing_view(drawing, xmin, xmax, ymin, ymax)
+  end subroutine get_drawing_view
 
   ! Rows and columns: containers in a window, row or column; controls made
   ! in one take their rect as their least size (0: natural) and are placed.

@@ -152,4 +152,39 @@ TEST_F(Drawing, SaveGivesZeroOrOneLineWithTheReason) {
   expect_texts_released();
 }
 
+// Zoom: the flag reaches the toolkit as given, another than 0 or 1 is one
+// line; the view comes back through the four REALs, and without a scale
+// it is one line and exit status 1 with the REALs untouched.
+TEST_F(Drawing, ZoomFlagAndViewCrossAsGiven) {
+  const int32_t d = drawing();
+  const int32_t on = 1, off = 0;
+  set_drawing_zoom__(&d, &on);
+  set_drawing_zoom__(&d, &off);
+  recording::set_drawing_view(-2.5f, 7, 1e-3f, 4e-3f);
+  float v[4] = {9, 9, 9, 9};
+  get_drawing_view__(&d, &v[0], &v[1], &v[2], &v[3]);
+  EXPECT_EQ(calls(), (std::vector<std::string>{"app_set_drawing_zoom(drawing1, 1)",
+                                               "app_set_drawing_zoom(drawing1, 0)",
+                                               "app_get_drawing_view(drawing1)"}));
+  EXPECT_EQ(v[0], -2.5f);
+  EXPECT_EQ(v[1], 7.0f);
+  EXPECT_EQ(v[2], 1e-3f);
+  EXPECT_EQ(v[3], 4e-3f);
+  const int32_t two = 2;
+  EXPECT_EXIT(
+      {
+        recording::set_drawing_result(APP_DRAW_BAD_VALUE);
+        set_drawing_zoom__(&d, &two);
+      },
+      testing::ExitedWithCode(1),
+      "^appwrap: set_drawing_zoom: IFLAG = 2: 1 turns zoom and pan on, 0 off\n$");
+  EXPECT_EXIT(
+      {
+        recording::set_drawing_result(APP_DRAW_NO_SCALE);
+        get_drawing_view_(&d, &v[0], &v[1], &v[2], &v[3]);
+      },
+      testing::ExitedWithCode(1),
+      "^appwrap: get_drawing_view: no scale set: call SET_DRAWING_SCALE first\n$");
+}
+
 } // namespace

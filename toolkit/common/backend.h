@@ -78,6 +78,9 @@ int backend_text_width(const AppFont *f, const char *text, int len);
 extern const char BACKEND_SVG_FONTS[];
 // Draws the area again from its display list, soon.
 void backend_redraw_drawing(Control *drawing);
+// Shows the area's readout (drawing_readout, view_input.h) as it is now,
+// in a corner over the picture, without painting the picture again.
+void backend_show_readout(Control *drawing);
 // The area's picture, width * height * 3 bytes of RGB rows, top row first,
 // as the screen shows it; false when it could not be made.
 bool backend_render_rgb(Control *drawing, const DrawingState &s, std::vector<unsigned char> &rgb);

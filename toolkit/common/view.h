@@ -18,6 +18,11 @@ struct View {
   bool enabled = false; // the mouse zooms and pans (SET_DRAWING_ZOOM 1)
   bool moved = false;   // the range differs from the program's scale
   double xmin = 0, xmax = 0, ymin = 0, ymax = 0;
+  // The pointer, for the readout and a drag (pixels of the area).
+  bool pointer_in = false;
+  int pointer_x = 0, pointer_y = 0;
+  bool pressed = false, panning = false; // the left button is down; it has dragged
+  int press_x = 0, press_y = 0;
 };
 
 // How far a view may go from the program's scale: a span at least
@@ -26,6 +31,8 @@ constexpr double VIEW_MIN_SPAN = 1e-6;
 constexpr double VIEW_MAX_SPAN = 1e6;
 // One wheel step zooms in (or out) by this factor.
 constexpr double VIEW_WHEEL_STEP = 1.25;
+// A press becomes a drag once the pointer is this many pixels away.
+constexpr int VIEW_DRAG_START = 3;
 
 // Turns the mouse's zoom and pan on or off; off returns to the program's
 // scale.

@@ -6,6 +6,7 @@
 #include "drawing_render.h"
 #include "internal.h"
 #include "show_changes.h"
+#include "view_input.h"
 
 #include <FL/Fl.H>
 #include <FL/Fl_Widget.H>
@@ -35,6 +36,8 @@ public:
     }
     fl_push_clip(x(), y(), w(), h());
     fl_draw_image(copy_row, &copy_, x(), y(), s->width, s->height, 3);
+    if (const char *readout = drawing_readout(drawing_))
+      draw_readout(readout);
     fl_pop_clip();
   }
 
@@ -42,12 +45,42 @@ public:
 
   int handle(int event) override {
     DrawingState *s = drawing_state_of(drawing_);
-    if (event == FL_PUSH && s && Fl::event_button() == FL_LEFT_MOUSE) {
-      s->clicked = true;
-      s->click_x = Fl::event_x() - x();
-      s->click_y = Fl::event_y() - y();
-      run_action(drawing_);
+    if (!s)
+      return Fl_Widget::handle(event);
+    const int px = Fl::event_x() - x(), py = Fl::event_y() - y();
+    const bool zoom = s->view.enabled;
+    switch (event) {
+    case FL_PUSH:
+      if (Fl::event_button() != FL_LEFT_MOUSE)
+        break;
+      if (zoom)
+        Fl::focus(this); // for Home
+      drawing_press(drawing_, px, py, Fl::event_clicks() > 0);
       return 1;
+    case FL_DRAG:
+    case FL_MOVE:
+    case FL_ENTER:
+      drawing_motion(drawing_, px, py);
+      return 1;
+    case FL_RELEASE:
+      if (Fl::event_button() == FL_LEFT_MOUSE)
+        drawing_release(drawing_, px, py);
+      return 1;
+    case FL_LEAVE:
+      drawing_pointer_left(drawing_);
+      return 1;
+    case FL_MOUSEWHEEL:
+      if (!zoom || Fl::event_dy() == 0)
+        break;
+      drawing_wheel(drawing_, px, py, -Fl::event_dy()); // dy < 0: the wheel turned away
+      return 1;
+    case FL_FOCUS:
+    case FL_UNFOCUS:
+      return zoom ? 1 : 0;
+    case FL_KEYBOARD:
+      if ((Fl::event_key() == FL_Home || Fl::event_key() == FL_KP + 7) && drawing_home(drawing_))
+        return 1;
+      break;
     }
     return Fl_Widget::handle(event);
   }
@@ -62,6 +95,20 @@ public:
   }
 
 private:
+  // The readout in small text on a light box in the area's top right corner.
+  void draw_readout(const char *text) {
+    fl_font(FL_HELVETICA, READOUT_FONT);
+    const int tw = static_cast<int>(fl_width(text)) + 8, th = fl_height() + 4;
+    const int bx = x() + w() - tw - 2, by = y() + 2;
+    fl_color(fl_rgb_color(255, 255, 230));
+    fl_rectf(bx, by, tw, th);
+    fl_color(fl_rgb_color(150, 150, 150));
+    fl_rect(bx, by, tw, th);
+    fl_color(FL_BLACK);
+    fl_draw(text, bx + 4, by + 2 + fl_height() - fl_descent());
+  }
+  static constexpr int READOUT_FONT = 11;
+
   struct Copy {
     const std::uint32_t *pixels;
     int words; // a row
@@ -100,6 +147,10 @@ void backend_redraw_drawing(Control *drawing) {
   area_of(drawing)->picture().stale();
   area_of(drawing)->redraw();
   show_change();
+}
+
+void backend_show_readout(Control *drawing) {
+  area_of(drawing)->redraw(); // the kept picture again, the readout over it
 }
 
 bool backend_render_rgb(Control *drawing, const DrawingState &s, std::vector<unsigned char> &rgb) {

@@ -2,6 +2,7 @@
 
 #include "arena.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -57,6 +58,8 @@ struct State {
   bool app_ended = false;
   int drawing_result = 0;
   std::optional<std::pair<float, float>> drawing_point;
+  // zoom and pan: the range app_get_drawing_view gives
+  float drawing_view[4] = {0, 1, 0, 1};
   bool script_read = false;
   std::FILE *trace = nullptr;
 };
@@ -254,6 +257,8 @@ void reset() {
   s.app_ended = false;
   s.drawing_result = 0;
   s.drawing_point.reset();
+  for (int i = 0; i < 4; ++i)
+    s.drawing_view[i] = i % 2 ? 1.0f : 0.0f;
 }
 
 std::string name_of(const void *record) {
@@ -301,6 +306,10 @@ void set_drawing_result(int result) {
 }
 void set_drawing_point(std::optional<std::pair<float, float>> point) {
   state().drawing_point = point;
+}
+void set_drawing_view(float xmin, float xmax, float ymin, float ymax) {
+  const float v[4] = {xmin, xmax, ymin, ymax};
+  std::copy(v, v + 4, state().drawing_view);
 }
 
 int width_of(const AppFont *f, const std::string &text) {
@@ -791,6 +800,20 @@ int app_get_drawing_point(Control *d, float *x, float *y) {
     return APP_DRAW_NO_CLICK;
   *x = state().drawing_point->first;
   *y = state().drawing_point->second;
+  return APP_DRAW_OK;
+}
+
+// Zoom and pan.
+int app_set_drawing_zoom(Control *d, int on) {
+  return drawn("app_set_drawing_zoom(" + name_of(d) + ", " + num(on) + ")");
+}
+
+int app_get_drawing_view(Control *d, float *xmin, float *xmax, float *ymin, float *ymax) {
+  const int result = drawn("app_get_drawing_view(" + name_of(d) + ")");
+  if (result != APP_DRAW_OK)
+    return result;
+  const float *v = state().drawing_view;
+  *xmin = v[0], *xmax = v[1], *ymin = v[2], *ymax = v[3];
   return APP_DRAW_OK;
 }
 

@@ -63,6 +63,8 @@ void end_app(bool ended);
 // app_get_drawing_point gives (none: APP_DRAW_NO_CLICK).
 void set_drawing_result(int result);
 void set_drawing_point(std::optional<std::pair<float, float>> point);
+// The range app_get_drawing_view gives (until reset: 0, 1, 0, 1).
+void set_drawing_view(float xmin, float xmax, float ymin, float ymax);
 
 } // namespace recording
 
