@@ -22,6 +22,7 @@ struct View {
   bool pointer_in = false;
   int pointer_x = 0, pointer_y = 0;
   bool pressed = false, panning = false; // the left button is down; it has dragged
+  bool changed_since_press = false;      // a wheel, drag or Home since the last press
   int press_x = 0, press_y = 0;
 };
 

@@ -38,6 +38,9 @@ void drawing_press(Control *c, int x, int y, bool double_click) {
   View &v = s->view;
   if (!v.enabled)
     return click(c, *s, x, y);
+  // A click, a wheel turn and a click soon after are two clicks, not a double.
+  double_click = double_click && !v.changed_since_press;
+  v.changed_since_press = false;
   v.pressed = !double_click;
   v.panning = false;
   v.press_x = x;
@@ -55,6 +58,7 @@ void drawing_motion(Control *c, int x, int y) {
     if (!v.panning && (std::abs(x - v.press_x) >= VIEW_DRAG_START ||
                        std::abs(y - v.press_y) >= VIEW_DRAG_START)) {
       v.panning = true;
+      v.changed_since_press = true;
       v.pointer_x = v.press_x; // the drag starts where the button went down
       v.pointer_y = v.press_y;
     }
@@ -82,6 +86,7 @@ void drawing_wheel(Control *c, int x, int y, int steps) {
   DrawingState *s = drawing_state_of(c);
   if (!s || !s->view.enabled || steps == 0)
     return;
+  s->view.changed_since_press = true;
   if (zoom_view(*s, x, y, std::pow(VIEW_WHEEL_STEP, steps)))
     backend_redraw_drawing(c);
   pointer_at(c, s->view, x, y);
@@ -91,6 +96,7 @@ bool drawing_home(Control *c) {
   DrawingState *s = drawing_state_of(c);
   if (!s || !s->view.enabled)
     return false;
+  s->view.changed_since_press = true;
   if (reset_view(*s))
     backend_redraw_drawing(c);
   return true;
