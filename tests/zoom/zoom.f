@@ -42,6 +42,7 @@ C     the argument 'bad': GET_DRAWING_VIEW before any scale.
 
 C     The click's point and the view, then the picture saved.
       SUBROUTINE CLICKH(OBJ)
+      INCLUDE 'appwrap.inc'
       INTEGER OBJ
       INTEGER ID, ISTAT
       COMMON /ZOOMC/ ID

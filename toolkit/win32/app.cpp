@@ -19,9 +19,10 @@ namespace {
 std::vector<Control *> commands; // menu item records by command id
 std::vector<int> free_commands;  // ids of released items, for reuse
 
-bool register_class(const char *name, WNDPROC proc, HBRUSH background) {
+bool register_class(const char *name, WNDPROC proc, HBRUSH background, UINT style = 0) {
   WNDCLASSEXA wc = {};
   wc.cbSize = sizeof wc;
+  wc.style = style;
   wc.lpfnWndProc = proc;
   wc.hInstance = GetModuleHandleA(nullptr);
   wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
@@ -44,7 +45,7 @@ bool register_classes() {
       register_class(LIST_BOX_CLASS, list_box_proc, reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1)) &&
       register_class(LIST_AREA_CLASS, list_area_proc, nullptr) &&
       register_class(PROGRESS_CLASS_OWN, progress_proc, nullptr) &&
-      register_class(DRAWING_CLASS, drawing_proc, nullptr);
+      register_class(DRAWING_CLASS, drawing_proc, nullptr, CS_DBLCLKS); // double click: zoom's Home
   return done;
 }
 

@@ -6,8 +6,38 @@
 #include "drawing_render.h"
 #include "internal.h"
 #include "show_changes.h"
+#include "view_input.h"
 
 namespace apptk {
+namespace {
+
+// The readout in small text on a light box in the area's top right corner.
+void draw_readout(HDC dc, int width, const char *text) {
+  HGDIOBJ old_font = SelectObject(dc, GetStockObject(DEFAULT_GUI_FONT));
+  const int n = static_cast<int>(lstrlenA(text));
+  SIZE size;
+  GetTextExtentPoint32A(dc, text, n, &size);
+  const int tw = size.cx + 8, th = size.cy + 4;
+  RECT box = {width - tw - 2, 2, width - 2, 2 + th};
+  HBRUSH fill = CreateSolidBrush(RGB(255, 255, 230)), edge = CreateSolidBrush(RGB(150, 150, 150));
+  FillRect(dc, &box, fill);
+  FrameRect(dc, &box, edge);
+  DeleteObject(fill);
+  DeleteObject(edge);
+  SetBkMode(dc, TRANSPARENT);
+  SetTextColor(dc, RGB(0, 0, 0));
+  TextOutA(dc, box.left + 4, box.top + 2, text, n);
+  SelectObject(dc, old_font);
+}
+
+int x_of(LPARAM lp) {
+  return static_cast<short>(LOWORD(lp));
+}
+int y_of(LPARAM lp) {
+  return static_cast<short>(HIWORD(lp));
+}
+
+} // namespace
 
 LRESULT CALLBACK drawing_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
   Control *c = control_of(hwnd);
@@ -20,22 +50,53 @@ LRESULT CALLBACK drawing_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     HDC dc = BeginPaint(hwnd, &ps);
     if (s) {
       Picture picture(*s, c->font);
-      if (picture.ok())
+      if (picture.ok()) {
         BitBlt(dc, 0, 0, s->width, s->height, picture.dc(), 0, 0, SRCCOPY);
-      else
+        if (const char *readout = drawing_readout(c))
+          draw_readout(dc, s->width, readout); // on the screen only, not the picture
+      } else
         FillRect(dc, &ps.rcPaint, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
     }
     EndPaint(hwnd, &ps);
     return 0;
   }
   case WM_LBUTTONDOWN:
-    if (s) {
-      s->clicked = true;
-      s->click_x = static_cast<short>(LOWORD(lp));
-      s->click_y = static_cast<short>(HIWORD(lp));
-      run_action(c);
+  case WM_LBUTTONDBLCLK: // the second press of a double click (CS_DBLCLKS)
+    if (s && s->view.enabled) {
+      SetFocus(hwnd); // for Home
+      SetCapture(hwnd);
     }
+    drawing_press(c, x_of(lp), y_of(lp), msg == WM_LBUTTONDBLCLK);
     return 0;
+  case WM_LBUTTONUP:
+    if (GetCapture() == hwnd)
+      ReleaseCapture();
+    drawing_release(c, x_of(lp), y_of(lp));
+    return 0;
+  case WM_MOUSEMOVE:
+    if (s && !s->view.pointer_in) { // tell when it leaves
+      TRACKMOUSEEVENT track = {sizeof track, TME_LEAVE, hwnd, 0};
+      TrackMouseEvent(&track);
+    }
+    drawing_motion(c, x_of(lp), y_of(lp));
+    return 0;
+  case WM_MOUSELEAVE:
+    drawing_pointer_left(c);
+    return 0;
+  case WM_MOUSEWHEEL:
+    if (s && s->view.enabled) {
+      POINT at = {x_of(lp), y_of(lp)}; // on the screen
+      ScreenToClient(hwnd, &at);
+      const int delta = GET_WHEEL_DELTA_WPARAM(wp);
+      drawing_wheel(c, at.x, at.y,
+                    delta / WHEEL_DELTA != 0 ? delta / WHEEL_DELTA : (delta > 0) - (delta < 0));
+      return 0;
+    }
+    break;
+  case WM_KEYDOWN:
+    if (wp == VK_HOME && drawing_home(c))
+      return 0;
+    break;
   case WM_SIZE:
     if (s && (LOWORD(lp) != s->width || HIWORD(lp) != s->height))
       set_area_size(*s, LOWORD(lp), HIWORD(lp));
@@ -51,6 +112,10 @@ const PdfWriter BACKEND_PDF_WRITER = nullptr;
 void backend_redraw_drawing(Control *drawing) {
   InvalidateRect(hwnd_of(drawing), nullptr, FALSE);
   show_change();
+}
+
+void backend_show_readout(Control *drawing) {
+  InvalidateRect(hwnd_of(drawing), nullptr, FALSE);
 }
 
 bool backend_render_rgb(Control *drawing, const DrawingState &s, std::vector<unsigned char> &rgb) {
