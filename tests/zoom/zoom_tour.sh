@@ -62,23 +62,25 @@ shot_showing start 225 140 "255 0 0"
 # The program's scale: 0..30 by 0..24, 10 pixels a unit.
 click 225 140 '^point  1500  1200 view     0  3000     0  2400 0$'
 [ "$(x_values)" = "0 10 20 30 " ] || fail "the program's x values: $(x_values)"
-# The wheel turned away once at (15, 12): 1.25 times nearer, (15, 12)
-# still under the pointer; the red box now starts left of column 175.
+# The wheel turned away once at (10, 16): 1.25 times nearer, (10, 16)
+# still under the pointer; the red box's right end moves from column 275
+# to 300.
+move 175 100
 xdotool click 4
-shot_showing wheel_in 170 140 "255 0 0"
-click 225 140 '^point  1500  1200 view   300  2700   240  2160 0$'
+shot_showing wheel_in 295 140 "255 0 0"
+click 175 100 '^point  1000  1600 view   200  2600   320  2240 0$'
 [ "$(x_values)" = "5 10 15 20 25 " ] || fail "the zoomed x values: $(x_values)"
 # A click elsewhere gives its point in the view.
-click 175 100 '^point  1100  1520 view   300  2700   240  2160 0$'
-# A drag of 60 pixels right and 30 up: the view goes 4.8 left and 2.4 down;
-# no click.
+click 225 140 '^point  1400  1280 view   200  2600   320  2240 0$'
+# A drag of 60 pixels right and 30 up: the view goes 4.8 left and 2.4 down,
+# the box's left end from column 175 to 235; no click.
 move 225 140
 xdotool mousedown 1
 move 255 125
 move 285 110
 xdotool mouseup 1
-shot_showing dragged 170 200 "255 255 255"
-click 225 140 '^point  1020   960 view  -180  2220     0  1920 0$'
+shot_showing dragged 200 140 "255 255 255"
+click 225 140 '^point   920  1040 view  -280  2120    80  2000 0$'
 
 # The readout: on the screen while the pointer is inside, not in the PNG;
 # once the pointer has left, the screen is the saved picture.

@@ -23,6 +23,7 @@ struct View {
   int pointer_x = 0, pointer_y = 0;
   bool pressed = false, panning = false; // the left button is down; it has dragged
   bool changed_since_press = false;      // a wheel, drag or Home since the last press
+  bool double_press = false;             // the press is a double click's second
   int press_x = 0, press_y = 0;
 };
 

@@ -39,14 +39,12 @@ void drawing_press(Control *c, int x, int y, bool double_click) {
   if (!v.enabled)
     return click(c, *s, x, y);
   // A click, a wheel turn and a click soon after are two clicks, not a double.
-  double_click = double_click && !v.changed_since_press;
+  v.double_press = double_click && !v.changed_since_press;
   v.changed_since_press = false;
-  v.pressed = !double_click;
+  v.pressed = true;
   v.panning = false;
   v.press_x = x;
   v.press_y = y;
-  if (double_click && reset_view(*s))
-    backend_redraw_drawing(c);
 }
 
 void drawing_motion(Control *c, int x, int y) {
@@ -68,7 +66,7 @@ void drawing_motion(Control *c, int x, int y) {
   pointer_at(c, s->view, x, y);
 }
 
-void drawing_release(Control *c, int x, int y) {
+void drawing_release(Control *c, int, int) { // a click is where the button went down
   DrawingState *s = drawing_state_of(c);
   if (!s || !s->view.enabled || !s->view.pressed)
     return;
@@ -78,8 +76,10 @@ void drawing_release(Control *c, int x, int y) {
     v.panning = false;
     return;
   }
-  (void)x, (void)y;
-  click(c, *s, v.press_x, v.press_y);
+  if (!v.double_press)
+    return click(c, *s, v.press_x, v.press_y);
+  if (reset_view(*s)) // a double click without a drag: back to the program's scale
+    backend_redraw_drawing(c);
 }
 
 void drawing_wheel(Control *c, int x, int y, int steps) {
