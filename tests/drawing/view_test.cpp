@@ -140,6 +140,12 @@ TEST(View, CommandsAndAxesFollowTheView) {
   EXPECT_DOUBLE_EQ(s.map.px(5), 675);
   ASSERT_EQ(set_scale(s, 0, 20, 0, 100), DRAWN); // another: shown whole
   EXPECT_DOUBLE_EQ(s.map.px(20), 675);
+  EXPECT_DOUBLE_EQ(s.commands.back().map.px(10), 675); // its own scale's, no view
+  values.clear();
+  for (const DrawCommand &c : s.commands)
+    if (c.kind == DRAW_TEXT && !c.vertical && c.xy()[1] > 270 && c.xy()[1] < 290)
+      values += std::string(c.text) + " ";
+  EXPECT_EQ(values, "0 1 2 3 4 5 6 7 8 9 10 "); // the axes of 0..10 whole again
   enable_view(s, false);
   EXPECT_FALSE(s.view.moved);
 }

@@ -144,12 +144,17 @@ int set_scale(DrawingState &s, float xmin, float xmax, float ymin, float ymax) {
       return BAD_SCALE;
   if (xmin == xmax || ymin == ymax)
     return BAD_SCALE;
-  const Scale scale{true, xmin, xmax, ymin, ymax};
   const Scale &was = s.scale;
-  if (!was.world || was.xmin != xmin || was.xmax != xmax || was.ymin != ymin || was.ymax != ymax)
-    s.view.moved = false; // the program's new scale is shown as it is
-  s.scale = scale;
-  remap(s);
+  const bool other =
+      !was.world || was.xmin != xmin || was.xmax != xmax || was.ymin != ymin || was.ymax != ymax;
+  const bool was_moved = s.view.moved;
+  if (other)
+    s.view.moved = false; // the program's new scale is shown whole
+  s.scale = Scale{true, xmin, xmax, ymin, ymax};
+  if (other && was_moved)
+    map_again(s); // what the view showed goes back to its own scale's place
+  else
+    remap(s);
   return DRAWN;
 }
 

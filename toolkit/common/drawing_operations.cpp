@@ -84,7 +84,13 @@ using namespace apptk;
 
 int app_set_drawing_scale(Control *d, float xmin, float xmax, float ymin, float ymax) {
   DrawingState *s = drawing_state_of(d);
-  return s ? set_scale(*s, xmin, xmax, ymin, ymax) : APP_DRAW_NOT_A_DRAWING;
+  if (!s)
+    return APP_DRAW_NOT_A_DRAWING;
+  const bool was_moved = s->view.moved;
+  const int result = set_scale(*s, xmin, xmax, ymin, ymax);
+  if (was_moved && !s->view.moved) // the user's view gave way to the program's scale
+    backend_redraw_drawing(d);
+  return result;
 }
 
 int app_set_drawing_color(Control *d, int red, int green, int blue) {
