@@ -165,7 +165,8 @@ std::string readout_text(const DrawingState &s, int px, int py) {
   char text[96];
   std::snprintf(text, sizeof text, "x = %.*g  y = %.*g", digits(x, 1 / m.sx), x,
                 digits(y, 1 / m.sy), y);
-  // An image's value under the pointer is added here.
+  // The value of an image's cell at (x, y), once images are drawn, joins the
+  // world point here as "  z = ...".
   return text;
 }
 
