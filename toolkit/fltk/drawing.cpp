@@ -78,7 +78,7 @@ public:
     case FL_UNFOCUS:
       return zoom ? 1 : 0;
     case FL_KEYBOARD:
-      if ((Fl::event_key() == FL_Home || Fl::event_key() == FL_KP + 7) && drawing_home(drawing_))
+      if (Fl::event_key() == FL_Home && drawing_home(drawing_))
         return 1;
       break;
     }
