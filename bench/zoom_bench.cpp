@@ -3,10 +3,13 @@
 // the axes again and paints the picture once, then copies it to the screen.
 // Beside it, the same area's repaint after a change of its list (clear and
 // draw the polyline again), the cost a program pays to redraw a new view
-// itself. Run under a display (the bench target wraps it in a private Xvfb).
+// itself, and the re-map alone on a display list. Run under a display (the bench target wraps it in
+// a private Xvfb).
 #include "app.h"
 #include "appwrap.h"
+#include "display_list.h"
 #include "polyline_bench.h"
+#include "view.h"
 
 #include <FL/Fl.H>
 #include <FL/Fl_Widget.H>
@@ -30,6 +33,21 @@ double wheel_step(Fl_Widget *area, int dy) {
     area->handle(FL_MOUSEWHEEL);
     Fl::flush();
     XSync(fl_display, False);
+  });
+}
+
+// The re-map alone, without a display: the view's change on a display list
+// holding the same polyline and axes.
+double remap_only(const Data &d) {
+  apptk::DrawingState s;
+  apptk::set_area_size(s, W, H);
+  apptk::set_scale(s, 0, XMAX, -1, 1);
+  apptk::add_axes(s, "x", "y");
+  apptk::add_points(s, apptk::DRAW_LINES, N, d.x.data(), d.y.data());
+  apptk::enable_view(s, true);
+  int step = 0;
+  return best_of(9, [&] {
+    return seconds([&] { apptk::zoom_view(s, W / 2.0, H / 2.0, ++step % 2 ? 1.25 : 0.8); });
   });
 }
 
@@ -76,5 +94,7 @@ int main() {
   std::printf("  wheel step (re-map, axes again, one paint, copy): %7.2f ms (view %g..%g)\n",
               in * 1e3, v[0], v[1]);
   std::printf("  the list drawn again by the program and painted:   %7.2f ms\n", changed * 1e3);
+  std::printf("  of the wheel step, the re-map and axes alone:      %7.3f ms\n",
+              remap_only(d) * 1e3);
   return 0;
 }
