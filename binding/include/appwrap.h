@@ -203,9 +203,9 @@ typedef int32_t appwrap_logical;
   E(int32_t, save_drawing, (const int32_t *drawing, const char *file, L file_len),                 \
     (drawing, file, file_len))                                                                     \
   /* Zoom and pan: set_drawing_zoom flag 1 lets the wheel zoom, a drag pan                         \
-   * and a double click or Home return to the program's scale, 0 stops them                       \
-   * (another value ends the program with one line); get_drawing_view sets                        \
-   * the range shown (before a scale: one line, exit status 1). */                                \
+   * and a double click or Home return to the program's scale, 0 stops them                        \
+   * (another value ends the program with one line); get_drawing_view sets                         \
+   * the range shown (before a scale: one line, exit status 1). */                                 \
   E(void, set_drawing_zoom, (const int32_t *drawing, const int32_t *flag), (drawing, flag))        \
   E(void, get_drawing_view,                                                                        \
     (const int32_t *drawing, float *xmin, float *xmax, float *ymin, float *ymax),                  \
