@@ -22,6 +22,7 @@ program module_conventions
   integer :: win, bar, file, quit, about, none, item, list, box, button, id
   integer :: label, check_box, slider, progress, drawing, pad
   real :: x, y, xs(3) = [1.0, 2.0, 3.0], ys(3) = [-0.5, 0.0, 0.5]
+  real :: vy1, vy2 ! a view's y range
   character(:), allocatable :: text, answer
 
   call new_app()
@@ -81,6 +82,10 @@ program module_conventions
   call get_drawing_point(pad, x, y)
   call check('no click: the point kept', x == -7.0 .and. y == -7.0)
   call check('saved', save_drawing(drawing, 'plot.svg  ') == 0)
+  ! Zoom: the flag as given, the view through four default REALs.
+  call set_drawing_zoom(drawing, 1)
+  call get_drawing_view(drawing, x, y, vy1, vy2)
+  call check('view', x == 0.0 .and. y == 1.0 .and. vy1 == 0.0 .and. vy2 == 1.0)
   call clear_drawing(drawing)
 
   ! Events: About; Proc; the button; None; then main_loop runs Quit, the
