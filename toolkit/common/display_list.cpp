@@ -76,11 +76,18 @@ Mapping mapping_of(const Scale &scale, int width, int height) {
   const Frame f = plot_frame(width, height);
   Mapping m;
   m.x0 = scale.xmin;
-  m.sx = (f.right - f.left) / (static_cast<double>(scale.xmax) - scale.xmin);
+  m.sx = (f.right - f.left) / (scale.xmax - scale.xmin);
   m.ox = f.left;
   m.y0 = scale.ymin;
-  m.sy = -(f.bottom - f.top) / (static_cast<double>(scale.ymax) - scale.ymin);
+  m.sy = -(f.bottom - f.top) / (scale.ymax - scale.ymin);
   m.oy = f.bottom;
+  return m;
+}
+
+// A command's mapping: its points are stored less its origin.
+Mapping less_origin(Mapping m, const DrawCommand &c) {
+  m.x0 -= c.origin_x;
+  m.y0 -= c.origin_y;
   return m;
 }
 
@@ -137,8 +144,8 @@ Frame plot_frame(int width, int height) {
   return f;
 }
 
-int set_scale(DrawingState &s, float xmin, float xmax, float ymin, float ymax) {
-  for (float v : {xmin, xmax, ymin, ymax})
+int set_scale(DrawingState &s, double xmin, double xmax, double ymin, double ymax) {
+  for (double v : {xmin, xmax, ymin, ymax})
     if (!std::isfinite(v))
       return BAD_SCALE;
   if (xmin == xmax || ymin == ymax)
@@ -158,7 +165,7 @@ void set_area_size(DrawingState &s, int width, int height) {
   remap(s);
   for (DrawCommand &c : s.commands)
     if (c.scale.world) { // drawn in the program's scale: onto the new frame, clipped to it
-      c.map = mapping_of(c.scale, width, height);
+      c.map = less_origin(mapping_of(c.scale, width, height), c);
       c.frame = plot_frame(width, height);
     }
   for (AxesRun &r : s.axes)
@@ -212,9 +219,17 @@ DashPattern dash_pattern(LineStyle style) {
 }
 
 int add_points(DrawingState &s, DrawKind kind, int n, const float *x, const float *y) {
+  return add_points_at(s, kind, 0, 0, n, x, y);
+}
+
+int add_points_at(DrawingState &s, DrawKind kind, double origin_x, double origin_y, int n,
+                  const float *x, const float *y) {
   if (n <= 0 || (kind == DRAW_LINES && n < 2))
     return DRAWN;
   DrawCommand c = command(s, kind);
+  c.origin_x = origin_x;
+  c.origin_y = origin_y;
+  c.map = less_origin(c.map, c);
   c.count = static_cast<std::uint32_t>(n);
   if (c.count > 2) {
     if (c.count > SIZE_MAX / (2 * sizeof(float))) // a 32-bit address space

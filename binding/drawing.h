@@ -1,0 +1,18 @@
+// What the drawing entry points share (drawing.cpp, drawing_doubles.cpp).
+#ifndef APPWRAP_DRAWING_H
+#define APPWRAP_DRAWING_H
+
+#include "app.h"
+#include "conventions.h"
+#include "entries.h"
+
+namespace appwrap {
+
+// The drawing area behind handle; any other handle ends the program.
+Control *drawing_of(const fint *handle, Entry entry);
+// Reports what the toolkit refused; ends the program where it cannot go on.
+void check(int result, Entry entry);
+
+} // namespace appwrap
+
+#endif
