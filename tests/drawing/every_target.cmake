@@ -98,8 +98,25 @@ function(drawing_save_tests runner)
   endforeach()
 endfunction()
 
+# DOUBLE PRECISION drawing against REAL drawing (doubles.f): the same
+# picture byte for byte, and a narrow scale far from 0 in its places.
+function(drawing_double_tests runner)
+  runner_routes(${runner} routes f2c ff2c gfortran flang)
+  foreach(route ${routes})
+    cmake_language(CALL f77_${route}_executable doubles_${route}
+      SOURCES ${drawing_tests_dir}/doubles.f
+      INCLUDE_DIRS ${APPWRAP_FORTRAN_INCLUDE_DIR}
+      LIBS appwrap apptoolkit)
+    runner_program(${runner} program doubles_${route})
+    runner_test(${runner} NAME drawing_fortran_${route}_doubles DISPLAY TIMEOUT 120
+      COMMAND bash ${drawing_tests_dir}/doubles_check.sh "${${runner}_exec} ${program}"
+              ${${runner}_png_probe})
+  endforeach()
+endfunction()
+
 function(drawing_tests_for runner)
   drawing_fortran_tests(${runner})
+  drawing_double_tests(${runner})
   drawing_save_tests(${runner})
   drawing_readme_plot_test(${runner})
 endfunction()
