@@ -33,23 +33,29 @@ Floats floats_less(Entry entry, const double *v, int n, double origin) {
     block = static_cast<float *>(std::malloc(count * sizeof(float) + 1));
   if (!block)
     report_and_exit(entry, "out of memory: the drawing cannot keep this command");
-  for (std::size_t i = 0; i < count; ++i)
-    block[i] = to_float(v[i] - origin);
+  // to_float without branches, so that the loop runs a few values a step.
+  for (std::size_t i = 0; i < count; ++i) {
+    const double d = v[i] - origin;
+    const double clamped = d < -FLT_MAX ? -FLT_MAX : d > FLT_MAX ? FLT_MAX : d;
+    block[i] = std::isinf(d) ? static_cast<float>(d) : static_cast<float>(clamped);
+  }
   return Floats(block);
 }
 
 double origin_of(const double *v, int n) {
-  bool floats_already = true, found = false;
-  double first = 0;
+  // Every value a float already (NaN too), in one pass without branches.
+  bool floats_already = true;
   for (int i = 0; i < n; ++i) {
-    if (!found && std::fabs(v[i]) <= ORIGIN_REACH) {
-      first = v[i];
-      found = true;
-    }
-    if (!std::isnan(v[i]) && static_cast<double>(to_float(v[i])) != v[i])
-      floats_already = false;
+    const double clamped = v[i] < -FLT_MAX ? -FLT_MAX : v[i] > FLT_MAX ? FLT_MAX : v[i];
+    floats_already &= std::isnan(v[i]) || std::isinf(v[i]) ||
+                      static_cast<double>(static_cast<float>(clamped)) == v[i];
   }
-  return floats_already ? 0 : first;
+  if (floats_already)
+    return 0;
+  for (int i = 0; i < n; ++i)
+    if (std::fabs(v[i]) <= ORIGIN_REACH)
+      return v[i];
+  return 0;
 }
 
 } // namespace appwrap
