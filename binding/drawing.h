@@ -12,6 +12,9 @@ namespace appwrap {
 Control *drawing_of(const fint *handle, Entry entry);
 // Reports what the toolkit refused; ends the program where it cannot go on.
 void check(int result, Entry entry);
+// Sets the scale; a refused one is one line with its ends to digits digits.
+void set_scale(Entry entry, const fint *drawing, double xmin, double xmax, double ymin, double ymax,
+               int digits);
 
 } // namespace appwrap
 

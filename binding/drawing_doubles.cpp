@@ -6,7 +6,6 @@
 
 #include "doubles.h"
 #include "drawing.h"
-#include "report.h"
 
 using namespace appwrap;
 
@@ -28,16 +27,7 @@ void draw_points(Entry entry, DrawAt draw, const fint *drawing, const fint *n, c
 
 void FORTRAN_ENTRY(set_drawing_scale_d)(const fint *drawing, const double *xmin, const double *xmax,
                                         const double *ymin, const double *ymax) {
-  const Entry entry = entries::set_drawing_scale_d;
-  Control *d = drawing_of(drawing, entry);
-  const int result = app_set_drawing_scale_d(d, *xmin, *xmax, *ymin, *ymax);
-  if (result == APP_DRAW_BAD_SCALE)
-    report(entry,
-           "XMIN..XMAX = %.17g..%.17g, YMIN..YMAX = %.17g..%.17g: each pair must differ and be "
-           "finite; the previous scale is kept",
-           *xmin, *xmax, *ymin, *ymax);
-  else
-    check(result, entry);
+  set_scale(entries::set_drawing_scale_d, drawing, *xmin, *xmax, *ymin, *ymax, 17);
 }
 
 void FORTRAN_ENTRY(draw_polyline_d)(const fint *drawing, const fint *n, const double *x,
