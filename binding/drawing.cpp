@@ -6,6 +6,7 @@
 #include "appwrap.h"
 
 #include "application.h"
+#include "drawing.h"
 #include "handles.h"
 #include "report.h"
 #include "text.h"
@@ -14,7 +15,7 @@
 
 using namespace appwrap;
 
-namespace {
+namespace appwrap {
 
 Control *drawing_of(const fint *handle, Entry entry) {
   return checked(handle, entry, DRAWING);
@@ -35,7 +36,7 @@ void check(int result, Entry entry) {
   }
 }
 
-} // namespace
+} // namespace appwrap
 
 fint FORTRAN_ENTRY(new_drawing)(const fint *window, const fint *rect, const void *hook) {
   Control *parent = checked(window, entries::new_drawing, PARENT);
@@ -49,17 +50,21 @@ fint FORTRAN_ENTRY(new_drawing)(const fint *window, const fint *rect, const void
   return handle_made(app_new_drawing(parent, r, action), entries::new_drawing);
 }
 
-void FORTRAN_ENTRY(set_drawing_scale)(const fint *drawing, const float *xmin, const float *xmax,
-                                      const float *ymin, const float *ymax) {
-  const Entry entry = entries::set_drawing_scale;
-  const int result = app_set_drawing_scale(drawing_of(drawing, entry), *xmin, *xmax, *ymin, *ymax);
+void appwrap::set_scale(Entry entry, const fint *drawing, double xmin, double xmax, double ymin,
+                        double ymax, int digits) {
+  const int result = app_set_drawing_scale_d(drawing_of(drawing, entry), xmin, xmax, ymin, ymax);
   if (result == APP_DRAW_BAD_SCALE)
     report(entry,
-           "XMIN..XMAX = %g..%g, YMIN..YMAX = %g..%g: each pair must differ and be finite; the "
-           "previous scale is kept",
-           *xmin, *xmax, *ymin, *ymax);
+           "XMIN..XMAX = %.*g..%.*g, YMIN..YMAX = %.*g..%.*g: each pair must differ and be finite; "
+           "the previous scale is kept",
+           digits, xmin, digits, xmax, digits, ymin, digits, ymax);
   else
     check(result, entry);
+}
+
+void FORTRAN_ENTRY(set_drawing_scale)(const fint *drawing, const float *xmin, const float *xmax,
+                                      const float *ymin, const float *ymax) {
+  set_scale(entries::set_drawing_scale, drawing, *xmin, *xmax, *ymin, *ymax, 6);
 }
 
 void FORTRAN_ENTRY(set_drawing_color)(const fint *drawing, const fint *red, const fint *green,

@@ -342,6 +342,13 @@ int app_draw_line(Control *d, float x1, float y1, float x2, float y2);
  * draws nothing. Markers are small filled squares, one a point. */
 int app_draw_polyline(Control *d, int n, const float *x, const float *y);
 int app_draw_markers(Control *d, int n, const float *x, const float *y);
+/* Double precision callers. The scale's ends as doubles (app_set_drawing_scale
+ * is this with floats). Points (x0 + dx[i], y0 + dy[i]): floats about an
+ * origin, so that values far from 0 keep their places in a narrow scale
+ * (4 bytes a coordinate kept, as the float forms). */
+int app_set_drawing_scale_d(Control *d, double xmin, double xmax, double ymin, double ymax);
+int app_draw_polyline_at(Control *d, double x0, double y0, int n, const float *dx, const float *dy);
+int app_draw_markers_at(Control *d, double x0, double y0, int n, const float *dx, const float *dy);
 int app_draw_box(Control *d, float x1, float y1, float x2, float y2, int fill); /* fill: 1 */
 int app_draw_text(Control *d, float x, float y, const char *text); /* left end of the baseline */
 /* The frame, ticks at round numbers with their values, and the labels. */

@@ -210,6 +210,21 @@ typedef int32_t appwrap_logical;
   E(void, get_drawing_view,                                                                        \
     (const int32_t *drawing, float *xmin, float *xmax, float *ymin, float *ymax),                  \
     (drawing, xmin, xmax, ymin, ymax))                                                             \
+  /* Drawing in DOUBLE PRECISION: the values are copied into REALs (a finite                       \
+   * value beyond a REAL's range clamped to the largest REAL of its sign)                          \
+   * and drawn as the REAL forms draw them; the scale's ends stay double, and                      \
+   * the points are kept about their first one, so a narrow scale far from 0                       \
+   * keeps its places. */                                                                          \
+  E(void, set_drawing_scale_d,                                                                     \
+    (const int32_t *drawing, const double *xmin, const double *xmax, const double *ymin,           \
+     const double *ymax),                                                                          \
+    (drawing, xmin, xmax, ymin, ymax))                                                             \
+  E(void, draw_polyline_d,                                                                         \
+    (const int32_t *drawing, const int32_t *n, const double x[], const double y[]),                \
+    (drawing, n, x, y))                                                                            \
+  E(void, draw_markers_d,                                                                          \
+    (const int32_t *drawing, const int32_t *n, const double x[], const double y[]),                \
+    (drawing, n, x, y))                                                                            \
   /* Rows and columns: containers in a window, row or column, which every                          \
    * new_ entry point that takes a window takes in its place; there a                              \
    * control's rect gives only its least width and height (0: natural).                            \
@@ -252,6 +267,9 @@ const char *appwrap_list_box_text(const int32_t *list, const int32_t *index);
  * and y_size elements: an N above either is reported (exit status 1). */
 void appwrap_draw_points(int32_t markers, const int32_t *drawing, const int32_t *n, const float *x,
                          const float *y, int64_t x_size, int64_t y_size);
+/* The same for draw_markers_d and draw_polyline_d. */
+void appwrap_draw_points_d(int32_t markers, const int32_t *drawing, const int32_t *n,
+                           const double *x, const double *y, int64_t x_size, int64_t y_size);
 
 #ifdef __cplusplus
 }

@@ -37,7 +37,7 @@
 module appwrap
   use, intrinsic :: iso_c_binding, only: c_int, c_char, c_int32_t, c_size_t, c_ptr, c_funloc, c_loc, &
                                          c_f_pointer, c_associated, c_null_ptr, c_float, &
-                                         c_int64_t
+                                         c_int64_t, c_double
   implicit none
   private
 
@@ -58,6 +58,7 @@ module appwrap
   public :: get_drawing_point, save_drawing, set_line_style, set_marker, set_text_size
   ! zoom and pan of drawing areas
   public :: set_drawing_zoom, get_drawing_view
+  public :: set_drawing_scale_d, draw_polyline_d, draw_markers_d
   public :: new_row, new_column, set_stretch
   public :: new_timer
 
@@ -96,6 +97,31 @@ module appwrap
   interface new_drawing
     module procedure new_drawing_hook, new_drawing_code
   end interface new_drawing
+  ! The drawing procedures: default REAL and REAL(8) alike.
+  interface set_drawing_scale
+    module procedure set_drawing_scale_real, set_drawing_scale_d
+  end interface set_drawing_scale
+  interface draw_line
+    module procedure draw_line_real, draw_line_double
+  end interface draw_line
+  interface draw_polyline
+    module procedure draw_polyline_real, draw_polyline_d
+  end interface draw_polyline
+  interface draw_markers
+    module procedure draw_markers_real, draw_markers_d
+  end interface draw_markers
+  interface draw_box
+    module procedure draw_box_real, draw_box_double
+  end interface draw_box
+  interface draw_text
+    module procedure draw_text_real, draw_text_double
+  end interface draw_text
+  interface get_drawing_point
+    module procedure get_drawing_point_real, get_drawing_point_double
+  end interface get_drawing_point
+  interface get_drawing_view
+    module procedure get_drawing_view_real, get_drawing_view_double
+  end interface get_drawing_view
   interface set_close_hook
     module procedure set_close_hook_hook, set_close_hook_code
   end interface set_close_hook
@@ -355,6 +381,31 @@ module appwrap
       real(c_float), intent(in) :: x(*), y(*)
       integer(c_int64_t), value :: x_size, y_size
     end subroutine c_draw_points
+    ! DOUBLE PRECISION drawing.
+    subroutine c_set_drawing_scale_d(drawing, xmin, xmax, ymin, ymax) &
+        bind(c, name='set_drawing_scale_d_')
+      import :: c_int32_t, c_double
+      integer(c_int32_t), intent(in) :: drawing
+      real(c_double), intent(in) :: xmin, xmax, ymin, ymax
+    end subroutine c_set_drawing_scale_d
+    subroutine c_draw_polyline_d(drawing, n, x, y) bind(c, name='draw_polyline_d_')
+      import :: c_int32_t, c_double
+      integer(c_int32_t), intent(in) :: drawing, n
+      real(c_double), intent(in) :: x(*), y(*)
+    end subroutine c_draw_polyline_d
+    subroutine c_draw_markers_d(drawing, n, x, y) bind(c, name='draw_markers_d_')
+      import :: c_int32_t, c_double
+      integer(c_int32_t), intent(in) :: drawing, n
+      real(c_double), intent(in) :: x(*), y(*)
+    end subroutine c_draw_markers_d
+    subroutine c_draw_points_d(markers, drawing, n, x, y, x_size, y_size) &
+        bind(c, name='appwrap_draw_points_d')
+      import :: c_int32_t, c_double, c_int64_t
+      integer(c_int32_t), value :: markers
+      integer(c_int32_t), intent(in) :: drawing, n
+      real(c_double), intent(in) :: x(*), y(*)
+      integer(c_int64_t), value :: x_size, y_size
+    end subroutine c_draw_points_d
     subroutine c_draw_box(drawing, x1, y1, x2, y2, fill) bind(c, name='draw_box_')
       import :: c_int32_t, c_float
       integer(c_int32_t), intent(in) :: drawing, fill
@@ -711,9 +762,10 @@ contains
     call c_close_window(window)
   end subroutine close_window
 
-  ! Drawing areas. Coordinates and lengths are default REAL, colours and
-  ! flags INTEGER. Until a scale is set, coordinates are pixels of the area
-  ! from its top-left corner, y downward.
+  ! Drawing areas. Coordinates are default REAL or REAL(8) (each generic
+  ! has a specific for both), colours and flags INTEGER. Until a scale is
+  ! set, coordinates are pixels of the area from its top-left corner, y
+  ! downward.
 
   ! A white drawing area; the hook runs on a click inside it.
   integer function new_drawing_hook(window, rect, hook)
@@ -729,11 +781,18 @@ contains
 
   ! xmin..xmax left to right, ymin..ymax bottom to top over the plot frame;
   ! equal or non-finite ends are refused (one line), the scale kept.
-  subroutine set_drawing_scale(drawing, xmin, xmax, ymin, ymax)
+  subroutine set_drawing_scale_real(drawing, xmin, xmax, ymin, ymax)
     integer, intent(in) :: drawing
     real, intent(in) :: xmin, xmax, ymin, ymax
     call c_set_drawing_scale(drawing, xmin, xmax, ymin, ymax)
-  end subroutine set_drawing_scale
+  end subroutine set_drawing_scale_real
+
+  ! The ends kept in double precision.
+  subroutine set_drawing_scale_d(drawing, xmin, xmax, ymin, ymax)
+    integer, intent(in) :: drawing
+    real(c_double), intent(in) :: xmin, xmax, ymin, ymax
+    call c_set_drawing_scale_d(drawing, xmin, xmax, ymin, ymax)
+  end subroutine set_drawing_scale_d
 
   ! 0..255 each, clamped; for what is drawn from now on.
   subroutine set_drawing_color(drawing, red, green, blue)
@@ -765,43 +824,82 @@ contains
     call c_set_text_size(drawing, size)
   end subroutine set_text_size
 
-  subroutine draw_line(drawing, x1, y1, x2, y2)
+  subroutine draw_line_real(drawing, x1, y1, x2, y2)
     integer, intent(in) :: drawing
     real, intent(in) :: x1, y1, x2, y2
     call c_draw_line(drawing, x1, y1, x2, y2)
-  end subroutine draw_line
+  end subroutine draw_line_real
+
+  ! A line is a polyline of two points: drawn by draw_polyline_d, it keeps
+  ! its place in a narrow scale far from 0.
+  subroutine draw_line_double(drawing, x1, y1, x2, y2)
+    integer, intent(in) :: drawing
+    real(c_double), intent(in) :: x1, y1, x2, y2
+    call c_draw_polyline_d(drawing, 2_c_int32_t, [x1, x2], [y1, y2])
+  end subroutine draw_line_double
 
   ! Through the first n points; a NaN or infinite point breaks the line.
   ! An n above size(x) or size(y) ends the program with one line.
-  subroutine draw_polyline(drawing, n, x, y)
+  subroutine draw_polyline_real(drawing, n, x, y)
     integer, intent(in) :: drawing, n
     real, intent(in) :: x(:), y(:)
     call c_draw_points(0_c_int32_t, drawing, n, x, y, size(x, kind=c_int64_t), &
                        size(y, kind=c_int64_t))
-  end subroutine draw_polyline
+  end subroutine draw_polyline_real
+
+  ! REAL(8) points, kept as REALs about the first one.
+  subroutine draw_polyline_d(drawing, n, x, y)
+    integer, intent(in) :: drawing, n
+    real(c_double), intent(in) :: x(:), y(:)
+    call c_draw_points_d(0_c_int32_t, drawing, n, x, y, size(x, kind=c_int64_t), &
+                         size(y, kind=c_int64_t))
+  end subroutine draw_polyline_d
 
   ! A small filled square at each of the first n points; n as draw_polyline.
-  subroutine draw_markers(drawing, n, x, y)
+  subroutine draw_markers_real(drawing, n, x, y)
     integer, intent(in) :: drawing, n
     real, intent(in) :: x(:), y(:)
     call c_draw_points(1_c_int32_t, drawing, n, x, y, size(x, kind=c_int64_t), &
                        size(y, kind=c_int64_t))
-  end subroutine draw_markers
+  end subroutine draw_markers_real
+
+  subroutine draw_markers_d(drawing, n, x, y)
+    integer, intent(in) :: drawing, n
+    real(c_double), intent(in) :: x(:), y(:)
+    call c_draw_points_d(1_c_int32_t, drawing, n, x, y, size(x, kind=c_int64_t), &
+                         size(y, kind=c_int64_t))
+  end subroutine draw_markers_d
 
   ! A rectangle by two corners, filled when fill is 1.
-  subroutine draw_box(drawing, x1, y1, x2, y2, fill)
+  subroutine draw_box_real(drawing, x1, y1, x2, y2, fill)
     integer, intent(in) :: drawing, fill
     real, intent(in) :: x1, y1, x2, y2
     call c_draw_box(drawing, x1, y1, x2, y2, fill)
-  end subroutine draw_box
+  end subroutine draw_box_real
+
+  ! Drawn through default REAL.
+  subroutine draw_box_double(drawing, x1, y1, x2, y2, fill)
+    integer, intent(in) :: drawing, fill
+    real(c_double), intent(in) :: x1, y1, x2, y2
+    call c_draw_box(drawing, real(x1, c_float), real(y1, c_float), real(x2, c_float), &
+                    real(y2, c_float), fill)
+  end subroutine draw_box_double
 
   ! The left end of the text's baseline at (x, y).
-  subroutine draw_text(drawing, x, y, text)
+  subroutine draw_text_real(drawing, x, y, text)
     integer, intent(in) :: drawing
     real, intent(in) :: x, y
     character(*), intent(in) :: text
     call c_draw_text(drawing, x, y, text, len(text, c_size_t))
-  end subroutine draw_text
+  end subroutine draw_text_real
+
+  ! Drawn through default REAL.
+  subroutine draw_text_double(drawing, x, y, text)
+    integer, intent(in) :: drawing
+    real(c_double), intent(in) :: x, y
+    character(*), intent(in) :: text
+    call c_draw_text(drawing, real(x, c_float), real(y, c_float), text, len(text, c_size_t))
+  end subroutine draw_text_double
 
   ! The frame, ticks at round numbers with their values, and the labels.
   subroutine draw_axes(drawing, xlabel, ylabel)
@@ -818,11 +916,26 @@ contains
 
   ! The last click in the area, in its current coordinates; x and y are
   ! left as they were before any click.
-  subroutine get_drawing_point(drawing, x, y)
+  subroutine get_drawing_point_real(drawing, x, y)
     integer, intent(in) :: drawing
     real, intent(inout) :: x, y
     call c_get_drawing_point(drawing, x, y)
-  end subroutine get_drawing_point
+  end subroutine get_drawing_point_real
+
+  ! The point as default REALs; x and y are set only after a click (the
+  ! REALs start as NaN, which a click never gives).
+  subroutine get_drawing_point_double(drawing, x, y)
+    use, intrinsic :: ieee_arithmetic, only: ieee_value, ieee_quiet_nan, ieee_is_nan
+    integer, intent(in) :: drawing
+    real(c_double), intent(inout) :: x, y
+    real(c_float) :: px, py
+    px = ieee_value(px, ieee_quiet_nan)
+    py = px
+    call c_get_drawing_point(drawing, px, py)
+    if (ieee_is_nan(px)) return
+    x = px
+    y = py
+  end subroutine get_drawing_point_double
 
   ! PNG, or SVG for a name ending in .svg; 0 when written, else 1 and one
   ! line on standard error (an existing file is then left as it was).
@@ -840,11 +953,24 @@ contains
   end subroutine set_drawing_zoom
 
   ! The range of world coordinates the plot frame shows now.
-  subroutine get_drawing_view(drawing, xmin, xmax, ymin, ymax)
+  subroutine get_drawing_view_real(drawing, xmin, xmax, ymin, ymax)
     integer, intent(in) :: drawing
     real, intent(inout) :: xmin, xmax, ymin, ymax
     call c_get_drawing_view(drawing, xmin, xmax, ymin, ymax)
-  end subroutine get_drawing_view
+  end subroutine get_drawing_view_real
+
+  ! The view as default REALs, handed on in REAL(8).
+  subroutine get_drawing_view_double(drawing, xmin, xmax, ymin, ymax)
+    integer, intent(in) :: drawing
+    real(c_double), intent(inout) :: xmin, xmax, ymin, ymax
+    real(c_float) :: v(4)
+    v = [real(xmin, c_float), real(xmax, c_float), real(ymin, c_float), real(ymax, c_float)]
+    call c_get_drawing_view(drawing, v(1), v(2), v(3), v(4))
+    xmin = v(1)
+    xmax = v(2)
+    ymin = v(3)
+    ymax = v(4)
+  end subroutine get_drawing_view_double
 
   ! Rows and columns: containers in a window, row or column; controls made
   ! in one take their rect as their least size (0: natural) and are placed.

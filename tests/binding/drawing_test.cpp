@@ -59,7 +59,8 @@ TEST_F(Drawing, ArgumentsArriveAsGivenAndTextsAreTrimmedAndReleased) {
   draw_axes__(&d, "time (s)  ", "    ", 10, 4);
   clear_drawing__(&d);
   EXPECT_EQ(calls(), (std::vector<std::string>{
-                         "app_set_drawing_scale(drawing1, -1.5, 2, 0.001, 0.002)",
+                         "app_set_drawing_scale_d(drawing1, -1.5, 2, 0.0010000000474974513, "
+                         "0.0020000000949949026)",
                          "app_set_drawing_color(drawing1, 300, -4, 7)",
                          "app_set_line_width(drawing1, 0)",
                          "app_set_line_style(drawing1, 3)",

@@ -204,13 +204,25 @@ protected:
   // The drawing entry points: each takes a drawing area and nothing else.
   std::vector<Entry> drawing_entries() const {
     static const float x[2] = {1, 2}, y[2] = {3, 4};
+    static const double dx[2] = {1, 2}, dy[2] = {3, 4};
     static const int32_t two = 2, one = 1;
-    auto entry = [this](const char *name, std::function<void(const int32_t *)> call) {
-      return Entry{name, "a drawing area", {drawing}, std::move(call)};
+    auto entry = [this](const char *name, std::function<void(const int32_t *)> call,
+                        const char *operation = nullptr) {
+      return Entry{name, "a drawing area", {drawing}, std::move(call), operation};
     };
     return {
-        entry("set_drawing_scale",
-              [](const int32_t *h) { set_drawing_scale__(h, &x[0], &x[1], &y[0], &y[1]); }),
+        entry(
+            "set_drawing_scale",
+            [](const int32_t *h) { set_drawing_scale__(h, &x[0], &x[1], &y[0], &y[1]); },
+            "app_set_drawing_scale_d"),
+        entry("set_drawing_scale_d",
+              [](const int32_t *h) { set_drawing_scale_d__(h, &dx[0], &dx[1], &dy[0], &dy[1]); }),
+        entry(
+            "draw_polyline_d", [](const int32_t *h) { draw_polyline_d__(h, &two, dx, dy); },
+            "app_draw_polyline_at"),
+        entry(
+            "draw_markers_d", [](const int32_t *h) { draw_markers_d__(h, &two, dx, dy); },
+            "app_draw_markers_at"),
         entry("set_drawing_color",
               [](const int32_t *h) { set_drawing_color__(h, &one, &one, &one); }),
         entry("set_line_width", [](const int32_t *h) { set_line_width__(h, &one); }),

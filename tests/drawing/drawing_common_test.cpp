@@ -22,6 +22,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace apptk;
@@ -233,7 +234,7 @@ TEST(Svg, WorldCommandsAreClippedToThePlotFrame) {
   ASSERT_EQ(add_line(s, -1, 0.5f, 2, 0.5f), DRAWN);
   ASSERT_EQ(add_line(s, 0.5f, -1, 0.5f, 2), DRAWN); // same frame: same group
   ASSERT_EQ(add_axes(s, "x", "y"), DRAWN);          // outside the frame
-  set_area_size(s, 505, 400); // the world's commands follow the new frame
+  set_area_size(s, 505, 400);                       // the world's commands follow the new frame
   ASSERT_EQ(add_text(s, 0.5f, 0.5f, "late"), DRAWN);
   const std::string svg = svg_of(s);
   // One frame, the larger area's (columns 75..475, rows 20..360), defined
@@ -255,6 +256,56 @@ TEST(Svg, WorldCommandsAreClippedToThePlotFrame) {
   EXPECT_LT(close, svg.find(">x</text>"));
   EXPECT_LT(svg.rfind("<g clip-path=\"url(#frame1)\">"), svg.find(">late</text>"));
   EXPECT_LT(svg.find(">x</text>"), svg.rfind("<g clip-path=\"url(#frame1)\">"));
+}
+
+// The points= of each polyline element, and its dash offset ("" for none).
+std::vector<std::pair<std::vector<std::string>, std::string>> polylines_of(const std::string &svg) {
+  std::vector<std::pair<std::vector<std::string>, std::string>> out;
+  for (std::size_t at = svg.find("<polyline points=\""); at != std::string::npos;
+       at = svg.find("<polyline points=\"", at + 1)) {
+    const std::size_t from = at + 18, to = svg.find('"', from), end = svg.find("/>", to);
+    std::istringstream words(svg.substr(from, to - from));
+    std::vector<std::string> points;
+    for (std::string w; words >> w;)
+      points.push_back(w);
+    const std::string rest = svg.substr(to, end - to);
+    const std::size_t dash = rest.find("stroke-dashoffset=\"");
+    out.emplace_back(points, dash == std::string::npos
+                                 ? ""
+                                 : rest.substr(dash + 19, rest.find('"', dash + 19) - dash - 19));
+  }
+  return out;
+}
+
+// A dashed line 2 pixels wide of 5,000 points, each given twice: elements
+// of 4,096 points at most, the second going on from the first's last point
+// with the dashes where the first left them (4,095 steps of 0.05 pixels:
+// 204.75, in dashes of 20). A run whose points all write the same is a dot.
+TEST(Svg, LongPolylinesComeInElementsThatShareTheirEndsAndSkipRepeats) {
+  DrawingState s;
+  set_area_size(s, 405, 300);
+  set_line_width(s, 2);
+  ASSERT_TRUE(set_line_style(s, LINE_DASHED));
+  std::vector<float> x, y;
+  for (int i = 0; i < 5000; ++i)
+    for (int twice = 0; twice < 2; ++twice) {
+      x.push_back(10 + 0.05f * static_cast<float>(i));
+      y.push_back(50);
+    }
+  ASSERT_EQ(add_points(s, DRAW_LINES, static_cast<int>(x.size()), x.data(), y.data()), DRAWN);
+  const float dot_x[3] = {1, 1, 1.001f}, dot_y[3] = {2, 2, 2};
+  ASSERT_EQ(add_points(s, DRAW_LINES, 3, dot_x, dot_y), DRAWN);
+  const auto lines = polylines_of(svg_of(s));
+  ASSERT_EQ(lines.size(), 3u);
+  const auto &first = lines[0].first, &second = lines[1].first;
+  ASSERT_EQ(first.size(), 4096u);
+  ASSERT_EQ(second.size(), 905u);
+  EXPECT_EQ(first.front(), "10.00,50.00");
+  EXPECT_EQ(first.back(), second.front());
+  EXPECT_EQ(second.back(), "259.95,50.00");
+  EXPECT_EQ(lines[0].second, "");
+  EXPECT_EQ(lines[1].second, "4.750000");
+  EXPECT_EQ(lines[2].first, (std::vector<std::string>{"1.00,2.00", "1.00,2.00"}));
 }
 
 std::string read_file(const std::string &path) {

@@ -98,8 +98,39 @@ function(drawing_save_tests runner)
   endforeach()
 endfunction()
 
+# DOUBLE PRECISION drawing against REAL drawing (doubles.f): the same
+# picture byte for byte, and a narrow scale far from 0 in its places.
+function(drawing_double_tests runner)
+  runner_routes(${runner} routes f2c ff2c gfortran flang)
+  foreach(route ${routes})
+    cmake_language(CALL f77_${route}_executable doubles_${route}
+      SOURCES ${drawing_tests_dir}/doubles.f
+      INCLUDE_DIRS ${APPWRAP_FORTRAN_INCLUDE_DIR}
+      LIBS appwrap apptoolkit)
+    runner_program(${runner} program doubles_${route})
+    runner_test(${runner} NAME drawing_fortran_${route}_doubles DISPLAY TIMEOUT 120
+      COMMAND bash ${drawing_tests_dir}/doubles_check.sh "${${runner}_exec} ${program}"
+              ${${runner}_png_probe})
+  endforeach()
+endfunction()
+
+# SVG of long polylines (long_svg.f): in elements SVG readers take, the
+# same picture as one element.
+function(drawing_long_svg_test runner)
+  f77_gfortran_executable(long_svg_gfortran
+    SOURCES ${drawing_tests_dir}/long_svg.f
+    INCLUDE_DIRS ${APPWRAP_FORTRAN_INCLUDE_DIR}
+    LIBS appwrap apptoolkit)
+  runner_program(${runner} program long_svg_gfortran)
+  runner_test(${runner} NAME drawing_fortran_long_svg DISPLAY TIMEOUT 180
+    COMMAND bash ${drawing_tests_dir}/long_svg_check.sh "${${runner}_exec} ${program}"
+            ${${runner}_png_probe})
+endfunction()
+
 function(drawing_tests_for runner)
   drawing_fortran_tests(${runner})
+  drawing_double_tests(${runner})
+  drawing_long_svg_test(${runner})
   drawing_save_tests(${runner})
   drawing_readme_plot_test(${runner})
 endfunction()

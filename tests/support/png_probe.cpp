@@ -1,8 +1,12 @@
 // Reads PNG files for the scripts that check pixels:
 //   png_probe FILE size               prints "WIDTH HEIGHT"
 //   png_probe FILE pixel X Y          prints "R G B" of pixel (X, Y)
-//   png_probe FILE differ OTHER X Y   prints how many pixels of OTHER differ
-//                                     from FILE's pixels at offset (X, Y)
+//   png_probe FILE differ OTHER X Y [T]  prints how many pixels of OTHER differ
+//                                     from FILE's pixels at offset (X, Y) (by
+//                                     more than T in a channel, where given)
+//   png_probe FILE differ_in OTHER X Y W H  prints how many pixels of the
+//                                     rectangle differ between FILE and OTHER
+//                                     (pictures of one size)
 //   png_probe FILE dark X Y W H       prints how many pixels of the rectangle
 //                                     are dark (R + G + B below 384): text
 //   png_probe FILE runs Y X1 X2       prints the lengths of the runs of dark
@@ -58,7 +62,9 @@ void inside(const Picture &p, int x, int y) {
 
 int main(int argc, char **argv) {
   if (argc < 3)
-    fail("usage: png_probe FILE size | pixel X Y | differ OTHER X Y | dark X Y W H | runs Y X1 X2");
+    fail(
+        "usage: png_probe FILE size | pixel X Y | differ OTHER X Y [T] | differ_in OTHER X Y W H | "
+        "dark X Y W H | runs Y X1 X2");
   const Picture p = read(argv[1]);
   const std::string what = argv[2];
   if (what == "size") {
@@ -69,15 +75,32 @@ int main(int argc, char **argv) {
       fail("pixel outside the picture");
     const unsigned char *c = p.at(x, y);
     std::printf("%d %d %d\n", c[0], c[1], c[2]);
-  } else if (what == "differ" && argc == 6) {
+  } else if (what == "differ" && (argc == 6 || argc == 7)) {
     const Picture q = read(argv[3]);
     const int ox = std::atoi(argv[4]), oy = std::atoi(argv[5]);
+    const int t = argc == 7 ? std::atoi(argv[6]) : 0;
     if (ox < 0 || oy < 0 || ox + q.width > p.width || oy + q.height > p.height)
       fail("the other picture does not fit at that offset");
     long differ = 0;
     for (int y = 0; y < q.height; ++y)
       for (int x = 0; x < q.width; ++x) {
         const unsigned char *a = p.at(ox + x, oy + y), *b = q.at(x, y);
+        differ +=
+            std::abs(a[0] - b[0]) > t || std::abs(a[1] - b[1]) > t || std::abs(a[2] - b[2]) > t;
+      }
+    std::printf("%ld\n", differ);
+  } else if (what == "differ_in" && argc == 8) {
+    const Picture q = read(argv[3]);
+    const int x0 = std::atoi(argv[4]), y0 = std::atoi(argv[5]);
+    const int w = std::atoi(argv[6]), h = std::atoi(argv[7]);
+    if (q.width != p.width || q.height != p.height)
+      fail("the pictures differ in size");
+    if (x0 < 0 || y0 < 0 || w < 0 || h < 0 || x0 + w > p.width || y0 + h > p.height)
+      fail("the rectangle is not inside the pictures");
+    long differ = 0;
+    for (int y = y0; y < y0 + h; ++y)
+      for (int x = x0; x < x0 + w; ++x) {
+        const unsigned char *a = p.at(x, y), *b = q.at(x, y);
         differ += a[0] != b[0] || a[1] != b[1] || a[2] != b[2];
       }
     std::printf("%ld\n", differ);

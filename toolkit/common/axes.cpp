@@ -42,7 +42,7 @@ int add_axes(DrawingState &s, const char *xlabel, const char *ylabel) {
   for (double v : xt.values) {
     if (result != DRAWN)
       break;
-    const float px = static_cast<float>(std::rint(world.px(static_cast<float>(v))));
+    const float px = static_cast<float>(std::rint(world.px(v)));
     result = add_line(s, px, static_cast<float>(f.bottom), px,
                       static_cast<float>(f.bottom + TICK_LENGTH));
     if (result == DRAWN)
@@ -53,7 +53,7 @@ int add_axes(DrawingState &s, const char *xlabel, const char *ylabel) {
   for (double v : yt.values) {
     if (result != DRAWN)
       break;
-    const float py = static_cast<float>(std::rint(world.py(static_cast<float>(v))));
+    const float py = static_cast<float>(std::rint(world.py(v)));
     result =
         add_line(s, static_cast<float>(f.left - TICK_LENGTH), py, static_cast<float>(f.left), py);
     if (result == DRAWN)

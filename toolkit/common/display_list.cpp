@@ -70,6 +70,12 @@ int append(DrawingState &s, DrawCommand &c) {
   return DRAWN;
 }
 
+// A command's mapping: its points are stored less its origin.
+Mapping less_origin(Mapping m, const DrawCommand &c) {
+  m.x0 -= c.origin_x;
+  m.y0 -= c.origin_y;
+  return m;
+}
 void remap(DrawingState &s) {
   s.in_world = s.scale.world;
   s.map = view_mapping(s, s.scale);
@@ -138,8 +144,8 @@ Frame plot_frame(int width, int height) {
   return f;
 }
 
-int set_scale(DrawingState &s, float xmin, float xmax, float ymin, float ymax) {
-  for (float v : {xmin, xmax, ymin, ymax})
+int set_scale(DrawingState &s, double xmin, double xmax, double ymin, double ymax) {
+  for (double v : {xmin, xmax, ymin, ymax})
     if (!std::isfinite(v))
       return BAD_SCALE;
   if (xmin == xmax || ymin == ymax)
@@ -172,7 +178,7 @@ void map_again(DrawingState &s) {
   remap(s);
   for (DrawCommand &c : s.commands)
     if (c.scale.world) { // drawn in the program's scale: onto the new frame, clipped to it
-      c.map = view_mapping(s, c.scale);
+      c.map = less_origin(view_mapping(s, c.scale), c);
       c.frame = plot_frame(s.width, s.height);
     }
   for (AxesRun &r : s.axes)
@@ -226,9 +232,17 @@ DashPattern dash_pattern(LineStyle style) {
 }
 
 int add_points(DrawingState &s, DrawKind kind, int n, const float *x, const float *y) {
+  return add_points_at(s, kind, 0, 0, n, x, y);
+}
+
+int add_points_at(DrawingState &s, DrawKind kind, double origin_x, double origin_y, int n,
+                  const float *x, const float *y) {
   if (n <= 0 || (kind == DRAW_LINES && n < 2))
     return DRAWN;
   DrawCommand c = command(s, kind);
+  c.origin_x = origin_x;
+  c.origin_y = origin_y;
+  c.map = less_origin(c.map, c);
   c.count = static_cast<std::uint32_t>(n);
   if (c.count > 2) {
     if (c.count > SIZE_MAX / (2 * sizeof(float))) // a 32-bit address space

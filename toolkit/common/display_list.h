@@ -18,8 +18,8 @@ namespace apptk {
 struct Mapping {
   double x0 = 0, sx = 1, ox = 0;
   double y0 = 0, sy = 1, oy = 0;
-  double px(float x) const { return ox + (static_cast<double>(x) - x0) * sx; }
-  double py(float y) const { return oy + (static_cast<double>(y) - y0) * sy; }
+  double px(double x) const { return ox + (x - x0) * sx; }
+  double py(double y) const { return oy + (y - y0) * sy; }
 };
 
 enum DrawKind : std::uint8_t {
@@ -33,7 +33,7 @@ enum DrawKind : std::uint8_t {
 // The scale set by the program, and where it maps to.
 struct Scale {
   bool world = false; // false: pixels of the whole area, y downward
-  float xmin = 0, xmax = 0, ymin = 0, ymax = 0;
+  double xmin = 0, xmax = 0, ymin = 0, ymax = 0;
 };
 
 enum TextAlign : std::uint8_t { ALIGN_LEFT, ALIGN_CENTRE, ALIGN_RIGHT };
@@ -88,6 +88,8 @@ struct DrawCommand {
   float inline_points[4];
   float *points; // inline_points, or the owned block
   char *text;    // text only, owned (malloc)
+  // Points stored less this origin (double precision callers); map, less it too, puts them back.
+  double origin_x, origin_y;
   const float *xy() const { return count <= 2 ? inline_points : points; }
 };
 
@@ -140,7 +142,7 @@ void map_again(DrawingState &s);
 
 // Refuses (BAD_SCALE) a scale whose ends are equal or not finite. A scale
 // other than the one in force returns the view to it.
-int set_scale(DrawingState &s, float xmin, float xmax, float ymin, float ymax);
+int set_scale(DrawingState &s, double xmin, double xmax, double ymin, double ymax);
 // The area changed size: a world scale maps onto the new frame, and so
 // does every command drawn in a world scale; axes are made again for it.
 void set_area_size(DrawingState &s, int width, int height);
@@ -154,6 +156,9 @@ bool set_text_size(DrawingState &s, int size);         // 1..APP_MAX_TEXT_SIZE p
 // Each adds one command with the current mapping and attributes; the
 // points are copied. NO_MEMORY leaves the list as it was.
 int add_points(DrawingState &s, DrawKind kind, int n, const float *x, const float *y);
+// The same for the points (origin_x + x[i], origin_y + y[i]).
+int add_points_at(DrawingState &s, DrawKind kind, double origin_x, double origin_y, int n,
+                  const float *x, const float *y);
 int add_line(DrawingState &s, float x1, float y1, float x2, float y2);
 int add_box(DrawingState &s, float x1, float y1, float x2, float y2, bool fill);
 int add_text(DrawingState &s, float x, float y, const char *text, TextAlign align = ALIGN_LEFT,

@@ -83,6 +83,10 @@ bool save(Control *c, const DrawingState &s, const char *path, std::string &why)
 using namespace apptk;
 
 int app_set_drawing_scale(Control *d, float xmin, float xmax, float ymin, float ymax) {
+  return app_set_drawing_scale_d(d, xmin, xmax, ymin, ymax);
+}
+
+int app_set_drawing_scale_d(Control *d, double xmin, double xmax, double ymin, double ymax) {
   DrawingState *s = drawing_state_of(d);
   if (!s)
     return APP_DRAW_NOT_A_DRAWING;
@@ -143,6 +147,16 @@ int app_draw_polyline(Control *d, int n, const float *x, const float *y) {
 
 int app_draw_markers(Control *d, int n, const float *x, const float *y) {
   return edit(d, [&](DrawingState &s) { return add_points(s, DRAW_MARKERS, n, x, y); });
+}
+
+int app_draw_polyline_at(Control *d, double x0, double y0, int n, const float *dx,
+                         const float *dy) {
+  return edit(d, [&](DrawingState &s) { return add_points_at(s, DRAW_LINES, x0, y0, n, dx, dy); });
+}
+
+int app_draw_markers_at(Control *d, double x0, double y0, int n, const float *dx, const float *dy) {
+  return edit(d,
+              [&](DrawingState &s) { return add_points_at(s, DRAW_MARKERS, x0, y0, n, dx, dy); });
 }
 
 int app_draw_box(Control *d, float x1, float y1, float x2, float y2, int fill) {

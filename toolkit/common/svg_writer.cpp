@@ -3,7 +3,11 @@
 #include "pixel_path.h"
 #include "utf8.h"
 
+#include <cfloat>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <string>
 #include <utility>
 
 namespace apptk {
@@ -29,24 +33,74 @@ void stroke(std::FILE *out, const DrawCommand &c, const char *join) {
   }
 }
 
+// The most points one polyline element holds: a longer run comes in
+// elements that share their end points, so that no attribute grows past
+// what SVG readers take (libxml2 refuses one above 10 MB).
+constexpr std::uint32_t SVG_POLYLINE_POINTS = 4096;
+
+// One run of finite points as polyline elements. A point written as the one
+// before it is dropped; a run that leaves one point keeps it twice (a dot,
+// as the screen draws it). A dashed line goes on where the element before
+// it ended.
+void polyline_run(std::FILE *out, const DrawCommand &c, std::uint32_t first, std::uint32_t end) {
+  const float *xy = c.xy();
+  const DashPattern d = dash_pattern(c.dash);
+  double period = 0;
+  for (int i = 0; i < d.count; ++i)
+    period += d.lengths[i] * c.width;
+  // Room for two doubles in %.2f whatever their size (309 digits each).
+  constexpr std::size_t ROOM = 2 * (DBL_MAX_10_EXP + 8);
+  std::string points;
+  char last[ROOM] = "";
+  std::uint32_t in_element = 0;
+  double before = 0, length = 0, last_x = 0, last_y = 0; // pixels along the run
+  const auto flush = [&] {
+    std::fprintf(out, "<polyline points=\"%s\"", points.c_str());
+    stroke(out, c, "round");
+    if (period > 0 && before > 0)
+      std::fprintf(out, " stroke-dashoffset=\"%.6f\"", std::fmod(before, period));
+    std::fputs("/>\n", out);
+  };
+  for (std::uint32_t k = first; k < end; ++k) {
+    char text[ROOM];
+    std::snprintf(text, sizeof text, "%.2f,%.2f", c.map.px(xy[2 * k]), c.map.py(xy[2 * k + 1]));
+    if (in_element > 0 && std::strcmp(text, last) == 0)
+      continue;
+    double x = 0, y = 0;
+    std::sscanf(text, "%lf,%lf", &x, &y);
+    if (in_element == SVG_POLYLINE_POINTS) { // the next element starts where this one ends
+      flush();
+      before += length;
+      length = 0;
+      points = last;
+      in_element = 1;
+    }
+    if (in_element > 0) {
+      length += std::hypot(x - last_x, y - last_y);
+      points += ' ';
+    }
+    points += text;
+    ++in_element;
+    std::memcpy(last, text, sizeof text);
+    last_x = x;
+    last_y = y;
+  }
+  if (in_element == 1)
+    points += std::string(" ") + last;
+  flush();
+}
+
 void polylines(std::FILE *out, const DrawCommand &c) {
   const float *xy = c.xy();
   std::uint32_t i = 0;
   while (i < c.count) {
-    // One element for each run of two or more finite points.
+    // Elements for each run of two or more finite points.
     std::uint32_t end = i;
     while (end < c.count && std::isfinite(c.map.px(xy[2 * end])) &&
            std::isfinite(c.map.py(xy[2 * end + 1])))
       ++end;
-    if (end - i >= 2) {
-      std::fputs("<polyline points=\"", out);
-      for (std::uint32_t k = i; k < end; ++k)
-        std::fprintf(out, "%s%.2f,%.2f", k == i ? "" : " ", c.map.px(xy[2 * k]),
-                     c.map.py(xy[2 * k + 1]));
-      std::fputc('"', out);
-      stroke(out, c, "round");
-      std::fputs("/>\n", out);
-    }
+    if (end - i >= 2)
+      polyline_run(out, c, i, end);
     i = end + 1;
   }
 }

@@ -144,10 +144,10 @@ Scale view_scale(const DrawingState &s, const Scale &drawn) {
   const Mapping m = view_mapping(s, drawn);
   const Frame f = plot_frame(s.width, s.height);
   Scale out = drawn;
-  out.xmin = static_cast<float>(m.x0 + (f.left - m.ox) / m.sx);
-  out.xmax = static_cast<float>(m.x0 + (f.right - m.ox) / m.sx);
-  out.ymin = static_cast<float>(m.y0 + (f.bottom - m.oy) / m.sy);
-  out.ymax = static_cast<float>(m.y0 + (f.top - m.oy) / m.sy);
+  out.xmin = m.x0 + (f.left - m.ox) / m.sx;
+  out.xmax = m.x0 + (f.right - m.ox) / m.sx;
+  out.ymin = m.y0 + (f.bottom - m.oy) / m.sy;
+  out.ymax = m.y0 + (f.top - m.oy) / m.sy;
   return out;
 }
 

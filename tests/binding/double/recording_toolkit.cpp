@@ -697,6 +697,12 @@ std::string num(double v) {
   return buf;
 }
 
+std::string exact(double v) {
+  char buf[40];
+  std::snprintf(buf, sizeof buf, "%.17g", v);
+  return buf;
+}
+
 std::string nums(std::initializer_list<double> values) {
   std::string out;
   for (double v : values)
@@ -771,6 +777,23 @@ int app_draw_polyline(Control *d, int n, const float *x, const float *y) {
 int app_draw_markers(Control *d, int n, const float *x, const float *y) {
   return drawn("app_draw_markers(" + name_of(d) + ", " + num(n) + ", " + array(n, x) + ", " +
                array(n, y) + ")");
+}
+
+// Double precision: the doubles to their last digit, then the floats.
+int app_set_drawing_scale_d(Control *d, double xmin, double xmax, double ymin, double ymax) {
+  return drawn("app_set_drawing_scale_d(" + name_of(d) + ", " + exact(xmin) + ", " + exact(xmax) +
+               ", " + exact(ymin) + ", " + exact(ymax) + ")");
+}
+
+int app_draw_polyline_at(Control *d, double x0, double y0, int n, const float *dx,
+                         const float *dy) {
+  return drawn("app_draw_polyline_at(" + name_of(d) + ", " + exact(x0) + ", " + exact(y0) + ", " +
+               num(n) + ", " + array(n, dx) + ", " + array(n, dy) + ")");
+}
+
+int app_draw_markers_at(Control *d, double x0, double y0, int n, const float *dx, const float *dy) {
+  return drawn("app_draw_markers_at(" + name_of(d) + ", " + exact(x0) + ", " + exact(y0) + ", " +
+               num(n) + ", " + array(n, dx) + ", " + array(n, dy) + ")");
 }
 
 int app_draw_box(Control *d, float x1, float y1, float x2, float y2, int fill) {

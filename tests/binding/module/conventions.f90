@@ -23,6 +23,7 @@ program module_conventions
   integer :: label, check_box, slider, progress, drawing, pad
   real :: x, y, xs(3) = [1.0, 2.0, 3.0], ys(3) = [-0.5, 0.0, 0.5]
   real :: vy1, vy2 ! a view's y range
+  double precision :: dx, dy, dxs(3) = [1d0, 2d0, 3d0], dys(3) = [-0.5d0, 0d0, 0.5d0]
   character(:), allocatable :: text, answer
 
   call new_app()
@@ -81,6 +82,21 @@ program module_conventions
   y = -7.0
   call get_drawing_point(pad, x, y)
   call check('no click: the point kept', x == -7.0 .and. y == -7.0)
+  ! The same through the REAL(8) specifics: the _d entry points where there
+  ! is one (a line is a polyline of two points), default REAL otherwise;
+  ! a point far from 0 counted from the first.
+  call set_drawing_scale(drawing, 0d0, 10d0, -1d0, 1d0)
+  call draw_line(drawing, 0d0, -1d0, 10d0, 1d0)
+  call draw_polyline(drawing, 3, [0d0, 5d0, 10d0], [0.5d0, -0.5d0, 0.25d0])
+  call draw_markers(drawing, 2, dxs, dys)
+  call draw_polyline(drawing, 2, dxs(3:1:-2), dys(3:1:-2))
+  call draw_markers(drawing, 2, [1d6 + 0.001d0, 1d6 + 0.0015d0], dys)
+  call draw_box(drawing, 1d0, -0.5d0, 2d0, 0.5d0, 1)
+  call draw_text(drawing, 1.5d0, 0d0, 'peak  ')
+  dx = -7d0 + 1d-9
+  dy = dx
+  call get_drawing_point(pad, dx, dy)
+  call check('no click: the REAL(8) point kept', dx == -7d0 + 1d-9 .and. dy == dx)
   call check('saved', save_drawing(drawing, 'plot.svg  ') == 0)
   ! Zoom: the flag as given, the view through four default REALs.
   call set_drawing_zoom(drawing, 1)

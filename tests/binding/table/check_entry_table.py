@@ -211,7 +211,21 @@ def check_bound(p, e):
             problem(f"{where}: {d} has extent ({dims}), expected ({want_dims})")
 
 
-def check_specific(p, e, hook_form):
+DOUBLE_TYPES = ["real(8)", "double precision", "real(c_double)", "real(dp)"]
+
+
+def real_form(p, e):
+    """'real' or 'double': the kind a specific of a REAL entry point takes
+    for all of its REAL arguments; None when they are mixed or undeclared."""
+    kinds = set()
+    for a in e.visible:
+        if a.type == "real":
+            type_ = p.dummies.get(a.name, ("undeclared",))[0]
+            kinds.add("real" if type_ == "real" else "double" if type_ in DOUBLE_TYPES else type_)
+    return kinds.pop() if len(kinds) == 1 and kinds <= {"real", "double"} else None
+
+
+def check_specific(p, e, hook_form, reals="real"):
     where = f"appwrap.f90: {p.name}"
     visible = e.visible
     if [a.name for a in visible] != p.args:
@@ -234,9 +248,9 @@ def check_specific(p, e, hook_form):
         elif a.type == "character":
             want_types = ["character(*)"]
         elif a.type == "real":
-            want_types = ["real"] + [t for t in [type_] if t.startswith("real(")]
+            want_types = ["real"] if reals == "real" else DOUBLE_TYPES
         elif a.type == "double":
-            want_types = ["real(8)", "double precision", "real(c_double)", "real(dp)"]
+            want_types = DOUBLE_TYPES
         else:
             want_types = ["integer", "integer(c_int32_t)"]
         if type_ not in want_types:
@@ -283,7 +297,8 @@ def check_module(path, entries):
         if not specifics:
             problem(f"appwrap.f90: no module procedure {e.name}")
             continue
-        forms = set()
+        forms, reals = set(), []
+        takes_real = any(a.type == "real" for a in e.visible)
         for s in specifics:
             p = procedures.get(s)
             if p is None:
@@ -295,9 +310,24 @@ def check_module(path, entries):
                 form = "procedure" if p.dummies.get(hook.name, ("",))[0].startswith("procedure") \
                     else "code"
                 forms.add(form)
-            check_specific(p, e, form)
+            real = None
+            if takes_real:
+                real = real_form(p, e)
+                if real is None:
+                    problem(f"appwrap.f90: {s} should take its REAL arguments all as default real "
+                            f"or all as real(8)")
+                    continue
+                reals.append((real, s))
+                if real == "double" and e.name + "_d" in by_name and s != e.name + "_d":
+                    problem(f"appwrap.f90: {e.name}'s real(8) specific should be {e.name}_d, "
+                            f"the entry point's double precision form, not {s}")
+            check_specific(p, e, form, real)
         if takes_hook and forms != {"procedure", "code"}:
             problem(f"appwrap.f90: {e.name} should take both a procedure and an integer hook")
+        # One name for default REAL and REAL(8) alike: one specific of each.
+        if takes_real and sorted(r for r, _ in reals) != ["double", "real"]:
+            problem(f"appwrap.f90: {e.name} should be a generic of one default real and one "
+                    f"real(8) specific, not {sorted(s for _, s in reals)}")
 
 
 # The README: one row per entry point in the tables under "### Entry points".
