@@ -6,6 +6,7 @@
 #include "appwrap.h"
 
 #include "application.h"
+#include "drawing.h"
 #include "handles.h"
 #include "report.h"
 #include "text.h"
@@ -14,14 +15,13 @@
 
 using namespace appwrap;
 
-namespace {
+namespace appwrap {
 
 Control *drawing_of(const fint *handle, Entry entry) {
   return checked(handle, entry, DRAWING);
 }
 
-// Reports what the toolkit refused; ends the program where it cannot go on.
-void check(int result, Entry entry) {
+void check_drawn(int result, Entry entry) {
   switch (result) {
   case APP_DRAW_OK:
     return;
@@ -30,9 +30,20 @@ void check(int result, Entry entry) {
   case APP_DRAW_NO_SCALE:
     report(entry, "no scale set: call SET_DRAWING_SCALE first; nothing drawn");
     return;
+  case APP_DRAW_BAD_LOG_SCALE:
+    report_and_exit(entry, "a scale end is 0 or below on a log axis (SET_LOG_SCALE): give ends "
+                           "above 0, or make the axis linear first");
   default:
     report_and_exit(entry, "the toolkit answered %d", result);
   }
+}
+
+} // namespace appwrap
+
+namespace {
+
+void check(int result, Entry entry) { // this file's short name
+  check_drawn(result, entry);
 }
 
 } // namespace
