@@ -36,6 +36,41 @@ function(drawing_style_tests runner route)
   endforeach()
 endfunction()
 
+# Legend, grid, title, error bars, a scale fitted to the data and a log
+# axis read back from decor.f's saves; the DOUBLE PRECISION forms draw the
+# same picture; each misuse refused by one line.
+function(drawing_decor_tests runner)
+  runner_routes(${runner} routes f2c ff2c gfortran flang)
+  foreach(route ${routes})
+    drawing_decor_route_tests(${runner} ${route})
+  endforeach()
+endfunction()
+
+function(drawing_decor_route_tests runner route)
+  cmake_language(CALL f77_${route}_executable decor_${route}
+    SOURCES ${drawing_tests_dir}/decor.f
+    INCLUDE_DIRS ${APPWRAP_FORTRAN_INCLUDE_DIR}
+    LIBS appwrap apptoolkit)
+  runner_program(${runner} program decor_${route})
+  runner_test(${runner} NAME drawing_fortran_${route}_decor DISPLAY TIMEOUT 120
+    COMMAND bash ${drawing_tests_dir}/decor_check.sh "${${runner}_exec} ${program}"
+            ${${runner}_png_probe} ${CMAKE_BINARY_DIR}/screenshots/${route})
+  set(cases
+    "1|^appwrap: draw_legend: IPOS = 5: 1 upper right, 2 upper left, 3 lower left or 4 lower right$"
+    "2|^appwrap: set_drawing_scale: a scale end is 0 or below on a log axis"
+    "3|^appwrap: scale_to_data: N = 1: no point with finite X and Y"
+    "4|^appwrap: set_log_scale: IXLOG = 2, IYLOG = 0: each 1 .log axis. or 0 .linear.$"
+    "5|^appwrap: scale_to_data_d: N = 1: no point with finite X and Y .on a log axis: above 0.")
+  foreach(c ${cases})
+    string(REPLACE "|" ";" c "${c}")
+    list(GET c 0 n)
+    list(GET c 1 pattern)
+    runner_test(${runner} NAME drawing_fortran_${route}_decor_refused_${n} DISPLAY TIMEOUT 60
+      COMMAND bash ${PROJECT_SOURCE_DIR}/tests/binding/fortran/expect_failure.sh 1 "${pattern}"
+              ${${runner}_exec} ${program} ${n})
+  endforeach()
+endfunction()
+
 # drawing.f's window toured (screen, saved PNG and SVG, click, redraw), and
 # ticks.f's tick values for a table of scales, by every route.
 function(drawing_fortran_tests runner)
@@ -100,6 +135,7 @@ endfunction()
 
 function(drawing_tests_for runner)
   drawing_fortran_tests(${runner})
+  drawing_decor_tests(${runner})
   drawing_save_tests(${runner})
   drawing_readme_plot_test(${runner})
 endfunction()
