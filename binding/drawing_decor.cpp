@@ -41,15 +41,20 @@ void to_data(Control *d, fint n, const float *x, const float *y, Entry entry) {
   check_drawn(result, entry);
 }
 
+// A toolkit call taking the area and one text, trimmed; the copy released.
+void with_text(const fint *drawing, const char *text, ftnlen text_len, Entry entry,
+               int (*call)(Control *, const char *)) {
+  Control *d = drawing_of(drawing, entry);
+  char *converted = _stringF2C(text, text_len);
+  const int result = call(d, converted);
+  std::free(converted);
+  check_drawn(result, entry);
+}
+
 } // namespace
 
 void FORTRAN_ENTRY(set_legend_text)(const fint *drawing, const char *text, ftnlen text_len) {
-  const Entry entry = entries::set_legend_text;
-  Control *d = drawing_of(drawing, entry);
-  char *converted = _stringF2C(text, text_len);
-  const int result = app_set_legend_text(d, converted);
-  std::free(converted);
-  check_drawn(result, entry);
+  with_text(drawing, text, text_len, entries::set_legend_text, app_set_legend_text);
 }
 
 void FORTRAN_ENTRY(draw_legend)(const fint *drawing, const fint *ipos) {
@@ -70,12 +75,7 @@ void FORTRAN_ENTRY(draw_grid)(const fint *drawing) {
 }
 
 void FORTRAN_ENTRY(draw_title)(const fint *drawing, const char *text, ftnlen text_len) {
-  const Entry entry = entries::draw_title;
-  Control *d = drawing_of(drawing, entry);
-  char *converted = _stringF2C(text, text_len);
-  const int result = app_draw_title(d, converted);
-  std::free(converted);
-  check_drawn(result, entry);
+  with_text(drawing, text, text_len, entries::draw_title, app_draw_title);
 }
 
 void FORTRAN_ENTRY(draw_error_bars)(const fint *drawing, const fint *n, const float x[],

@@ -19,20 +19,25 @@ function(drawing_style_tests runner route)
     COMMAND bash ${drawing_tests_dir}/styles_check.sh "${${runner}_exec} ${styles}"
             ${${runner}_png_probe})
   # (A ';' would split a pattern into two arguments on its way here.)
-  set(cases
+  drawing_refusal_tests(${runner} drawing_fortran_${route}_bad_style ${bad_style}
     "1|^appwrap: set_line_style: ISTYLE = 4: 0 solid, 1 dashed, 2 dotted or 3 dash-dot"
     "2|^appwrap: set_line_style: ISTYLE = -1: "
     "3|^appwrap: set_marker: ISHAPE = 6, ISIZE = 5: shapes are 0 to 5"
     "4|^appwrap: set_marker: ISHAPE = 1, ISIZE = 0: .* sizes 1 to 200 pixels"
     "5|^appwrap: set_text_size: ISIZE = 0: text sizes are 1 to 200 pixels"
     "6|^appwrap: set_text_size: ISIZE = 201: ")
-  foreach(c ${cases})
+endfunction()
+
+# drawing_refusal_tests(RUNNER NAME PROGRAM "N|PATTERN"...): the test NAME_N
+# runs PROGRAM N, which must end with status 1 and one line matching PATTERN.
+function(drawing_refusal_tests runner name program)
+  foreach(c ${ARGN})
     string(REPLACE "|" ";" c "${c}")
     list(GET c 0 n)
     list(GET c 1 pattern)
-    runner_test(${runner} NAME drawing_fortran_${route}_bad_style_${n} DISPLAY TIMEOUT 60
+    runner_test(${runner} NAME ${name}_${n} DISPLAY TIMEOUT 60
       COMMAND bash ${PROJECT_SOURCE_DIR}/tests/binding/fortran/expect_failure.sh 1 "${pattern}"
-              ${${runner}_exec} ${bad_style} ${n})
+              ${${runner}_exec} ${program} ${n})
   endforeach()
 endfunction()
 
@@ -55,20 +60,12 @@ function(drawing_decor_route_tests runner route)
   runner_test(${runner} NAME drawing_fortran_${route}_decor DISPLAY TIMEOUT 120
     COMMAND bash ${drawing_tests_dir}/decor_check.sh "${${runner}_exec} ${program}"
             ${${runner}_png_probe} ${CMAKE_BINARY_DIR}/screenshots/${route})
-  set(cases
+  drawing_refusal_tests(${runner} drawing_fortran_${route}_decor_refused ${program}
     "1|^appwrap: draw_legend: IPOS = 5: 1 upper right, 2 upper left, 3 lower left or 4 lower right$"
     "2|^appwrap: set_drawing_scale: a scale end is 0 or below on a log axis"
     "3|^appwrap: scale_to_data: N = 1: no point with finite X and Y"
     "4|^appwrap: set_log_scale: IXLOG = 2, IYLOG = 0: each 1 .log axis. or 0 .linear.$"
     "5|^appwrap: scale_to_data_d: N = 1: no point with finite X and Y .on a log axis: above 0.")
-  foreach(c ${cases})
-    string(REPLACE "|" ";" c "${c}")
-    list(GET c 0 n)
-    list(GET c 1 pattern)
-    runner_test(${runner} NAME drawing_fortran_${route}_decor_refused_${n} DISPLAY TIMEOUT 60
-      COMMAND bash ${PROJECT_SOURCE_DIR}/tests/binding/fortran/expect_failure.sh 1 "${pattern}"
-              ${${runner}_exec} ${program} ${n})
-  endforeach()
 endfunction()
 
 # drawing.f's window toured (screen, saved PNG and SVG, click, redraw), and
