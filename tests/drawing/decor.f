@@ -11,11 +11,13 @@ C     axes, the red line y = 10**x (straight from (75, 260) to (375, 20)),
 C     a blue line at y = 50 (row 124) broken by a point at 0 between
 C     x = 1 and 2 (columns 175..275).
 C     The case from the command line: 0 both pictures with the REAL entry
-C     points, 10 decor1 with the DOUBLE PRECISION ones (decor1d), 1 to 5 a
-C     misuse that ends the program with one line and status 1.
+C     points, 10 decor1 with the DOUBLE PRECISION ones (decor1d), 20 decor2
+C     shown in the window, each click's point printed until the window is
+C     closed, 1 to 5 a misuse that ends the program with one line and
+C     status 1.
       PROGRAM DECORT
       INCLUDE 'appwrap.inc'
-      INTEGER RECT(4), IWIN, ID, ICASE, I, ISTAT
+      INTEGER RECT(4), IWIN, ID, ICASE, I, ISTAT, IEV
       REAL X(5), Y(5), DY(5), PX(31), PY(31)
       DOUBLE PRECISION DX(5), DYY(5), DDY(5)
       CHARACTER*4 ARG
@@ -64,6 +66,7 @@ C     misuse that ends the program with one line and status 1.
          WRITE(6,'(A)') 'not refused'
          STOP
       END IF
+      IF (ICASE .EQ. 20) GO TO 50
       IF (ICASE .EQ. 10) THEN
          CALL SCALE_TO_DATA_D(ID, 5, DX, DYY)
       ELSE
@@ -109,7 +112,7 @@ C     misuse that ends the program with one line and status 1.
       WRITE(6,'(A,I2)') 'decor1.svg', ISTAT
 
       CALL CLEAR_DRAWING(ID)
-      CALL SET_DRAWING_COLOR(ID, 0, 0, 0)
+   50 CALL SET_DRAWING_COLOR(ID, 0, 0, 0)
       CALL SET_LOG_SCALE(ID, 0, 1)
       CALL SET_DRAWING_SCALE(ID, 0.0, 3.0, 1.0, 1000.0)
       CALL DRAW_GRID(ID)
@@ -132,6 +135,19 @@ C     misuse that ends the program with one line and status 1.
       WRITE(6,'(A,I2)') 'decor2.png', ISTAT
       ISTAT = SAVE_DRAWING(ID, 'decor2.svg')
       WRITE(6,'(A,I2)') 'decor2.svg', ISTAT
+      IF (ICASE .EQ. 20) THEN
+         CALL SHOW_WINDOW(IWIN)
+         WRITE(6,'(A)') 'shown'
+         CALL FLUSH(6)
+   60    IEV = WAIT_EVENT()
+         IF (IEV .EQ. ID) THEN
+            CALL GET_DRAWING_POINT(ID, PX(1), PY(1))
+            WRITE(6,'(A,2F8.2)') 'point', PX(1), PY(1)
+            CALL FLUSH(6)
+         END IF
+         IF (IEV .NE. 0) GO TO 60
+         GO TO 99
+      END IF
       CALL DEL_APP
    99 CONTINUE
       END

@@ -43,7 +43,8 @@ endfunction()
 
 # Legend, grid, title, error bars, a scale fitted to the data and a log
 # axis read back from decor.f's saves; the DOUBLE PRECISION forms draw the
-# same picture; each misuse refused by one line.
+# same picture; the log picture on screen and clicks on it; each misuse
+# refused by one line.
 function(drawing_decor_tests runner)
   runner_routes(${runner} routes f2c ff2c gfortran flang)
   foreach(route ${routes})
@@ -60,6 +61,13 @@ function(drawing_decor_route_tests runner route)
   runner_test(${runner} NAME drawing_fortran_${route}_decor DISPLAY TIMEOUT 120
     COMMAND bash ${drawing_tests_dir}/decor_check.sh "${${runner}_exec} ${program}"
             ${${runner}_png_probe} ${CMAKE_BINARY_DIR}/screenshots/${route})
+  set(closer ${${runner}_wm_close})
+  if(${runner}_windows)
+    runner_program(${runner} closer toolkit_probe)
+  endif()
+  runner_test(${runner} NAME drawing_fortran_${route}_decor_tour DISPLAY TIMEOUT 120
+    COMMAND bash ${drawing_tests_dir}/decor_tour.sh ${program} ${${runner}_png_probe}
+            ${closer} ${CMAKE_BINARY_DIR}/screenshots/${route})
   drawing_refusal_tests(${runner} drawing_fortran_${route}_decor_refused ${program}
     "1|^appwrap: draw_legend: IPOS = 5: 1 upper right, 2 upper left, 3 lower left or 4 lower right$"
     "2|^appwrap: set_drawing_scale: a scale end is 0 or below on a log axis"
