@@ -3,7 +3,7 @@ C     The area is 405 by 300: frame columns 75..375, rows 20..260.
 C     decor1: SCALE_TO_DATA over x 0.3..9.7, y -0.5..2.2, rounded out to
 C     0..10 by -0.5..2.5 (30 pixels an x unit, 80 a y unit); a grid, axes,
 C     a title; a red line (legend 'red line') on y = 2 (row 60), blue
-C     circles (legend 'blue dots') on y = 0.5 (row 180), a green error bar
+C     circles (legend 'blue λ dots') on y = 0.5 (row 180), a green error bar
 C     at x = 5 (column 225) over y 0.5..1.5 (rows 180..100), a NaN bar
 C     skipped; the legend in the upper right.
 C     decor2: a log y axis 1..1000 (80 pixels a decade) over x 0..3: a grid,
@@ -85,7 +85,7 @@ C     status 1.
       CALL DRAW_POLYLINE(ID, 2, PX, PY)
       CALL SET_DRAWING_COLOR(ID, 0, 0, 220)
       CALL SET_MARKER(ID, 1, 9)
-      CALL SET_LEGEND_TEXT(ID, 'blue dots')
+      CALL SET_LEGEND_TEXT(ID, 'blue λ dots')
       DO 10 I = 1, 4
          PX(I) = 2.0 * I
          PY(I) = 0.5

@@ -66,9 +66,9 @@ count $p "$red" 150 57 40 6 -ge 40 "the red line on y = 2 (row 60)"
 count $p "$blue" 130 175 11 11 -ge 30 "the blue circle at x = 2 (column 135)"
 
 # The legend, upper right: a red sample left of 'red line', a blue one left
-# of 'blue dots', black text right of them; drawn over the red line.
+# of 'blue λ dots', black text right of them; drawn over the red line.
 read -r tx ty <<<"$(at decor1.svg 'red line')"
-read -r bx by <<<"$(at decor1.svg 'blue dots')"
+read -r bx by <<<"$(at decor1.svg 'blue λ dots')"
 if [ -z "${tx:-}" ] || [ -z "${bx:-}" ]; then
   miss "decor1.svg: no legend texts"
 else
@@ -78,7 +78,9 @@ else
   count $p "$blue" $((bx - 36)) $((by - 12)) 34 14 -ge 20 "the legend's blue sample"
   count $p "$red" $((bx - 36)) $((by - 12)) 34 14 -eq 0 "red in the blue entry"
   [ "$("$probe" $p dark "$tx" $((ty - 10)) 50 12)" -ge 20 ] || miss "$p: no text 'red line' beside its sample"
-  [ "$("$probe" $p dark "$bx" $((by - 10)) 50 12)" -ge 20 ] || miss "$p: no text 'blue dots' beside its sample"
+  [ "$("$probe" $p dark "$bx" $((by - 10)) 50 12)" -ge 20 ] || miss "$p: no text 'blue λ dots' beside its sample"
+  # The box measured its UTF-8 text: nothing of it past the box's right side.
+  [ "$("$probe" $p dark 368 $((ty - 12)) 6 $((by - ty + 16)))" = 0 ] || miss "$p: a legend text runs out of its box"
   count $p "$red" $((tx + 6)) 57 30 6 -eq 0 "the red line inside the legend's box"
 fi
 
