@@ -57,13 +57,6 @@ for spec in "175 180 1.00 10.00" "275 100 2.00 100.00" "225 220 1.50 3.16"; do
   grep -q "^$want\$" out || fail "click $click at ($x, $y): $(grep point out | tail -1), expected $want"
 done
 
-if [[ $program == *.exe ]]; then
-  xdo_key "$win" alt+F4
-else
-  "$wm_close" "$win" || fail "wm_close failed"
-fi
-wait_exit "$pid" 5 "the program"
-status=$?
-[ "$status" -eq 0 ] || { cat err >&2; fail "exit status $status"; }
+xdo_close_program "$win" "$pid" "$program" "$wm_close" 5
 [ ! -s err ] || fail "standard error: $(cat err)"
 echo "decor tour passed"
