@@ -202,14 +202,14 @@ typedef int32_t appwrap_logical;
   E(void, get_drawing_point, (const int32_t *drawing, float *x, float *y), (drawing, x, y))        \
   E(int32_t, save_drawing, (const int32_t *drawing, const char *file, L file_len),                 \
     (drawing, file, file_len))                                                                     \
-  /* Series and decoration. set_legend_text: the next draw_polyline or                              \
+  /* Series and decoration. set_legend_text: the next draw_polyline or                             \
    * draw_markers takes this entry (blank: none). draw_legend: ipos 1 upper                        \
    * right, 2 upper left, 3 lower left, 4 lower right, inside the frame.                           \
    * draw_error_bars: y - dy .. y + dy at each point. scale_to_data: the                           \
    * scale of set_drawing_scale over the finite points, ends rounded out.                          \
    * set_log_scale: 1 a log10 axis for the scales set from now on, 0 linear.                       \
    * A bad ipos or flag, no point to scale to, or a scale end <= 0 on a log                        \
-   * axis ends the program with one line. */                                                      \
+   * axis ends the program with one line. */                                                       \
   E(void, set_legend_text, (const int32_t *drawing, const char *text, L text_len),                 \
     (drawing, text, text_len))                                                                     \
   E(void, draw_legend, (const int32_t *drawing, const int32_t *ipos), (drawing, ipos))             \

@@ -36,7 +36,12 @@ count() { # PICTURE COLOUR X Y W H OP LIMIT WHAT
   local p=$1 colour=$2 x=$3 y=$4 w=$5 h=$6 op=$7 limit=$8 what=$9 n
   # shellcheck disable=SC2086
   n=$(near "$p" near $colour "$x" "$y" "$w" "$h")
-  [ "$n" "$op" "$limit" ] || miss "$p: $what: $n pixels of $colour in ${w}x$h at ($x, $y), expected $op $limit"
+  local ok=0
+  case $op in
+  -ge) ok=$((n >= limit)) ;;
+  -eq) ok=$((n == limit)) ;;
+  esac
+  [ "$ok" = 1 ] || miss "$p: $what: $n pixels of $colour in ${w}x$h at ($x, $y), expected $op $limit"
 }
 red="220 0 0" blue="0 0 220" green="0 150 0"
 grey() { # PICTURE X Y WHAT LO HI: a grey pixel within LO..HI
