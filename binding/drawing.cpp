@@ -21,7 +21,6 @@ Control *drawing_of(const fint *handle, Entry entry) {
   return checked(handle, entry, DRAWING);
 }
 
-// Reports what the toolkit refused; ends the program where it cannot go on.
 void check(int result, Entry entry) {
   switch (result) {
   case APP_DRAW_OK:
@@ -31,12 +30,16 @@ void check(int result, Entry entry) {
   case APP_DRAW_NO_SCALE:
     report(entry, "no scale set: call SET_DRAWING_SCALE first; nothing drawn");
     return;
+  case APP_DRAW_BAD_LOG_SCALE:
+    report_and_exit(entry, "a scale end is 0 or below on a log axis (SET_LOG_SCALE): give ends "
+                           "above 0, or make the axis linear first");
   default:
     report_and_exit(entry, "the toolkit answered %d", result);
   }
 }
 
 } // namespace appwrap
+
 
 fint FORTRAN_ENTRY(new_drawing)(const fint *window, const fint *rect, const void *hook) {
   Control *parent = checked(window, entries::new_drawing, PARENT);

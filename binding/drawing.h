@@ -1,4 +1,5 @@
-// What the drawing entry points share (drawing.cpp, drawing_doubles.cpp).
+// What the drawing entry points share (drawing.cpp, drawing_doubles.cpp,
+// drawing_decor.cpp).
 #ifndef APPWRAP_DRAWING_H
 #define APPWRAP_DRAWING_H
 

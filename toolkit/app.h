@@ -308,7 +308,10 @@ enum {
   APP_DRAW_NOT_A_DRAWING = -4, /* the control is not a live drawing area */
   APP_DRAW_NO_CLICK = -5,      /* no click yet: the point is left as it was */
   APP_DRAW_NOT_SAVED = -6,     /* see why */
-  APP_DRAW_BAD_VALUE = -7      /* a style, shape or size out of range: the one in force is kept */
+  APP_DRAW_BAD_VALUE = -7,     /* a style, shape or size out of range: the one in force is kept */
+  /* Series and decoration: */
+  APP_DRAW_BAD_LOG_SCALE = -20, /* an end <= 0 on a log axis: refused, the scale is kept */
+  APP_DRAW_NO_DATA = -21        /* no finite point (on a log axis: positive) to scale to */
 };
 enum { APP_PLOT_LEFT = 75, APP_PLOT_RIGHT = 30, APP_PLOT_TOP = 20, APP_PLOT_BOTTOM = 40 };
 /* A drawing area's width and height are at most APP_DRAWING_MAX_SIDE pixels
@@ -371,6 +374,32 @@ int app_set_drawing_zoom(Control *d, int on);
 /* The range of world coordinates the plot frame shows (APP_DRAW_NO_SCALE
  * before a scale is set: the arguments are left as they were). */
 int app_get_drawing_view(Control *d, float *xmin, float *xmax, float *ymin, float *ymax);
+/* Series and decoration. The legend's entries: set_legend_text gives the
+ * next polyline or markers command an entry (text copied, used once; ""
+ * none); draw_legend draws a box of them inside a corner of the frame,
+ * each its colour, line style and width, or marker, beside its text
+ * (APP_DRAW_BAD_VALUE for another position). The grid: light lines at the
+ * axes' ticks across the frame (lighter at a log axis' 2..9), under what is
+ * drawn after. The title: centred above the frame. Error bars: y - dy to
+ * y + dy at each x, with small caps, clipped; a NaN point is skipped.
+ * scale_to_data: as app_set_drawing_scale over the finite points, the ends
+ * rounded out to ticks. set_log_scale: 1 makes that axis base 10 for the
+ * scales set from now on (an end <= 0 is refused), 0 linear; a value <= 0
+ * on a log axis breaks a polyline as a NaN does. Grid, title and legend
+ * are made again at a new size, as the axes are. */
+enum {
+  APP_LEGEND_UPPER_RIGHT = 1,
+  APP_LEGEND_UPPER_LEFT = 2,
+  APP_LEGEND_LOWER_LEFT = 3,
+  APP_LEGEND_LOWER_RIGHT = 4
+};
+int app_set_legend_text(Control *d, const char *text);
+int app_draw_legend(Control *d, int position);
+int app_draw_grid(Control *d);
+int app_draw_title(Control *d, const char *text);
+int app_draw_error_bars(Control *d, int n, const float *x, const float *y, const float *dy);
+int app_scale_to_data(Control *d, int n, const float *x, const float *y);
+int app_set_log_scale(Control *d, int xlog, int ylog);
 
 /* Fonts, in pixels. */
 int app_font_height(AppFont *f);

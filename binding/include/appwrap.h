@@ -225,6 +225,36 @@ typedef int32_t appwrap_logical;
   E(void, draw_markers_d,                                                                          \
     (const int32_t *drawing, const int32_t *n, const double x[], const double y[]),                \
     (drawing, n, x, y))                                                                            \
+  /* Series and decoration. set_legend_text: the next draw_polyline or                             \
+   * draw_markers takes this entry (blank: none). draw_legend: ipos 1 upper                        \
+   * right, 2 upper left, 3 lower left, 4 lower right, inside the frame.                           \
+   * draw_error_bars: y - dy .. y + dy at each point. scale_to_data: the                           \
+   * scale of set_drawing_scale over the finite points, ends rounded out.                          \
+   * set_log_scale: 1 a log10 axis for the scales set from now on, 0 linear.                       \
+   * A bad ipos or flag, no point to scale to, or a scale end <= 0 on a log                        \
+   * axis ends the program with one line. */                                                       \
+  E(void, set_legend_text, (const int32_t *drawing, const char *text, L text_len),                 \
+    (drawing, text, text_len))                                                                     \
+  E(void, draw_legend, (const int32_t *drawing, const int32_t *ipos), (drawing, ipos))             \
+  E(void, draw_grid, (const int32_t *drawing), (drawing))                                          \
+  E(void, draw_title, (const int32_t *drawing, const char *text, L text_len),                      \
+    (drawing, text, text_len))                                                                     \
+  E(void, draw_error_bars,                                                                         \
+    (const int32_t *drawing, const int32_t *n, const float x[], const float y[],                   \
+     const float dy[]),                                                                            \
+    (drawing, n, x, y, dy))                                                                        \
+  E(void, draw_error_bars_d,                                                                       \
+    (const int32_t *drawing, const int32_t *n, const double x[], const double y[],                 \
+     const double dy[]),                                                                           \
+    (drawing, n, x, y, dy))                                                                        \
+  E(void, scale_to_data,                                                                           \
+    (const int32_t *drawing, const int32_t *n, const float x[], const float y[]),                  \
+    (drawing, n, x, y))                                                                            \
+  E(void, scale_to_data_d,                                                                         \
+    (const int32_t *drawing, const int32_t *n, const double x[], const double y[]),                \
+    (drawing, n, x, y))                                                                            \
+  E(void, set_log_scale, (const int32_t *drawing, const int32_t *ixlog, const int32_t *iylog),     \
+    (drawing, ixlog, iylog))                                                                       \
   /* Rows and columns: containers in a window, row or column, which every                          \
    * new_ entry point that takes a window takes in its place; there a                              \
    * control's rect gives only its least width and height (0: natural).                            \
@@ -270,6 +300,10 @@ void appwrap_draw_points(int32_t markers, const int32_t *drawing, const int32_t 
 /* The same for draw_markers_d and draw_polyline_d. */
 void appwrap_draw_points_d(int32_t markers, const int32_t *drawing, const int32_t *n,
                            const double *x, const double *y, int64_t x_size, int64_t y_size);
+/* An N above size, the least of the arrays' sizes, of draw_error_bars
+ * (which 0), draw_error_bars_d (1), scale_to_data (2), scale_to_data_d (3)
+ * is reported (exit status 1). */
+void appwrap_decor_size(int32_t which, const int32_t *n, int64_t size);
 
 #ifdef __cplusplus
 }

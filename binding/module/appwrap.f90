@@ -59,6 +59,9 @@ module appwrap
   ! zoom and pan of drawing areas
   public :: set_drawing_zoom, get_drawing_view
   public :: set_drawing_scale_d, draw_polyline_d, draw_markers_d
+  ! Series and decoration
+  public :: set_legend_text, draw_legend, draw_grid, draw_title, set_log_scale
+  public :: draw_error_bars, draw_error_bars_d, scale_to_data, scale_to_data_d
   public :: new_row, new_column, set_stretch
   public :: new_timer
 
@@ -122,6 +125,13 @@ module appwrap
   interface get_drawing_view
     module procedure get_drawing_view_real, get_drawing_view_double
   end interface get_drawing_view
+  ! Series and decoration: REAL or REAL(8) arrays alike.
+  interface draw_error_bars
+    module procedure draw_error_bars_r, draw_error_bars_d
+  end interface draw_error_bars
+  interface scale_to_data
+    module procedure scale_to_data_r, scale_to_data_d
+  end interface scale_to_data
   interface set_close_hook
     module procedure set_close_hook_hook, set_close_hook_code
   end interface set_close_hook
@@ -451,6 +461,60 @@ module appwrap
       integer(c_int32_t), intent(in) :: drawing
       real(c_float), intent(inout) :: xmin, xmax, ymin, ymax
     end subroutine c_get_drawing_view
+    ! Series and decoration.
+    subroutine c_set_legend_text(drawing, text, text_len) bind(c, name='set_legend_text_')
+      import :: c_int32_t, c_char, c_size_t
+      integer(c_int32_t), intent(in) :: drawing
+      character(kind=c_char), intent(in) :: text(*)
+      integer(c_size_t), value :: text_len
+    end subroutine c_set_legend_text
+    subroutine c_draw_legend(drawing, ipos) bind(c, name='draw_legend_')
+      import :: c_int32_t
+      integer(c_int32_t), intent(in) :: drawing, ipos
+    end subroutine c_draw_legend
+    subroutine c_draw_grid(drawing) bind(c, name='draw_grid_')
+      import :: c_int32_t
+      integer(c_int32_t), intent(in) :: drawing
+    end subroutine c_draw_grid
+    subroutine c_draw_title(drawing, text, text_len) bind(c, name='draw_title_')
+      import :: c_int32_t, c_char, c_size_t
+      integer(c_int32_t), intent(in) :: drawing
+      character(kind=c_char), intent(in) :: text(*)
+      integer(c_size_t), value :: text_len
+    end subroutine c_draw_title
+    subroutine c_draw_error_bars(drawing, n, x, y, dy) bind(c, name='draw_error_bars_')
+      import :: c_int32_t, c_float
+      integer(c_int32_t), intent(in) :: drawing, n
+      real(c_float), intent(in) :: x(*), y(*), dy(*)
+    end subroutine c_draw_error_bars
+    subroutine c_draw_error_bars_d(drawing, n, x, y, dy) bind(c, name='draw_error_bars_d_')
+      import :: c_int32_t, c_double
+      integer(c_int32_t), intent(in) :: drawing, n
+      real(c_double), intent(in) :: x(*), y(*), dy(*)
+    end subroutine c_draw_error_bars_d
+    subroutine c_scale_to_data(drawing, n, x, y) bind(c, name='scale_to_data_')
+      import :: c_int32_t, c_float
+      integer(c_int32_t), intent(in) :: drawing, n
+      real(c_float), intent(in) :: x(*), y(*)
+    end subroutine c_scale_to_data
+    subroutine c_scale_to_data_d(drawing, n, x, y) bind(c, name='scale_to_data_d_')
+      import :: c_int32_t, c_double
+      integer(c_int32_t), intent(in) :: drawing, n
+      real(c_double), intent(in) :: x(*), y(*)
+    end subroutine c_scale_to_data_d
+    subroutine c_set_log_scale(drawing, ixlog, iylog) bind(c, name='set_log_scale_')
+      import :: c_int32_t
+      integer(c_int32_t), intent(in) :: drawing, ixlog, iylog
+    end subroutine c_set_log_scale
+    ! which: 0 draw_error_bars, 1 its _d, 2 scale_to_data, 3 its _d; an n
+    ! above size is reported there.
+    subroutine c_decor_size(which, n, size) bind(c, name='appwrap_decor_size')
+      import :: c_int32_t, c_int64_t
+      integer(c_int32_t), value :: which
+      integer(c_int32_t), intent(in) :: n
+      integer(c_int64_t), value :: size
+    end subroutine c_decor_size
+
     integer(c_int32_t) function c_new_row(parent) bind(c, name='new_row_')
       import :: c_int32_t
       integer(c_int32_t), intent(in) :: parent
@@ -971,6 +1035,73 @@ contains
     ymin = v(3)
     ymax = v(4)
   end subroutine get_drawing_view_double
+  ! Series and decoration. The next draw_polyline or draw_markers takes
+  ! text into the legend (blank: none).
+  subroutine set_legend_text(drawing, text)
+    integer, intent(in) :: drawing
+    character(*), intent(in) :: text
+    call c_set_legend_text(drawing, text, len(text, c_size_t))
+  end subroutine set_legend_text
+
+  ! The legend inside the frame: ipos 1 upper right, 2 upper left, 3 lower
+  ! left, 4 lower right.
+  subroutine draw_legend(drawing, ipos)
+    integer, intent(in) :: drawing, ipos
+    call c_draw_legend(drawing, ipos)
+  end subroutine draw_legend
+
+  ! Light lines across the frame at the axes' ticks.
+  subroutine draw_grid(drawing)
+    integer, intent(in) :: drawing
+    call c_draw_grid(drawing)
+  end subroutine draw_grid
+
+  ! Centred above the frame.
+  subroutine draw_title(drawing, text)
+    integer, intent(in) :: drawing
+    character(*), intent(in) :: text
+    call c_draw_title(drawing, text, len(text, c_size_t))
+  end subroutine draw_title
+
+  ! ixlog, iylog: 1 a log10 axis for the scales set from now on, 0 linear.
+  subroutine set_log_scale(drawing, ixlog, iylog)
+    integer, intent(in) :: drawing, ixlog, iylog
+    call c_set_log_scale(drawing, ixlog, iylog)
+  end subroutine set_log_scale
+
+  ! A bar y - dy .. y + dy with caps at each of the first n points; an n
+  ! above the arrays' size ends the program with one line.
+  subroutine draw_error_bars_r(drawing, n, x, y, dy)
+    integer, intent(in) :: drawing, n
+    real, intent(in) :: x(:), y(:), dy(:)
+    call c_decor_size(0_c_int32_t, n, min(size(x, kind=c_int64_t), size(y, kind=c_int64_t), &
+                                          size(dy, kind=c_int64_t)))
+    call c_draw_error_bars(drawing, n, x, y, dy)
+  end subroutine draw_error_bars_r
+
+  subroutine draw_error_bars_d(drawing, n, x, y, dy)
+    integer, intent(in) :: drawing, n
+    real(c_double), intent(in) :: x(:), y(:), dy(:)
+    call c_decor_size(1_c_int32_t, n, min(size(x, kind=c_int64_t), size(y, kind=c_int64_t), &
+                                          size(dy, kind=c_int64_t)))
+    call c_draw_error_bars_d(drawing, n, x, y, dy)
+  end subroutine draw_error_bars_d
+
+  ! The scale of set_drawing_scale over the finite points of the first n,
+  ! its ends rounded out to ticks.
+  subroutine scale_to_data_r(drawing, n, x, y)
+    integer, intent(in) :: drawing, n
+    real, intent(in) :: x(:), y(:)
+    call c_decor_size(2_c_int32_t, n, min(size(x, kind=c_int64_t), size(y, kind=c_int64_t)))
+    call c_scale_to_data(drawing, n, x, y)
+  end subroutine scale_to_data_r
+
+  subroutine scale_to_data_d(drawing, n, x, y)
+    integer, intent(in) :: drawing, n
+    real(c_double), intent(in) :: x(:), y(:)
+    call c_decor_size(3_c_int32_t, n, min(size(x, kind=c_int64_t), size(y, kind=c_int64_t)))
+    call c_scale_to_data_d(drawing, n, x, y)
+  end subroutine scale_to_data_d
 
   ! Rows and columns: containers in a window, row or column; controls made
   ! in one take their rect as their least size (0: natural) and are placed.

@@ -188,4 +188,69 @@ TEST_F(Drawing, ZoomFlagAndViewCrossAsGiven) {
       "^appwrap: get_drawing_view: no scale set: call SET_DRAWING_SCALE first\n$");
 }
 
+// Series and decoration: texts trimmed, DOUBLE PRECISION arrays handed on
+// as REALs, no arrays read for N below 1.
+TEST_F(Drawing, DecorationArrivesAsGivenAndDoublesAsReals) {
+  const int32_t d = drawing();
+  const int32_t n = 2, none = 0, upper_left = 2, one = 1, zero = 0;
+  const float x[2] = {1, 2.5f}, y[2] = {-3, NAN}, dy[2] = {0.5f, 1};
+  const double xd[2] = {0.1, 1e-3}, yd[2] = {-2.5, 3e38}, dyd[2] = {0.25, 0.75};
+  set_legend_text__(&d, "  data  ", 8);
+  draw_legend__(&d, &upper_left);
+  draw_grid__(&d);
+  draw_title__(&d, "Two series  ", 12);
+  set_log_scale__(&d, &zero, &one);
+  draw_error_bars__(&d, &n, x, y, dy);
+  draw_error_bars_d__(&d, &n, xd, yd, dyd);
+  draw_error_bars_d__(&d, &none, nullptr, nullptr, nullptr);
+  scale_to_data__(&d, &n, x, y);
+  scale_to_data_d__(&d, &n, xd, yd);
+  EXPECT_EQ(calls(), (std::vector<std::string>{
+                         "app_set_legend_text(drawing1, \"  data\")",
+                         "app_draw_legend(drawing1, 2)",
+                         "app_draw_grid(drawing1)",
+                         "app_draw_title(drawing1, \"Two series\")",
+                         "app_set_log_scale(drawing1, 0, 1)",
+                         "app_draw_error_bars(drawing1, 2, {1,2.5}, {-3,nan}, {0.5,1})",
+                         "app_draw_error_bars(drawing1, 2, {0.1,0.001}, {-2.5,3e+38}, {0.25,0.75})",
+                         "app_scale_to_data(drawing1, 2, {1,2.5}, {-3,nan})",
+                         "app_scale_to_data(drawing1, 2, {0.1,0.001}, {-2.5,3e+38})",
+                     }));
+  expect_texts_released();
+}
+
+TEST_F(Drawing, DecorationMisuseEndsTheProgramWithOneLine) {
+  const int32_t d = drawing();
+  const int32_t bad = 7, n = 1, one = 1, none = 0;
+  const float x = 0, y = 0;
+  EXPECT_EXIT(
+      {
+        recording::set_drawing_result(APP_DRAW_BAD_VALUE);
+        draw_legend__(&d, &bad);
+      },
+      testing::ExitedWithCode(1),
+      "^appwrap: draw_legend: IPOS = 7: 1 upper right, 2 upper left, 3 lower left or 4 lower "
+      "right\n$");
+  EXPECT_EXIT(set_log_scale__(&d, &one, &bad), testing::ExitedWithCode(1),
+              "^appwrap: set_log_scale: IXLOG = 1, IYLOG = 7: each 1 \\(log axis\\) or 0 "
+              "\\(linear\\)\n$");
+  EXPECT_EXIT(
+      {
+        recording::set_drawing_result(APP_DRAW_NO_DATA);
+        scale_to_data__(&d, &n, &x, &y);
+      },
+      testing::ExitedWithCode(1),
+      "^appwrap: scale_to_data: N = 1: no point with finite X and Y \\(on a log axis: above "
+      "0\\) to scale to\n$");
+  EXPECT_EXIT(scale_to_data_d__(&d, &none, nullptr, nullptr), testing::ExitedWithCode(1),
+              "^appwrap: scale_to_data_d: N = 0: no point");
+  EXPECT_EXIT(
+      {
+        recording::set_drawing_result(APP_DRAW_BAD_LOG_SCALE);
+        set_drawing_scale__(&d, &x, &y, &x, &y);
+      },
+      testing::ExitedWithCode(1),
+      "^appwrap: set_drawing_scale: a scale end is 0 or below on a log axis");
+}
+
 } // namespace

@@ -19,21 +19,61 @@ function(drawing_style_tests runner route)
     COMMAND bash ${drawing_tests_dir}/styles_check.sh "${${runner}_exec} ${styles}"
             ${${runner}_png_probe})
   # (A ';' would split a pattern into two arguments on its way here.)
-  set(cases
+  drawing_refusal_tests(${runner} drawing_fortran_${route}_bad_style ${bad_style}
     "1|^appwrap: set_line_style: ISTYLE = 4: 0 solid, 1 dashed, 2 dotted or 3 dash-dot"
     "2|^appwrap: set_line_style: ISTYLE = -1: "
     "3|^appwrap: set_marker: ISHAPE = 6, ISIZE = 5: shapes are 0 to 5"
     "4|^appwrap: set_marker: ISHAPE = 1, ISIZE = 0: .* sizes 1 to 200 pixels"
     "5|^appwrap: set_text_size: ISIZE = 0: text sizes are 1 to 200 pixels"
     "6|^appwrap: set_text_size: ISIZE = 201: ")
-  foreach(c ${cases})
+endfunction()
+
+# drawing_refusal_tests(RUNNER NAME PROGRAM "N|PATTERN"...): the test NAME_N
+# runs PROGRAM N, which must end with status 1 and one line matching PATTERN.
+function(drawing_refusal_tests runner name program)
+  foreach(c ${ARGN})
     string(REPLACE "|" ";" c "${c}")
     list(GET c 0 n)
     list(GET c 1 pattern)
-    runner_test(${runner} NAME drawing_fortran_${route}_bad_style_${n} DISPLAY TIMEOUT 60
+    runner_test(${runner} NAME ${name}_${n} DISPLAY TIMEOUT 60
       COMMAND bash ${PROJECT_SOURCE_DIR}/tests/binding/fortran/expect_failure.sh 1 "${pattern}"
-              ${${runner}_exec} ${bad_style} ${n})
+              ${${runner}_exec} ${program} ${n})
   endforeach()
+endfunction()
+
+# Legend, grid, title, error bars, a scale fitted to the data and a log
+# axis read back from decor.f's saves; the DOUBLE PRECISION forms draw the
+# same picture; the log picture on screen and clicks on it; each misuse
+# refused by one line.
+function(drawing_decor_tests runner)
+  runner_routes(${runner} routes f2c ff2c gfortran flang)
+  foreach(route ${routes})
+    drawing_decor_route_tests(${runner} ${route})
+  endforeach()
+endfunction()
+
+function(drawing_decor_route_tests runner route)
+  cmake_language(CALL f77_${route}_executable decor_${route}
+    SOURCES ${drawing_tests_dir}/decor.f
+    INCLUDE_DIRS ${APPWRAP_FORTRAN_INCLUDE_DIR}
+    LIBS appwrap apptoolkit)
+  runner_program(${runner} program decor_${route})
+  runner_test(${runner} NAME drawing_fortran_${route}_decor DISPLAY TIMEOUT 120
+    COMMAND bash ${drawing_tests_dir}/decor_check.sh "${${runner}_exec} ${program}"
+            ${${runner}_png_probe} ${CMAKE_BINARY_DIR}/screenshots/${route})
+  set(closer ${${runner}_wm_close})
+  if(${runner}_windows)
+    runner_program(${runner} closer toolkit_probe)
+  endif()
+  runner_test(${runner} NAME drawing_fortran_${route}_decor_tour DISPLAY TIMEOUT 120
+    COMMAND bash ${drawing_tests_dir}/decor_tour.sh ${program} ${${runner}_png_probe}
+            ${closer} ${CMAKE_BINARY_DIR}/screenshots/${route})
+  drawing_refusal_tests(${runner} drawing_fortran_${route}_decor_refused ${program}
+    "1|^appwrap: draw_legend: IPOS = 5: 1 upper right, 2 upper left, 3 lower left or 4 lower right$"
+    "2|^appwrap: set_drawing_scale: a scale end is 0 or below on a log axis"
+    "3|^appwrap: scale_to_data: N = 1: no point with finite X and Y"
+    "4|^appwrap: set_log_scale: IXLOG = 2, IYLOG = 0: each 1 .log axis. or 0 .linear.$"
+    "5|^appwrap: scale_to_data_d: N = 1: no point with finite X and Y .on a log axis: above 0.")
 endfunction()
 
 # drawing.f's window toured (screen, saved PNG and SVG, click, redraw), and
@@ -131,6 +171,7 @@ function(drawing_tests_for runner)
   drawing_fortran_tests(${runner})
   drawing_double_tests(${runner})
   drawing_long_svg_test(${runner})
+  drawing_decor_tests(${runner})
   drawing_save_tests(${runner})
   drawing_readme_plot_test(${runner})
 endfunction()

@@ -42,13 +42,6 @@ for _ in $(seq 100); do
 done
 differ=$("$probe" "$shots/plot.png" differ plot.png "$client_x" "$client_y")
 [ "$differ" = 0 ] || fail "plot.png differs from the window in $differ pixels"
-if [[ $program == *.exe ]]; then
-  xdo_key "$win" alt+F4
-else
-  "$wm_close" "$win" || fail "wm_close failed"
-fi
-wait_exit "$pid" 5 "the program"
-status=$?
-[ "$status" -eq 0 ] || { cat err >&2; fail "exit status $status"; }
+xdo_close_program "$win" "$pid" "$program" "$wm_close" 5
 [ ! -s out ] && [ ! -s err ] || fail "the plot wrote: $(cat out err)"
 echo "plot as the README shows it"

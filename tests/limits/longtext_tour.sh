@@ -78,14 +78,7 @@ expect_text "$shots/longtext-menu.png" 0 0 60 "$(xdo_height "$popup")" "the menu
 xdo_key "$popup" Escape
 xdo_wait_gone "$popup"
 
-if [[ $program == *.exe ]]; then
-  xdo_key "$win" alt+F4
-else
-  "$wm_close" "$win" || fail "wm_close failed"
-fi
-wait_exit "$pid" 10 "the program"
-status=$?
-[ "$status" -eq 0 ] || { cat err >&2; fail "exit status $status"; }
+xdo_close_program "$win" "$pid" "$program" "$wm_close" 10
 [ ! -s err ] || [[ $program == *.exe ]] || { cat err >&2; fail "standard error is not empty"; }
 # NEW_LIST_BOX writes its first item: the whole 300,000 characters.
 cut -c1-20 out >lines

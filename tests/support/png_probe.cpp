@@ -14,6 +14,9 @@
 //                                     alternating, the first one dark; a
 //                                     pixel half covered by antialiased black
 //                                     is on the edge, so runs are right within one
+//   png_probe FILE near R G B X Y W H prints how many pixels of the rectangle
+//                                     are within 60 of colour R G B in each
+//                                     channel: antialiased lines of a colour
 #include <png.h>
 
 #include <cstdio>
@@ -62,9 +65,8 @@ void inside(const Picture &p, int x, int y) {
 
 int main(int argc, char **argv) {
   if (argc < 3)
-    fail(
-        "usage: png_probe FILE size | pixel X Y | differ OTHER X Y [T] | differ_in OTHER X Y W H | "
-        "dark X Y W H | runs Y X1 X2");
+    fail("usage: png_probe FILE size | pixel X Y | differ OTHER X Y [T] | differ_in OTHER X Y W H | "
+         "dark X Y W H | runs Y X1 X2 | near R G B X Y W H");
   const Picture p = read(argv[1]);
   const std::string what = argv[2];
   if (what == "size") {
@@ -133,6 +135,20 @@ int main(int argc, char **argv) {
       sep = " ";
     }
     std::printf("\n");
+  } else if (what == "near" && argc == 10) {
+    const int want[3] = {std::atoi(argv[3]), std::atoi(argv[4]), std::atoi(argv[5])};
+    const int x0 = std::atoi(argv[6]), y0 = std::atoi(argv[7]);
+    const int w = std::atoi(argv[8]), h = std::atoi(argv[9]);
+    inside(p, x0, y0);
+    inside(p, x0 + w - 1, y0 + h - 1);
+    int n = 0;
+    for (int y = y0; y < y0 + h; ++y)
+      for (int x = x0; x < x0 + w; ++x) {
+        const unsigned char *c = p.at(x, y);
+        n += std::abs(c[0] - want[0]) <= 60 && std::abs(c[1] - want[1]) <= 60 &&
+             std::abs(c[2] - want[2]) <= 60;
+      }
+    std::printf("%d\n", n);
   } else {
     fail("unknown request " + what);
   }

@@ -48,6 +48,22 @@ xdo_wait_file_line() {
   fail "no line matching '$pattern' in $file within ${secs}s"
 }
 
+# xdo_close_program ID PID PROGRAM WM_CLOSE [SECONDS]: closes window ID as
+# its user would (Alt+F4 where PROGRAM is a Windows build under Wine, else
+# WM_CLOSE's close request) and fails unless the watched process PID then
+# ends with status 0 within SECONDS (default 5), showing err's lines.
+xdo_close_program() {
+  local win=$1 pid=$2 program=$3 wm_close=$4 secs=${5:-5} status
+  if [[ $program == *.exe ]]; then
+    xdo_key "$win" alt+F4
+  else
+    "$wm_close" "$win" || fail "wm_close failed"
+  fi
+  wait_exit "$pid" "$secs" "the program"
+  status=$?
+  [ "$status" -eq 0 ] || { cat err >&2; fail "exit status $status"; }
+}
+
 # xdo_click ID X Y: clicks at (X, Y) relative to window ID's top-left corner.
 xdo_click() {
   xdo_move "$@"

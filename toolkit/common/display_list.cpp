@@ -72,10 +72,11 @@ int append(DrawingState &s, DrawCommand &c) {
 
 // A command's mapping: its points are stored less its origin.
 Mapping less_origin(Mapping m, const DrawCommand &c) {
-  m.x0 -= c.origin_x;
-  m.y0 -= c.origin_y;
+  m.origin_x = c.origin_x;
+  m.origin_y = c.origin_y;
   return m;
 }
+
 void remap(DrawingState &s) {
   s.in_world = s.scale.world;
   s.map = view_mapping(s, s.scale);
@@ -87,13 +88,35 @@ void remake_axes(DrawingState &s, AxesRun &r) {
   DrawingState fresh;
   fresh.width = s.width;
   fresh.height = s.height;
-  const DrawCommand &old = s.commands[r.first];
-  fresh.red = old.red, fresh.green = old.green, fresh.blue = old.blue;
-  fresh.line_width = old.width;
+  if (r.count > 0) { // the colour and width it was drawn in
+    const DrawCommand &old = s.commands[r.first];
+    fresh.red = old.red, fresh.green = old.green, fresh.blue = old.blue;
+    fresh.line_width = old.width;
+  }
   fresh.scale = view_scale(s, r.scale); // the ticks of the range shown
   remap(fresh);
   fresh.map = view_mapping(s, r.scale);
-  if (add_axes(fresh, r.xlabel.c_str(), r.ylabel.c_str()) != DRAWN)
+  int made = DRAWN;
+  switch (r.kind) {
+  case RUN_AXES:
+    made = add_axes(fresh, r.xlabel.c_str(), r.ylabel.c_str());
+    break;
+  case RUN_GRID:
+    made = add_grid(fresh);
+    break;
+  case RUN_TITLE:
+    made = add_title(fresh, r.xlabel.c_str());
+    break;
+  case RUN_LEGEND:
+    try {
+      fresh.legend = r.entries;
+    } catch (const std::bad_alloc &) {
+      return;
+    }
+    made = add_legend(fresh, r.position, r.line_height);
+    break;
+  }
+  if (made != DRAWN || fresh.axes.size() != 1)
     return;
   try {
     s.commands.reserve(s.commands.size() + fresh.commands.size());
@@ -122,14 +145,17 @@ Mapping mapping_of(const Scale &scale, int width, int height) {
     return Mapping{};
   const Frame f = plot_frame(width, height);
   Mapping m;
-  m.x0 = scale.xmin;
-  m.sx = (f.right - f.left) / (static_cast<double>(scale.xmax) - scale.xmin);
+  m.xlog = scale.xlog;
+  m.ylog = scale.ylog;
+  m.x0 = Mapping::axis(scale.xmin, m.xlog);
+  m.sx = (f.right - f.left) / (Mapping::axis(scale.xmax, m.xlog) - m.x0);
   m.ox = f.left;
-  m.y0 = scale.ymin;
-  m.sy = -(f.bottom - f.top) / (static_cast<double>(scale.ymax) - scale.ymin);
+  m.y0 = Mapping::axis(scale.ymin, m.ylog);
+  m.sy = -(f.bottom - f.top) / (Mapping::axis(scale.ymax, m.ylog) - m.y0);
   m.oy = f.bottom;
   return m;
 }
+
 
 DrawingState::~DrawingState() {
   clear(*this);
@@ -150,18 +176,25 @@ int set_scale(DrawingState &s, double xmin, double xmax, double ymin, double yma
       return BAD_SCALE;
   if (xmin == xmax || ymin == ymax)
     return BAD_SCALE;
+  if ((s.next_xlog && (xmin <= 0 || xmax <= 0)) || (s.next_ylog && (ymin <= 0 || ymax <= 0)))
+    return BAD_LOG_SCALE;
   const Scale &was = s.scale;
-  const bool other =
-      !was.world || was.xmin != xmin || was.xmax != xmax || was.ymin != ymin || was.ymax != ymax;
+  const bool other = !was.world || was.xmin != xmin || was.xmax != xmax || was.ymin != ymin ||
+                     was.ymax != ymax || was.xlog != s.next_xlog || was.ylog != s.next_ylog;
   const bool was_moved = s.view.moved;
   if (other)
     s.view.moved = false; // the program's new scale is shown whole
-  s.scale = Scale{true, xmin, xmax, ymin, ymax};
+  s.scale = Scale{true, xmin, xmax, ymin, ymax, s.next_xlog, s.next_ylog};
   if (other && was_moved)
     map_again(s); // what the view showed goes back to its own scale's place
   else
     remap(s);
   return DRAWN;
+}
+
+void set_log_scale(DrawingState &s, bool xlog, bool ylog) {
+  s.next_xlog = xlog;
+  s.next_ylog = ylog;
 }
 
 void set_area_size(DrawingState &s, int width, int height) {
@@ -231,12 +264,11 @@ DashPattern dash_pattern(LineStyle style) {
   return {0, {0, 0, 0, 0}};
 }
 
-int add_points(DrawingState &s, DrawKind kind, int n, const float *x, const float *y) {
-  return add_points_at(s, kind, 0, 0, n, x, y);
-}
+namespace {
 
-int add_points_at(DrawingState &s, DrawKind kind, double origin_x, double origin_y, int n,
-                  const float *x, const float *y) {
+// One command of n points about an origin, taking no legend entry.
+int add_one(DrawingState &s, DrawKind kind, double origin_x, double origin_y, int n,
+            const float *x, const float *y) {
   if (n <= 0 || (kind == DRAW_LINES && n < 2))
     return DRAWN;
   DrawCommand c = command(s, kind);
@@ -255,14 +287,53 @@ int add_points_at(DrawingState &s, DrawKind kind, double origin_x, double origin
   return append(s, c);
 }
 
+} // namespace
+
+int add_points(DrawingState &s, DrawKind kind, int n, const float *x, const float *y) {
+  return add_points_at(s, kind, 0, 0, n, x, y);
+}
+
+int add_points_at(DrawingState &s, DrawKind kind, double origin_x, double origin_y, int n,
+                  const float *x, const float *y) {
+  if (n <= 0 || (kind == DRAW_LINES && n < 2))
+    return DRAWN;
+  if (s.legend_text.empty() || (kind != DRAW_LINES && kind != DRAW_MARKERS))
+    return add_one(s, kind, origin_x, origin_y, n, x, y);
+  try {
+    s.legend.reserve(s.legend.size() + 1); // the entry cannot fail once the command is in
+  } catch (const std::bad_alloc &) {
+    return NO_MEMORY;
+  }
+  const int result = add_one(s, kind, origin_x, origin_y, n, x, y);
+  if (result == DRAWN) {
+    s.legend.push_back(LegendEntry{std::move(s.legend_text), kind, s.red, s.green, s.blue, s.dash,
+                                   s.shape, s.marker_size, s.line_width, 0});
+    s.legend_text.clear();
+  }
+  return result;
+}
+
+bool set_legend_text(DrawingState &s, const char *text) {
+  try {
+    s.legend_text = text ? text : "";
+  } catch (const std::bad_alloc &) {
+    return false;
+  }
+  return true;
+}
+
+int add_points_only(DrawingState &s, DrawKind kind, int n, const float *x, const float *y) {
+  return add_one(s, kind, 0, 0, n, x, y);
+}
+
 int add_line(DrawingState &s, float x1, float y1, float x2, float y2) {
   const float x[2] = {x1, x2}, y[2] = {y1, y2};
-  return add_points(s, DRAW_LINES, 2, x, y);
+  return add_points_only(s, DRAW_LINES, 2, x, y);
 }
 
 int add_box(DrawingState &s, float x1, float y1, float x2, float y2, bool fill) {
   const float x[2] = {x1, x2}, y[2] = {y1, y2};
-  return add_points(s, fill ? DRAW_FILLED : DRAW_BOX, 2, x, y);
+  return add_points_only(s, fill ? DRAW_FILLED : DRAW_BOX, 2, x, y);
 }
 
 int add_text(DrawingState &s, float x, float y, const char *text, TextAlign align, bool vertical) {
@@ -291,12 +362,15 @@ void clear(DrawingState &s) {
   truncate(s, 0);
   s.commands.shrink_to_fit();
   s.axes.clear();
+  s.legend.clear();
+  s.legend_text.clear();
 }
 
 void unmap(const DrawingState &s, int px, int py, float *x, float *y) {
   const Mapping &m = s.map;
-  *x = static_cast<float>(m.x0 + (px - m.ox) / m.sx);
-  *y = static_cast<float>(m.y0 + (py - m.oy) / m.sy);
+  const double u = m.x0 + (px - m.ox) / m.sx, v = m.y0 + (py - m.oy) / m.sy;
+  *x = static_cast<float>(m.xlog ? std::pow(10.0, u) : u);
+  *y = static_cast<float>(m.ylog ? std::pow(10.0, v) : v);
 }
 
 } // namespace apptk

@@ -6,6 +6,7 @@
 #include "app.h"
 #include "view.h"
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -15,11 +16,16 @@ namespace apptk {
 
 // World coordinates to the area's pixels: px = ox + (x - x0) * sx. Kept in
 // double so that a narrow scale far from 0 still lands on the right pixel.
+// On a log axis x0 and sx are in decades and px = ox + (log10 x - x0) * sx:
+// a value <= 0 maps to no pixel (not finite), as a NaN does.
 struct Mapping {
   double x0 = 0, sx = 1, ox = 0;
   double y0 = 0, sy = 1, oy = 0;
-  double px(double x) const { return ox + (x - x0) * sx; }
-  double py(double y) const { return oy + (y - y0) * sy; }
+  double origin_x = 0, origin_y = 0; // added to a command's stored points (less_origin)
+  bool xlog = false, ylog = false;
+  static double axis(double v, bool log) { return log ? std::log10(v) : v; }
+  double px(double x) const { return ox + (axis(x + origin_x, xlog) - x0) * sx; }
+  double py(double y) const { return oy + (axis(y + origin_y, ylog) - y0) * sy; }
 };
 
 enum DrawKind : std::uint8_t {
@@ -34,6 +40,7 @@ enum DrawKind : std::uint8_t {
 struct Scale {
   bool world = false; // false: pixels of the whole area, y downward
   double xmin = 0, xmax = 0, ymin = 0, ymax = 0;
+  bool xlog = false, ylog = false; // base 10 on that axis (both ends > 0)
 };
 
 enum TextAlign : std::uint8_t { ALIGN_LEFT, ALIGN_CENTRE, ALIGN_RIGHT };
@@ -93,11 +100,35 @@ struct DrawCommand {
   const float *xy() const { return count <= 2 ? inline_points : points; }
 };
 
-// The commands add_axes made, made again for the frame of a new size.
+// A series' entry in the legend: its text and how it was drawn.
+struct LegendEntry {
+  std::string text;
+  DrawKind kind; // DRAW_LINES or DRAW_MARKERS
+  std::uint8_t red, green, blue;
+  LineStyle dash;
+  MarkerShape shape;
+  int marker_size;
+  std::int32_t width;
+  int text_width; // pixels in the area's font, measured when the legend is drawn
+};
+
+// What a run of pixel commands was made from.
+enum RunKind : std::uint8_t {
+  RUN_AXES,  // add_axes: xlabel, ylabel
+  RUN_GRID,  // add_grid
+  RUN_TITLE, // add_title: xlabel holds the title
+  RUN_LEGEND // add_legend: position, entries, line_height
+};
+
+// The commands add_axes (or a grid, title or legend) made, made again for
+// the frame of a new size.
 struct AxesRun {
   std::size_t first, count; // in commands
   Scale scale;
   std::string xlabel, ylabel;
+  RunKind kind = RUN_AXES;
+  int position = 0, line_height = 0; // legend
+  std::vector<LegendEntry> entries;  // legend
 };
 
 // Everything a drawing area keeps.
@@ -114,6 +145,11 @@ struct DrawingState {
   int marker_size = 2 * MARKER_HALF + 1;
   int text_size = 0;     // 0: the area's font
   bool in_world = false; // commands now are clipped to the frame (a scale is set)
+  // Series and decoration: log axes asked for the next scale, the text the
+  // next polyline or markers takes into the legend, the entries so far.
+  bool next_xlog = false, next_ylog = false;
+  std::string legend_text;
+  std::vector<LegendEntry> legend;
   bool clicked = false;
   int click_x = 0, click_y = 0; // pixels of the area
   // Zoom and pan (view.h): what part of the program's scale the frame shows.
@@ -129,7 +165,9 @@ enum DrawResult {
   DRAWN = APP_DRAW_OK,
   NO_MEMORY = APP_DRAW_NO_MEMORY,
   BAD_SCALE = APP_DRAW_BAD_SCALE,
-  NO_SCALE = APP_DRAW_NO_SCALE
+  NO_SCALE = APP_DRAW_NO_SCALE,
+  BAD_LOG_SCALE = APP_DRAW_BAD_LOG_SCALE,
+  NO_DATA = APP_DRAW_NO_DATA
 };
 
 Frame plot_frame(int width, int height);
@@ -140,9 +178,12 @@ Mapping mapping_of(const Scale &scale, int width, int height);
 // area's size and view (after either changed).
 void map_again(DrawingState &s);
 
-// Refuses (BAD_SCALE) a scale whose ends are equal or not finite. A scale
+// Refuses (BAD_SCALE) a scale whose ends are equal or not finite, and
+// (BAD_LOG_SCALE) an end <= 0 on an axis made log by set_log_scale. A scale
 // other than the one in force returns the view to it.
 int set_scale(DrawingState &s, double xmin, double xmax, double ymin, double ymax);
+// Log (true) or linear axes for the scales set from now on.
+void set_log_scale(DrawingState &s, bool xlog, bool ylog);
 // The area changed size: a world scale maps onto the new frame, and so
 // does every command drawn in a world scale; axes are made again for it.
 void set_area_size(DrawingState &s, int width, int height);
@@ -159,12 +200,30 @@ int add_points(DrawingState &s, DrawKind kind, int n, const float *x, const floa
 // The same for the points (origin_x + x[i], origin_y + y[i]).
 int add_points_at(DrawingState &s, DrawKind kind, double origin_x, double origin_y, int n,
                   const float *x, const float *y);
+// The same, taking no legend entry (parts of error bars, legends).
+int add_points_only(DrawingState &s, DrawKind kind, int n, const float *x, const float *y);
 int add_line(DrawingState &s, float x1, float y1, float x2, float y2);
 int add_box(DrawingState &s, float x1, float y1, float x2, float y2, bool fill);
 int add_text(DrawingState &s, float x, float y, const char *text, TextAlign align = ALIGN_LEFT,
              bool vertical = false);
 // The frame, ticks with their values and the labels (axes.cpp).
 int add_axes(DrawingState &s, const char *xlabel, const char *ylabel);
+// How many tick intervals the axes give the frame's width and height.
+int x_tick_intervals(const Frame &f);
+int y_tick_intervals(const Frame &f);
+// Light lines across the frame at the axes' ticks (NO_SCALE without a
+// scale), and a title centred above the frame (axes.cpp).
+int add_grid(DrawingState &s);
+int add_title(DrawingState &s, const char *title);
+// The legend's next entry: the next polyline or markers takes text ("" none).
+bool set_legend_text(DrawingState &s, const char *text);
+// A box of the entries inside a corner of the frame, APP_LEGEND_* (legend.cpp).
+int add_legend(DrawingState &s, int position, int line_height);
+// A bar y - dy .. y + dy with caps at each point (error_bars.cpp).
+int add_error_bars(DrawingState &s, int n, const float *x, const float *y, const float *dy);
+// A scale over the finite points (on a log axis the positive ones), its
+// ends rounded out to ticks; NO_DATA without one (data_scale.cpp).
+int scale_to_data(DrawingState &s, int n, const float *x, const float *y);
 void clear(DrawingState &s);
 // Drops the commands from the n-th on.
 void truncate(DrawingState &s, std::size_t n);

@@ -210,3 +210,46 @@ int app_save_drawing(Control *d, const char *path, char *why, int why_size) {
   }
   return result;
 }
+
+// Series and decoration.
+
+int app_set_legend_text(Control *d, const char *text) {
+  DrawingState *s = drawing_state_of(d);
+  if (!s)
+    return APP_DRAW_NOT_A_DRAWING;
+  return set_legend_text(*s, text) ? APP_DRAW_OK : APP_DRAW_NO_MEMORY;
+}
+
+int app_draw_legend(Control *d, int position) {
+  return edit(d, [&](DrawingState &s) {
+    // The entries' texts measured in the area's font, in which they are drawn.
+    for (LegendEntry &e : s.legend)
+      e.text_width = app_font_width(d->font, e.text.c_str(), static_cast<int>(e.text.size()));
+    return add_legend(s, position, app_font_height(d->font));
+  });
+}
+
+int app_draw_grid(Control *d) {
+  return edit(d, [](DrawingState &s) { return add_grid(s); });
+}
+
+int app_draw_title(Control *d, const char *text) {
+  return edit(d, [&](DrawingState &s) { return add_title(s, text); });
+}
+
+int app_draw_error_bars(Control *d, int n, const float *x, const float *y, const float *dy) {
+  return edit(d, [&](DrawingState &s) { return add_error_bars(s, n, x, y, dy); });
+}
+
+int app_scale_to_data(Control *d, int n, const float *x, const float *y) {
+  DrawingState *s = drawing_state_of(d);
+  return s ? scale_to_data(*s, n, x, y) : APP_DRAW_NOT_A_DRAWING;
+}
+
+int app_set_log_scale(Control *d, int xlog, int ylog) {
+  DrawingState *s = drawing_state_of(d);
+  if (!s)
+    return APP_DRAW_NOT_A_DRAWING;
+  set_log_scale(*s, xlog == 1, ylog == 1);
+  return APP_DRAW_OK;
+}

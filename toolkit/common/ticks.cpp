@@ -51,3 +51,95 @@ std::string tick_label(double value, const Ticks &ticks) {
 }
 
 } // namespace apptk
+
+namespace apptk {
+
+std::string decade_label(int exponent) {
+  char buf[32];
+  if (exponent >= 0 && exponent <= 2)
+    std::snprintf(buf, sizeof buf, "%.0f", std::pow(10.0, exponent));
+  else if (exponent < 0 && exponent >= -2)
+    std::snprintf(buf, sizeof buf, "%.*f", -exponent, std::pow(10.0, exponent));
+  else
+    std::snprintf(buf, sizeof buf, "1.0E%+03d", exponent);
+  return buf;
+}
+
+namespace {
+
+// A float end misses its decade by a few units in the last place.
+constexpr double DECADE_FUZZ = 1e-6;
+
+AxisTicks linear_ticks(double a, double b, int max_intervals) {
+  AxisTicks t;
+  const Ticks round = round_ticks(a, b, max_intervals);
+  t.major = round.values;
+  for (double v : round.values)
+    t.labels.push_back(tick_label(v, round));
+  return t;
+}
+
+} // namespace
+
+AxisTicks axis_ticks(double a, double b, int max_intervals, bool log) {
+  const double lo = std::min(a, b), hi = std::max(a, b);
+  if (!log || !(lo > 0) || !std::isfinite(hi))
+    return linear_ticks(a, b, max_intervals);
+  const double llo = std::log10(lo), lhi = std::log10(hi);
+  const int first = static_cast<int>(std::ceil(llo - DECADE_FUZZ));
+  const int last = static_cast<int>(std::floor(lhi + DECADE_FUZZ));
+  if (last - first < 1)
+    return linear_ticks(a, b, max_intervals);
+  int k = 1; // every k-th decade labelled: 1, 2, 5, 10, 20, ...
+  for (int m = 0; (last - first) / k > std::max(max_intervals, 1); ++m)
+    k = (m % 3 == 0 ? 2 : m % 3 == 1 ? 5 : 10) * static_cast<int>(std::pow(10.0, m / 3));
+  AxisTicks t;
+  for (int e = first; e <= last; ++e) {
+    if (e % k == 0) {
+      t.major.push_back(std::pow(10.0, e));
+      t.labels.push_back(decade_label(e));
+    } else {
+      t.minor.push_back(std::pow(10.0, e));
+    }
+  }
+  if (k == 1)
+    for (int e = first - 1; e <= last; ++e)
+      for (int m = 2; m <= 9; ++m) {
+        const double v = m * std::pow(10.0, e), lv = std::log10(v);
+        if (lv >= llo - DECADE_FUZZ && lv <= lhi + DECADE_FUZZ)
+          t.minor.push_back(v);
+      }
+  return t;
+}
+
+void round_out(double &lo, double &hi, int max_intervals, bool log) {
+  if (log) {
+    double elo = std::floor(std::log10(lo) + DECADE_FUZZ);
+    double ehi = std::ceil(std::log10(hi) - DECADE_FUZZ);
+    if (ehi <= elo)
+      ehi = elo + 1;
+    // Ends a float holds: FLT_MIN..FLT_MAX are 10^-37..10^38 whole decades.
+    elo = std::max(elo, -37.0);
+    ehi = std::min(ehi, 38.0);
+    lo = std::pow(10.0, elo);
+    hi = std::pow(10.0, ehi);
+    return;
+  }
+  if (lo == hi) {
+    const double half = lo == 0 ? 1 : std::fabs(lo) / 10;
+    lo -= half;
+    hi += half;
+  }
+  // Rounded out to the step of the range, then again should the wider range
+  // take a longer step. Ends on a tick already (within a float's fuzz) stay.
+  const double fuzz = 1e-6;
+  for (int pass = 0; pass < 2; ++pass) {
+    const Ticks t = round_ticks(lo, hi, max_intervals);
+    if (t.step <= 0)
+      return;
+    lo = std::floor(lo / t.step + fuzz) * t.step;
+    hi = std::ceil(hi / t.step - fuzz) * t.step;
+  }
+}
+
+} // namespace apptk

@@ -24,6 +24,28 @@ Ticks round_ticks(double a, double b, int max_intervals);
 // as the step needs ("2.0E+05", "1.25E-06").
 std::string tick_label(double value, const Ticks &ticks);
 
+// A decade 10^e as text: "0.01", "0.1", "1", "10", "100" for e in -2..2,
+// else "1.0E+03", "1.0E-03".
+std::string decade_label(int exponent);
+
+// The ticks of one axis over a..b: the labelled (major) ones with their
+// texts, and the unlabelled (minor) ones. A linear axis has round ticks. A
+// log axis (a, b > 0) has decades, every k-th one where there are more
+// than max_intervals, with minor ticks at 2..9 times each decade (at the
+// skipped decades when k > 1); one that spans less than two decades has
+// round ticks placed on it instead.
+struct AxisTicks {
+  std::vector<double> major, minor;
+  std::vector<std::string> labels; // one a major tick
+};
+AxisTicks axis_ticks(double a, double b, int max_intervals, bool log);
+
+// lo..hi (lo <= hi, finite; > 0 on a log axis) widened to ends on ticks:
+// round steps for at most max_intervals on a linear axis, decades on a log
+// one. A single value gets a span around it first (10% of it each side,
+// 0 gets -1..1; a decade on a log axis).
+void round_out(double &lo, double &hi, int max_intervals, bool log);
+
 } // namespace apptk
 
 #endif

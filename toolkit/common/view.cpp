@@ -11,18 +11,21 @@
 namespace apptk {
 namespace {
 
-// The view's range as a mapping onto the frame, in double.
+// The view's range as a mapping onto the frame, in double, on the scale's
+// axes (log or linear).
 Mapping range_mapping(const DrawingState &s) {
-  const Frame f = plot_frame(s.width, s.height);
   const View &v = s.view;
-  Mapping m;
-  m.x0 = v.xmin;
-  m.sx = (f.right - f.left) / (v.xmax - v.xmin);
-  m.ox = f.left;
-  m.y0 = v.ymin;
-  m.sy = -(f.bottom - f.top) / (v.ymax - v.ymin);
-  m.oy = f.bottom;
-  return m;
+  return mapping_of(Scale{true, v.xmin, v.xmax, v.ymin, v.ymax, s.scale.xlog, s.scale.ylog},
+                    s.width, s.height);
+}
+
+// A value on an axis's own line (its log10 on a log axis), and back: zoom and
+// pan move the view evenly along that line.
+double ax(double v, bool log) {
+  return Mapping::axis(v, log);
+}
+double unax(double u, bool log) {
+  return log ? std::pow(10.0, u) : u;
 }
 
 bool same_scale(const Scale &a, const Scale &b) {
@@ -41,12 +44,13 @@ void start_from_scale(DrawingState &s) {
 
 // Takes a new range when it is finite and its spans within the limits.
 bool take(DrawingState &s, double xmin, double xmax, double ymin, double ymax) {
-  const double xs = static_cast<double>(s.scale.xmax) - s.scale.xmin;
-  const double ys = static_cast<double>(s.scale.ymax) - s.scale.ymin;
+  const bool xl = s.scale.xlog, yl = s.scale.ylog;
+  const double xs = ax(s.scale.xmax, xl) - ax(s.scale.xmin, xl);
+  const double ys = ax(s.scale.ymax, yl) - ax(s.scale.ymin, yl);
   for (double v : {xmin, xmax, ymin, ymax})
     if (!std::isfinite(v))
       return false;
-  const double kx = (xmax - xmin) / xs, ky = (ymax - ymin) / ys;
+  const double kx = (ax(xmax, xl) - ax(xmin, xl)) / xs, ky = (ax(ymax, yl) - ax(ymin, yl)) / ys;
   if (!(kx >= VIEW_MIN_SPAN * 0.999 && kx <= VIEW_MAX_SPAN * 1.001 && ky >= VIEW_MIN_SPAN * 0.999 &&
         ky <= VIEW_MAX_SPAN * 1.001))
     return false;
@@ -72,21 +76,24 @@ bool zoom_view(DrawingState &s, double px, double py, double factor) {
     return false;
   start_from_scale(s);
   const View &v = s.view;
-  const double xs = static_cast<double>(s.scale.xmax) - s.scale.xmin;
-  const double ys = static_cast<double>(s.scale.ymax) - s.scale.ymin;
+  const bool xl = s.scale.xlog, yl = s.scale.ylog;
+  const double xs = ax(s.scale.xmax, xl) - ax(s.scale.xmin, xl);
+  const double ys = ax(s.scale.ymax, yl) - ax(s.scale.ymin, yl);
+  const double vx0 = ax(v.xmin, xl), vx1 = ax(v.xmax, xl);
+  const double vy0 = ax(v.ymin, yl), vy1 = ax(v.ymax, yl);
   // The new spans, held within the limits (a step past a limit stops at it).
   const auto clamp_span = [](double span, double program) {
     const double lo = std::fabs(program) * VIEW_MIN_SPAN, hi = std::fabs(program) * VIEW_MAX_SPAN;
     return std::copysign(std::clamp(std::fabs(span), lo, hi), program);
   };
-  const double nxs = clamp_span((v.xmax - v.xmin) / factor, xs);
-  const double nys = clamp_span((v.ymax - v.ymin) / factor, ys);
+  const double nxs = clamp_span((vx1 - vx0) / factor, xs);
+  const double nys = clamp_span((vy1 - vy0) / factor, ys);
   // The world point under the pointer, and its place in the frame.
   const Mapping m = range_mapping(s);
   const double wx = m.x0 + (px - m.ox) / m.sx, wy = m.y0 + (py - m.oy) / m.sy;
-  const double fx = (wx - v.xmin) / (v.xmax - v.xmin), fy = (wy - v.ymin) / (v.ymax - v.ymin);
+  const double fx = (wx - vx0) / (vx1 - vx0), fy = (wy - vy0) / (vy1 - vy0);
   const double xmin = wx - fx * nxs, ymin = wy - fy * nys;
-  return take(s, xmin, xmin + nxs, ymin, ymin + nys);
+  return take(s, unax(xmin, xl), unax(xmin + nxs, xl), unax(ymin, yl), unax(ymin + nys, yl));
 }
 
 bool pan_view(DrawingState &s, double dx, double dy) {
@@ -95,8 +102,10 @@ bool pan_view(DrawingState &s, double dx, double dy) {
   start_from_scale(s);
   const Mapping m = range_mapping(s);
   const View &v = s.view;
-  const double wx = dx / m.sx, wy = dy / m.sy; // world lengths of the move
-  return take(s, v.xmin - wx, v.xmax - wx, v.ymin - wy, v.ymax - wy);
+  const bool xl = s.scale.xlog, yl = s.scale.ylog;
+  const double wx = dx / m.sx, wy = dy / m.sy; // lengths of the move on the axes
+  return take(s, unax(ax(v.xmin, xl) - wx, xl), unax(ax(v.xmax, xl) - wx, xl),
+              unax(ax(v.ymin, yl) - wy, yl), unax(ax(v.ymax, yl) - wy, yl));
 }
 
 bool reset_view(DrawingState &s) {
@@ -144,10 +153,10 @@ Scale view_scale(const DrawingState &s, const Scale &drawn) {
   const Mapping m = view_mapping(s, drawn);
   const Frame f = plot_frame(s.width, s.height);
   Scale out = drawn;
-  out.xmin = m.x0 + (f.left - m.ox) / m.sx;
-  out.xmax = m.x0 + (f.right - m.ox) / m.sx;
-  out.ymin = m.y0 + (f.bottom - m.oy) / m.sy;
-  out.ymax = m.y0 + (f.top - m.oy) / m.sy;
+  out.xmin = unax(m.x0 + (f.left - m.ox) / m.sx, m.xlog);
+  out.xmax = unax(m.x0 + (f.right - m.ox) / m.sx, m.xlog);
+  out.ymin = unax(m.y0 + (f.bottom - m.oy) / m.sy, m.ylog);
+  out.ymax = unax(m.y0 + (f.top - m.oy) / m.sy, m.ylog);
   return out;
 }
 
@@ -155,7 +164,8 @@ std::string readout_text(const DrawingState &s, int px, int py) {
   if (!s.scale.world)
     return "";
   const Mapping &m = s.map;
-  const double x = m.x0 + (px - m.ox) / m.sx, y = m.y0 + (py - m.oy) / m.sy;
+  const double x = unax(m.x0 + (px - m.ox) / m.sx, m.xlog);
+  const double y = unax(m.y0 + (py - m.oy) / m.sy, m.ylog);
   // Enough digits that the next pixel reads differently.
   const auto digits = [](double v, double pixel) {
     const double d =

@@ -814,6 +814,37 @@ int app_clear_drawing(Control *d) {
   return drawn("app_clear_drawing(" + name_of(d) + ")");
 }
 
+// Series and decoration.
+int app_set_legend_text(Control *d, const char *text) {
+  return drawn("app_set_legend_text(" + name_of(d) + ", " + quoted(received(text)) + ")");
+}
+
+int app_draw_legend(Control *d, int position) {
+  return drawn("app_draw_legend(" + name_of(d) + ", " + num(position) + ")");
+}
+
+int app_draw_grid(Control *d) {
+  return drawn("app_draw_grid(" + name_of(d) + ")");
+}
+
+int app_draw_title(Control *d, const char *text) {
+  return drawn("app_draw_title(" + name_of(d) + ", " + quoted(received(text)) + ")");
+}
+
+int app_draw_error_bars(Control *d, int n, const float *x, const float *y, const float *dy) {
+  return drawn("app_draw_error_bars(" + name_of(d) + ", " + num(n) + ", " + array(n, x) + ", " +
+               array(n, y) + ", " + array(n, dy) + ")");
+}
+
+int app_scale_to_data(Control *d, int n, const float *x, const float *y) {
+  return drawn("app_scale_to_data(" + name_of(d) + ", " + num(n) + ", " + array(n, x) + ", " +
+               array(n, y) + ")");
+}
+
+int app_set_log_scale(Control *d, int xlog, int ylog) {
+  return drawn("app_set_log_scale(" + name_of(d) + ", " + num(xlog) + ", " + num(ylog) + ")");
+}
+
 int app_get_drawing_point(Control *d, float *x, float *y) {
   record("app_get_drawing_point(" + name_of(d) + ")");
   const int result = drawing_result();
