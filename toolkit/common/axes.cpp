@@ -27,7 +27,7 @@ int add_axes(DrawingState &s, const char *xlabel, const char *ylabel) {
   const Mapping world = s.map;
   const Scale scale = s.scale;
   const std::size_t before = s.commands.size(); // all or nothing
-  const Frame f = plot_frame(s.width, s.height);
+  const Frame f = plot_frame(s);
   s.map = Mapping{}; // ticks and values go in pixels, outside the frame's clip
   s.in_world = false;
   s.scale.world = false; // made again, not remapped, at a new size

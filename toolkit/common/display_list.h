@@ -4,6 +4,7 @@
 #define APPTK_DISPLAY_LIST_H
 
 #include "app.h"
+#include "colormap.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -26,7 +27,9 @@ enum DrawKind : std::uint8_t {
   DRAW_MARKERS, // a small filled square at each point
   DRAW_BOX,     // a rectangle by two corners, outlined
   DRAW_FILLED,  // a rectangle by two corners, filled
-  DRAW_TEXT     // text whose baseline starts, ends or is centred at a point
+  DRAW_TEXT,    // text whose baseline starts, ends or is centred at a point
+  // Images of 2-D fields (image.h):
+  DRAW_IMAGE // cells filling the rectangle of two corners, coloured by a colour map
 };
 
 // The scale set by the program, and where it maps to.
@@ -87,6 +90,11 @@ struct DrawCommand {
   float inline_points[4];
   float *points; // inline_points, or the owned block
   char *text;    // text only, owned (malloc)
+  // Images only: nx * ny cells, row by row from the first corner's row, owned (malloc).
+  float *cells;
+  std::uint32_t nx, ny;
+  float zmin, zmax; // zmin < zmax
+  ColorMap color_map;
   const float *xy() const { return count <= 2 ? inline_points : points; }
 };
 
@@ -95,6 +103,10 @@ struct AxesRun {
   std::size_t first, count; // in commands
   Scale scale;
   std::string xlabel, ylabel;
+  // A colour bar (image.h) in place of axes: xlabel its label.
+  bool color_bar = false;
+  float zmin = 0, zmax = 1;
+  ColorMap color_map = MAP_VIRIDIS;
 };
 
 // Everything a drawing area keeps.
@@ -111,6 +123,10 @@ struct DrawingState {
   int marker_size = 2 * MARKER_HALF + 1;
   int text_size = 0;     // 0: the area's font
   bool in_world = false; // commands now are clipped to the frame (a scale is set)
+  // Images: the map of the next image; the frame's right margin, wider once
+  // a colour bar is drawn.
+  ColorMap color_map = MAP_VIRIDIS;
+  int right_margin = APP_PLOT_RIGHT;
   bool clicked = false;
   int click_x = 0, click_y = 0; // pixels of the area
   DrawingState() = default;
@@ -127,13 +143,18 @@ enum DrawResult {
   NO_SCALE = APP_DRAW_NO_SCALE
 };
 
-Frame plot_frame(int width, int height);
+Frame plot_frame(int width, int height, int right_margin = APP_PLOT_RIGHT);
+inline Frame plot_frame(const DrawingState &s) {
+  return plot_frame(s.width, s.height, s.right_margin);
+}
 
 // Refuses (BAD_SCALE) a scale whose ends are equal or not finite.
 int set_scale(DrawingState &s, float xmin, float xmax, float ymin, float ymax);
 // The area changed size: a world scale maps onto the new frame, and so
 // does every command drawn in a world scale; axes are made again for it.
 void set_area_size(DrawingState &s, int width, int height);
+// The frame's right margin changed: as a new size.
+void set_right_margin(DrawingState &s, int margin);
 void set_color(DrawingState &s, int red, int green, int blue); // clamped to 0..255
 void set_line_width(DrawingState &s, int width);               // at least 1
 // Each refuses (false) a value out of its range and keeps the one in force.
