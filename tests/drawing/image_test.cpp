@@ -153,10 +153,11 @@ TEST_F(Area, ValueUnderAPointIsTheTopImagesCell) {
   for (const Case &c : cases) {
     float z = -1;
     EXPECT_EQ(image_value_at(s, c.x, c.y, &z), c.found) << c.x << ", " << c.y;
-    if (c.found && std::isnan(c.z))
+    if (c.found && std::isnan(c.z)) {
       EXPECT_TRUE(std::isnan(z)) << c.x << ", " << c.y;
-    else if (c.found)
+    } else if (c.found) {
       EXPECT_EQ(z, c.z) << c.x << ", " << c.y;
+    }
   }
 }
 
