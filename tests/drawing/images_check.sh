@@ -41,15 +41,16 @@ near() { # PICTURE X Y RRGGBB WHAT
 # The field: Z(I,J) by rows J = 1..3 (bottom to top) as map stop indices,
 # N the NaN; -5 and 99 clamp to the ends.
 cells=("0 1 2 3" "4 N 5 6" "7 8 9 9")
-check_field() { # PICTURE MAP LEFT CELL_WIDTH
-  local picture=$1 map=$2 left=$3 width=$4 i j k x y
+check_field() { # PICTURE MAP LEFT CELL_WIDTH [INSET]: each cell's centre, or
+  # the pixel INSET pixels inside its lower left corner
+  local picture=$1 map=$2 left=$3 width=$4 inset=${5:-} i j k x y
   local -n stops=$map
   for j in 1 2 3; do
     read -r -a row <<<"${cells[j - 1]}"
-    y=$((260 - (j - 1) * 80 - 40))
+    y=$((260 - (j - 1) * 80 - ${inset:-40}))
     for i in 1 2 3 4; do
       k=${row[i - 1]}
-      x=$((left + (i - 1) * width + width / 2))
+      x=$((left + (i - 1) * width + ${inset:-width / 2}))
       if [ "$k" = N ]; then
         near "$picture" $x $y d3d3d3 "NaN cell ($i, $j)"
       else
@@ -71,15 +72,22 @@ values=$(grep -o '<text x="329.5" y="[0-9.]*"[^>]*>[^<]*' images.svg | sed 's/.*
 [ "$values" = "0 2 4 6 8 " ] || miss "images.svg: colour bar values '$values', expected 0 2 4 6 8"
 grep -q 'transform="rotate(-90 396.5 [0-9.]*)">T (°C)</text>' images.svg ||
   miss "images.svg: no turned label 'T (°C)' right of the bar"
-# The SVG's first image is the field: a PNG of its 4 by 3 cells, row 3 on top.
+# The SVG's first image is the field: a PNG of its 4 by 3 cells, row 3 on
+# top, each cell 56 by 81 pixels (the 221 by 241 it covers, whole).
 grep -c '<image ' images.svg | grep -qx 2 || miss "images.svg: $(grep -c '<image ' images.svg) images, expected 2"
 grep -o '<image [^>]*base64,[^"]*' images.svg | head -1 | sed 's/.*base64,//' | base64 -d >cells.png ||
   miss "images.svg: the image's PNG does not decode"
-[ "$("$probe" cells.png size)" = "4 3" ] || miss "cells.png: size $("$probe" cells.png size)"
-near cells.png 0 2 "${viridis[0]}" "SVG cell (1, 1)"
-near cells.png 1 1 d3d3d3 "SVG NaN cell"
-near cells.png 3 0 "${viridis[9]}" "SVG cell (4, 3)"
+[ "$("$probe" cells.png size)" = "224 243" ] || miss "cells.png: size $("$probe" cells.png size)"
+near cells.png 28 202 "${viridis[0]}" "SVG cell (1, 1)"
+near cells.png 84 121 d3d3d3 "SVG NaN cell"
+near cells.png 196 40 "${viridis[9]}" "SVG cell (4, 3)"
 grep -q 'style="image-rendering:pixelated"' images.svg || miss "images.svg: not pixelated"
+xmllint --noout images.svg || miss "images.svg is not well-formed"
+# Drawn by a reader that smooths images: every cell as in the PNG, to
+# within 3 pixels of its edges.
+rsvg-convert images.svg -o svg.png || miss "rsvg-convert cannot draw images.svg"
+check_field svg.png viridis 75 55
+check_field svg.png viridis 75 55 3
 
 # The cone's rings: frame 75..375 by 20..260, centre (225, 140), 150
 # pixels a unit across and 120 up. Dark near each ring at 8 angles, white
