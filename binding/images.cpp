@@ -8,8 +8,11 @@
 #include "report.h"
 #include "text.h"
 
+#include <algorithm>
+#include <cfloat>
 #include <cstdint>
 #include <cstdlib>
+#include <limits>
 #include <new>
 #include <vector>
 
@@ -22,6 +25,9 @@ std::size_t cells_of(const fint *nx, const fint *ny, Entry entry) {
   if (*nx < 1 || *ny < 1)
     report_and_exit(entry, "NX = %d, NY = %d: an array Z(NX, NY) needs both at least 1",
                     static_cast<int>(*nx), static_cast<int>(*ny));
+  if (static_cast<std::size_t>(*ny) > SIZE_MAX / sizeof(double) / static_cast<std::size_t>(*nx))
+    report_and_exit(entry, "out of memory for NX = %d by NY = %d values", static_cast<int>(*nx),
+                    static_cast<int>(*ny)); // more than a 32-bit address space holds
   return static_cast<std::size_t>(*nx) * static_cast<std::size_t>(*ny);
 }
 
@@ -36,10 +42,22 @@ void check(int result, Entry entry) {
   }
 }
 
+// A DOUBLE PRECISION value as a REAL: beyond the REALs' range an infinity
+// of its sign (which clamps as any value past ZMIN or ZMAX does), NaN kept.
+float to_float(double v) {
+  if (v > FLT_MAX)
+    return std::numeric_limits<float>::infinity();
+  if (v < -FLT_MAX)
+    return -std::numeric_limits<float>::infinity();
+  return static_cast<float>(v);
+}
+
 // DOUBLE PRECISION values as REALs, or the program ends for want of memory.
 std::vector<float> as_floats(const double *v, std::size_t n, Entry entry) {
   try {
-    return std::vector<float>(v, v + n);
+    std::vector<float> out(n);
+    std::transform(v, v + n, out.begin(), to_float);
+    return out;
   } catch (const std::bad_alloc &) {
     report_and_exit(entry, "out of memory for %zu values", n);
   }
@@ -79,9 +97,8 @@ void FORTRAN_ENTRY(draw_image_d)(const fint *drawing, const fint *nx, const fint
   const Entry entry = entries::draw_image_d;
   checked(drawing, entry, DRAWING);
   const std::vector<float> cells = as_floats(z, cells_of(nx, ny, entry), entry);
-  image(drawing, nx, ny, cells.data(), static_cast<float>(*zmin), static_cast<float>(*zmax),
-        static_cast<float>(*x1), static_cast<float>(*y1), static_cast<float>(*x2),
-        static_cast<float>(*y2), entry);
+  image(drawing, nx, ny, cells.data(), to_float(*zmin), to_float(*zmax), to_float(*x1),
+        to_float(*y1), to_float(*x2), to_float(*y2), entry);
 }
 
 void FORTRAN_ENTRY(set_color_map)(const fint *drawing, const char *name, ftnlen name_len) {
@@ -123,8 +140,8 @@ void FORTRAN_ENTRY(draw_contours_d)(const fint *drawing, const fint *nx, const f
   const std::vector<float> cells = as_floats(z, cells_of(nx, ny, entry), entry);
   const std::vector<float> values =
       as_floats(levels, *nlev > 0 ? static_cast<std::size_t>(*nlev) : 0, entry);
-  contours(drawing, nx, ny, cells.data(), nlev, values.data(), static_cast<float>(*x1),
-           static_cast<float>(*y1), static_cast<float>(*x2), static_cast<float>(*y2), entry);
+  contours(drawing, nx, ny, cells.data(), nlev, values.data(), to_float(*x1), to_float(*y1),
+           to_float(*x2), to_float(*y2), entry);
 }
 
 void appwrap_check_grid(int32_t which, const int32_t *nx, const int32_t *ny, int64_t z_rows,
