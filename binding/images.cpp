@@ -59,7 +59,7 @@ std::vector<float> as_floats(const double *v, std::size_t n, Entry entry) {
     std::transform(v, v + n, out.begin(), to_float);
     return out;
   } catch (const std::bad_alloc &) {
-    report_and_exit(entry, "out of memory for %zu values", n);
+    report_and_exit(entry, "out of memory for %llu values", static_cast<unsigned long long>(n));
   }
 }
 
