@@ -401,6 +401,25 @@ int app_draw_error_bars(Control *d, int n, const float *x, const float *y, const
 int app_scale_to_data(Control *d, int n, const float *x, const float *y);
 int app_set_log_scale(Control *d, int xlog, int ylog);
 
+/* Images of 2-D fields, colour maps, the colour bar and contours. z holds
+ * nx by ny values, z[j * nx + i] in column i, row j, the cell (0, 0) at the
+ * (x1,y1) corner and (nx-1, ny-1) at (x2,y2); it is copied (4 bytes a cell).
+ * An image's values are clamped into zmin..zmax and coloured by the map in
+ * force, a NaN light grey; APP_DRAW_BAD_VALUE for nx or ny below 1 or zmin
+ * not below zmax. Contours: lines where the values (at the cells' centres)
+ * cross each of the nlev levels, in the colour, width and style in force;
+ * a NaN leaves a gap. The colour map: "viridis" (at first), "magma", "gray",
+ * "coolwarm", any case, trailing blanks ignored; another is APP_DRAW_BAD_VALUE.
+ * The colour bar goes right of the frame, which narrows to make room, with
+ * the last image's map and range and the label. */
+enum { APP_DRAW_NO_IMAGE = -8 }; /* a colour bar without an image drawn */
+int app_draw_image(Control *d, int nx, int ny, const float *z, float zmin, float zmax, float x1,
+                   float y1, float x2, float y2);
+int app_set_color_map(Control *d, const char *name);
+int app_draw_color_bar(Control *d, const char *label);
+int app_draw_contours(Control *d, int nx, int ny, const float *z, int nlev, const float *levels,
+                      float x1, float y1, float x2, float y2);
+
 /* Fonts, in pixels. */
 int app_font_height(AppFont *f);
 int app_font_width(AppFont *f, const char *text, int len);

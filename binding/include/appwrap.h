@@ -22,6 +22,8 @@
 
 #define APPWRAP_ENTRY(name) name##__         /* f2c, gfortran -ff2c */
 #define APPWRAP_GFORTRAN_ENTRY(name) name##_ /* gfortran */
+/* An array z(nx, ny) in the list below: to C a plain array. */
+#define APPWRAP_GRID
 
 /* A Fortran LOGICAL result: -1 true, 0 false. */
 typedef int32_t appwrap_logical;
@@ -35,7 +37,7 @@ typedef int32_t appwrap_logical;
  *   with its L result_len makes a CHARACTER*(*) function instead;
  * - const int32_t *a: an INTEGER read; const int32_t rect[4]: four of them;
  *   const float *a: a REAL read; const float x[]: an array of REALs of at
- *   least n elements; float *a: a REAL the entry point sets; double in
+ *   least n elements; const float z[APPWRAP_GRID]: an array z(nx, ny); float *a: a REAL the entry point sets; double in
  *   their place: DOUBLE PRECISION (the _d entry points);
  * - const char *a: a text read; char *a: a text the entry point writes;
  * - const void *hook: a hook; const void *a otherwise: any variable;
@@ -255,6 +257,36 @@ typedef int32_t appwrap_logical;
     (drawing, n, x, y))                                                                            \
   E(void, set_log_scale, (const int32_t *drawing, const int32_t *ixlog, const int32_t *iylog),     \
     (drawing, ixlog, iylog))                                                                       \
+  /* Images of 2-D fields and contours: z(nx, ny) fills the rectangle                              \
+   * (x1,y1)-(x2,y2), z(1,1) at the first corner; draw_image clamps into                           \
+   * zmin..zmax by the colour map set_color_map names (viridis, magma, gray,                       \
+   * coolwarm); draw_color_bar needs an image drawn. A bad count, range or                         \
+   * name ends the program with one line. The _d forms take DOUBLE PRECISION                       \
+   * values and keep them as REAL. */                                                              \
+  E(void, draw_image,                                                                              \
+    (const int32_t *drawing, const int32_t *nx, const int32_t *ny, const float z[APPWRAP_GRID],    \
+     const float *zmin, const float *zmax, const float *x1, const float *y1, const float *x2,      \
+     const float *y2),                                                                             \
+    (drawing, nx, ny, z, zmin, zmax, x1, y1, x2, y2))                                              \
+  E(void, draw_image_d,                                                                            \
+    (const int32_t *drawing, const int32_t *nx, const int32_t *ny, const double z[APPWRAP_GRID],   \
+     const double *zmin, const double *zmax, const double *x1, const double *y1,                   \
+     const double *x2, const double *y2),                                                          \
+    (drawing, nx, ny, z, zmin, zmax, x1, y1, x2, y2))                                              \
+  E(void, set_color_map, (const int32_t *drawing, const char *name, L name_len),                   \
+    (drawing, name, name_len))                                                                     \
+  E(void, draw_color_bar, (const int32_t *drawing, const char *label, L label_len),                \
+    (drawing, label, label_len))                                                                   \
+  E(void, draw_contours,                                                                           \
+    (const int32_t *drawing, const int32_t *nx, const int32_t *ny, const float z[APPWRAP_GRID],    \
+     const int32_t *nlev, const float levels[], const float *x1, const float *y1,                  \
+     const float *x2, const float *y2),                                                            \
+    (drawing, nx, ny, z, nlev, levels, x1, y1, x2, y2))                                            \
+  E(void, draw_contours_d,                                                                         \
+    (const int32_t *drawing, const int32_t *nx, const int32_t *ny, const double z[APPWRAP_GRID],   \
+     const int32_t *nlev, const double levels[], const double *x1, const double *y1,               \
+     const double *x2, const double *y2),                                                          \
+    (drawing, nx, ny, z, nlev, levels, x1, y1, x2, y2))                                            \
   /* Rows and columns: containers in a window, row or column, which every                          \
    * new_ entry point that takes a window takes in its place; there a                              \
    * control's rect gives only its least width and height (0: natural).                            \
@@ -304,6 +336,13 @@ void appwrap_draw_points_d(int32_t markers, const int32_t *drawing, const int32_
  * (which 0), draw_error_bars_d (1), scale_to_data (2), scale_to_data_d (3)
  * is reported (exit status 1). */
 void appwrap_decor_size(int32_t which, const int32_t *n, int64_t size);
+/* The NX, NY (and NLEV) of the module's draw_image (which 0),
+ * draw_image_d (1), draw_contours (2) or draw_contours_d (3) against the
+ * shape of Z (and the size of LEVELS; nlev unread for an image): NX must be
+ * Z's first extent, NY at most its second, NLEV at most LEVELS' size; else
+ * reported (exit status 1). */
+void appwrap_check_grid(int32_t which, const int32_t *nx, const int32_t *ny, int64_t z_rows,
+                        int64_t z_columns, int32_t nlev, int64_t levels_size);
 
 #ifdef __cplusplus
 }

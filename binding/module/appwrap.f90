@@ -62,6 +62,8 @@ module appwrap
   ! Series and decoration
   public :: set_legend_text, draw_legend, draw_grid, draw_title, set_log_scale
   public :: draw_error_bars, draw_error_bars_d, scale_to_data, scale_to_data_d
+  ! Images of 2-D fields and contours.
+  public :: draw_image, draw_image_d, set_color_map, draw_color_bar, draw_contours, draw_contours_d
   public :: new_row, new_column, set_stretch
   public :: new_timer
 
@@ -82,6 +84,14 @@ module appwrap
   interface new_menu_item
     module procedure new_menu_item_hook, new_menu_item_code
   end interface new_menu_item
+  ! REAL or REAL(8) (double precision) fields alike.
+  interface draw_image
+    module procedure draw_image_real, draw_image_d
+  end interface
+  interface draw_contours
+    module procedure draw_contours_real, draw_contours_d
+  end interface
+
   interface new_button
     module procedure new_button_hook, new_button_code
   end interface new_button
@@ -416,6 +426,52 @@ module appwrap
       real(c_double), intent(in) :: x(*), y(*)
       integer(c_int64_t), value :: x_size, y_size
     end subroutine c_draw_points_d
+    ! Images of 2-D fields and contours; which: 0 draw_image, 1 draw_image_d,
+    ! 2 draw_contours, 3 draw_contours_d, whose nx, ny (and nlev) are
+    ! checked against the arrays' shapes there.
+    subroutine c_check_grid(which, nx, ny, z_rows, z_columns, nlev, levels_size) &
+        bind(c, name='appwrap_check_grid')
+      import :: c_int32_t, c_int64_t
+      integer(c_int32_t), value :: which, nlev
+      integer(c_int32_t), intent(in) :: nx, ny
+      integer(c_int64_t), value :: z_rows, z_columns, levels_size
+    end subroutine c_check_grid
+    subroutine c_draw_image(drawing, nx, ny, z, zmin, zmax, x1, y1, x2, y2) &
+        bind(c, name='draw_image_')
+      import :: c_int32_t, c_float
+      integer(c_int32_t), intent(in) :: drawing, nx, ny
+      real(c_float), intent(in) :: z(*), zmin, zmax, x1, y1, x2, y2
+    end subroutine c_draw_image
+    subroutine c_draw_image_d(drawing, nx, ny, z, zmin, zmax, x1, y1, x2, y2) &
+        bind(c, name='draw_image_d_')
+      import :: c_int32_t, c_double
+      integer(c_int32_t), intent(in) :: drawing, nx, ny
+      real(c_double), intent(in) :: z(*), zmin, zmax, x1, y1, x2, y2
+    end subroutine c_draw_image_d
+    subroutine c_set_color_map(drawing, name, name_len) bind(c, name='set_color_map_')
+      import :: c_int32_t, c_char, c_size_t
+      integer(c_int32_t), intent(in) :: drawing
+      character(kind=c_char), intent(in) :: name(*)
+      integer(c_size_t), value :: name_len
+    end subroutine c_set_color_map
+    subroutine c_draw_color_bar(drawing, label, label_len) bind(c, name='draw_color_bar_')
+      import :: c_int32_t, c_char, c_size_t
+      integer(c_int32_t), intent(in) :: drawing
+      character(kind=c_char), intent(in) :: label(*)
+      integer(c_size_t), value :: label_len
+    end subroutine c_draw_color_bar
+    subroutine c_draw_contours(drawing, nx, ny, z, nlev, levels, x1, y1, x2, y2) &
+        bind(c, name='draw_contours_')
+      import :: c_int32_t, c_float
+      integer(c_int32_t), intent(in) :: drawing, nx, ny, nlev
+      real(c_float), intent(in) :: z(*), levels(*), x1, y1, x2, y2
+    end subroutine c_draw_contours
+    subroutine c_draw_contours_d(drawing, nx, ny, z, nlev, levels, x1, y1, x2, y2) &
+        bind(c, name='draw_contours_d_')
+      import :: c_int32_t, c_double
+      integer(c_int32_t), intent(in) :: drawing, nx, ny, nlev
+      real(c_double), intent(in) :: z(*), levels(*), x1, y1, x2, y2
+    end subroutine c_draw_contours_d
     subroutine c_draw_box(drawing, x1, y1, x2, y2, fill) bind(c, name='draw_box_')
       import :: c_int32_t, c_float
       integer(c_int32_t), intent(in) :: drawing, fill
@@ -933,6 +989,64 @@ contains
     call c_draw_points_d(1_c_int32_t, drawing, n, x, y, size(x, kind=c_int64_t), &
                          size(y, kind=c_int64_t))
   end subroutine draw_markers_d
+
+  ! z(nx, ny) as cells filling (x1,y1)-(x2,y2), z(1,1) at the first corner,
+  ! coloured by the map in force over zmin..zmax (clamped; NaN grey). nx
+  ! must be size(z, 1) and ny at most size(z, 2), else the program ends
+  ! with one line.
+  subroutine draw_image_real(drawing, nx, ny, z, zmin, zmax, x1, y1, x2, y2)
+    integer, intent(in) :: drawing, nx, ny
+    real, intent(in) :: z(:,:)
+    real, intent(in) :: zmin, zmax, x1, y1, x2, y2
+    call c_check_grid(0_c_int32_t, nx, ny, size(z, 1, kind=c_int64_t), &
+                      size(z, 2, kind=c_int64_t), 0_c_int32_t, 0_c_int64_t)
+    call c_draw_image(drawing, nx, ny, z, zmin, zmax, x1, y1, x2, y2)
+  end subroutine draw_image_real
+
+  ! draw_image for double precision values, kept as REAL.
+  subroutine draw_image_d(drawing, nx, ny, z, zmin, zmax, x1, y1, x2, y2)
+    integer, intent(in) :: drawing, nx, ny
+    real(8), intent(in) :: z(:,:)
+    real(8), intent(in) :: zmin, zmax, x1, y1, x2, y2
+    call c_check_grid(1_c_int32_t, nx, ny, size(z, 1, kind=c_int64_t), &
+                      size(z, 2, kind=c_int64_t), 0_c_int32_t, 0_c_int64_t)
+    call c_draw_image_d(drawing, nx, ny, z, zmin, zmax, x1, y1, x2, y2)
+  end subroutine draw_image_d
+
+  ! 'viridis' (at first), 'magma', 'gray' or 'coolwarm', for the images after.
+  subroutine set_color_map(drawing, name)
+    integer, intent(in) :: drawing
+    character(*), intent(in) :: name
+    call c_set_color_map(drawing, name, len(name, c_size_t))
+  end subroutine set_color_map
+
+  ! A bar right of the frame in the last image's colours over its range.
+  subroutine draw_color_bar(drawing, label)
+    integer, intent(in) :: drawing
+    character(*), intent(in) :: label
+    call c_draw_color_bar(drawing, label, len(label, c_size_t))
+  end subroutine draw_color_bar
+
+  ! Lines where z (at the cells' centres of the image of the same
+  ! rectangle) crosses each of the first nlev levels; nx, ny as draw_image.
+  subroutine draw_contours_real(drawing, nx, ny, z, nlev, levels, x1, y1, x2, y2)
+    integer, intent(in) :: drawing, nx, ny, nlev
+    real, intent(in) :: z(:,:), levels(:)
+    real, intent(in) :: x1, y1, x2, y2
+    call c_check_grid(2_c_int32_t, nx, ny, size(z, 1, kind=c_int64_t), &
+                      size(z, 2, kind=c_int64_t), nlev, size(levels, kind=c_int64_t))
+    call c_draw_contours(drawing, nx, ny, z, nlev, levels, x1, y1, x2, y2)
+  end subroutine draw_contours_real
+
+  ! draw_contours for double precision values, kept as REAL.
+  subroutine draw_contours_d(drawing, nx, ny, z, nlev, levels, x1, y1, x2, y2)
+    integer, intent(in) :: drawing, nx, ny, nlev
+    real(8), intent(in) :: z(:,:), levels(:)
+    real(8), intent(in) :: x1, y1, x2, y2
+    call c_check_grid(3_c_int32_t, nx, ny, size(z, 1, kind=c_int64_t), &
+                      size(z, 2, kind=c_int64_t), nlev, size(levels, kind=c_int64_t))
+    call c_draw_contours_d(drawing, nx, ny, z, nlev, levels, x1, y1, x2, y2)
+  end subroutine draw_contours_d
 
   ! A rectangle by two corners, filled when fill is 1.
   subroutine draw_box_real(drawing, x1, y1, x2, y2, fill)

@@ -76,6 +76,34 @@ function(drawing_decor_route_tests runner route)
     "5|^appwrap: scale_to_data_d: N = 1: no point with finite X and Y .on a log axis: above 0.")
 endfunction()
 
+# Images of 2-D fields, colour maps, the colour bar and contours read back
+# from images.f's saves, and each mistake refused by one line.
+function(drawing_image_tests runner route)
+  foreach(program images bad_image)
+    cmake_language(CALL f77_${route}_executable ${program}_${route}
+      SOURCES ${drawing_tests_dir}/${program}.f
+      INCLUDE_DIRS ${APPWRAP_FORTRAN_INCLUDE_DIR}
+      LIBS appwrap apptoolkit)
+    runner_program(${runner} ${program} ${program}_${route})
+  endforeach()
+  runner_test(${runner} NAME drawing_fortran_${route}_images DISPLAY TIMEOUT 120
+    COMMAND bash ${drawing_tests_dir}/images_check.sh "${${runner}_exec} ${images}"
+            ${${runner}_png_probe} ${CMAKE_BINARY_DIR}/screenshots/images-${route})
+  set(cases
+    "1|^appwrap: set_color_map: no colour map 'jet': 'viridis', 'magma', 'gray' or 'coolwarm'$"
+    "2|^appwrap: draw_image: ZMIN = 4, ZMAX = 4: ZMIN must be below ZMAX$"
+    "3|^appwrap: draw_image: NX = 0, NY = 2: "
+    "4|^appwrap: draw_color_bar: no image drawn: call DRAW_IMAGE before DRAW_COLOR_BAR$")
+  foreach(c ${cases})
+    string(REPLACE "|" ";" c "${c}")
+    list(GET c 0 n)
+    list(GET c 1 pattern)
+    runner_test(${runner} NAME drawing_fortran_${route}_bad_image_${n} DISPLAY TIMEOUT 60
+      COMMAND bash ${PROJECT_SOURCE_DIR}/tests/binding/fortran/expect_failure.sh 1 "${pattern}"
+              ${${runner}_exec} ${bad_image} ${n})
+  endforeach()
+endfunction()
+
 # drawing.f's window toured (screen, saved PNG and SVG, click, redraw), and
 # ticks.f's tick values for a table of scales, by every route.
 function(drawing_fortran_tests runner)
@@ -98,6 +126,10 @@ function(drawing_fortran_tests runner)
     runner_test(${runner} NAME drawing_fortran_${route}_tick_values DISPLAY TIMEOUT 120
       COMMAND bash ${drawing_tests_dir}/ticks_check.sh "${${runner}_exec} ${ticks}")
     drawing_style_tests(${runner} ${route})
+  endforeach()
+  runner_routes(${runner} image_routes f2c ff2c gfortran flang)
+  foreach(route ${image_routes})
+    drawing_image_tests(${runner} ${route})
   endforeach()
 endfunction()
 

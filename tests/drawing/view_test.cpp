@@ -2,6 +2,7 @@
 // the pointer stays there, a pan moves by the pixels' world length, the
 // limits hold, and the commands and axes follow the view.
 #include "display_list.h"
+#include "image.h"
 #include "view.h"
 
 #include <gtest/gtest.h>
@@ -158,6 +159,20 @@ TEST(View, ReadoutGivesTheWorldPointWithThePixelsDigits) {
   EXPECT_EQ(readout_text(a.s, 226, 140), "x = 5.000033  y = 50");
   DrawingState pixels;
   EXPECT_EQ(readout_text(pixels, 3, 3), "");
+}
+
+// Over an image the readout adds the value of the cell under the pointer,
+// also after a zoom; off the image, the world point alone.
+TEST(View, ReadoutAddsTheImagesCellUnderThePointer) {
+  Area a;
+  const float z[4] = {1.5f, 2.5f, 3.5f, NAN}; // 2 by 2 over x 0..4, y 0..40
+  ASSERT_EQ(add_image(a.s, 2, 2, z, 0, 4, 0, 0, 4, 40), DRAWN);
+  EXPECT_EQ(readout_text(a.s, 90, 250), "x = 0.5  y = 4.17  z = 1.5");
+  EXPECT_EQ(readout_text(a.s, 180, 250), "x = 3.5  y = 4.17  z = 2.5");
+  EXPECT_EQ(readout_text(a.s, 300, 140), "x = 7.5  y = 50");
+  ASSERT_TRUE(zoom_view(a.s, 90, 250, 4));
+  EXPECT_NE(readout_text(a.s, 90, 250).find("z = 1.5"), std::string::npos);
+  EXPECT_NE(readout_text(a.s, 330, 56).find("z = nan"), std::string::npos);
 }
 
 } // namespace

@@ -60,7 +60,7 @@ int y_tick_intervals(const Frame &f) {
 int add_axes(DrawingState &s, const char *xlabel, const char *ylabel) {
   if (!s.scale.world)
     return NO_SCALE;
-  const Frame f = plot_frame(s.width, s.height);
+  const Frame f = plot_frame(s);
   const AxisTicks xt = x_ticks(s.scale, f), yt = y_ticks(s.scale, f);
   PixelRun run(s, false);
   const Mapping &world = run.world;
@@ -107,7 +107,7 @@ int add_axes(DrawingState &s, const char *xlabel, const char *ylabel) {
 int add_grid(DrawingState &s) {
   if (!s.scale.world)
     return NO_SCALE;
-  const Frame f = plot_frame(s.width, s.height);
+  const Frame f = plot_frame(s);
   const AxisTicks xt = x_ticks(s.scale, f), yt = y_ticks(s.scale, f);
   PixelRun run(s, true); // clipped to the frame
   s.line_width = 1;
@@ -133,7 +133,7 @@ int add_grid(DrawingState &s) {
 }
 
 int add_title(DrawingState &s, const char *title) {
-  const Frame f = plot_frame(s.width, s.height);
+  const Frame f = plot_frame(s);
   PixelRun run(s, false);
   AxesRun r = run_of(RUN_TITLE);
   int result = DRAWN;

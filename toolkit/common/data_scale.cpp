@@ -20,7 +20,7 @@ int scale_to_data(DrawingState &s, int n, const float *x, const float *y) {
   }
   if (!(xlo <= xhi))
     return NO_DATA;
-  const Frame f = plot_frame(s.width, s.height);
+  const Frame f = plot_frame(s);
   round_out(xlo, xhi, x_tick_intervals(f), s.next_xlog);
   round_out(ylo, yhi, y_tick_intervals(f), s.next_ylog);
   return set_scale(s, static_cast<float>(xlo), static_cast<float>(xhi), static_cast<float>(ylo),

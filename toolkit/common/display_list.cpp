@@ -1,6 +1,7 @@
 // The display list: commands added with the mapping and attributes of the
 // moment, the scale and its frame, and the way back from a pixel.
 #include "display_list.h"
+#include "image.h"
 
 #include "app.h"
 
@@ -39,6 +40,7 @@ void release(DrawCommand &c) {
   if (c.count > 2)
     std::free(c.points);
   std::free(c.text);
+  std::free(c.cells);
 }
 
 // A command with the current attributes; appended only once complete.
@@ -53,7 +55,7 @@ DrawCommand command(const DrawingState &s, DrawKind kind) {
   c.shape = s.shape;
   c.size = static_cast<std::int16_t>(kind == DRAW_TEXT ? s.text_size : s.marker_size);
   c.clipped = s.in_world;
-  c.frame = plot_frame(s.width, s.height);
+  c.frame = plot_frame(s);
   c.map = s.map;
   c.scale = s.scale;
   c.points = c.inline_points;
@@ -88,6 +90,7 @@ void remake_axes(DrawingState &s, AxesRun &r) {
   DrawingState fresh;
   fresh.width = s.width;
   fresh.height = s.height;
+  fresh.right_margin = s.right_margin;
   if (r.count > 0) { // the colour and width it was drawn in
     const DrawCommand &old = s.commands[r.first];
     fresh.red = old.red, fresh.green = old.green, fresh.blue = old.blue;
@@ -99,7 +102,8 @@ void remake_axes(DrawingState &s, AxesRun &r) {
   int made = DRAWN;
   switch (r.kind) {
   case RUN_AXES:
-    made = add_axes(fresh, r.xlabel.c_str(), r.ylabel.c_str());
+    made = r.color_bar ? add_color_bar_for(fresh, r.xlabel.c_str(), r.zmin, r.zmax, r.color_map)
+                       : add_axes(fresh, r.xlabel.c_str(), r.ylabel.c_str());
     break;
   case RUN_GRID:
     made = add_grid(fresh);
@@ -138,12 +142,15 @@ void remake_axes(DrawingState &s, AxesRun &r) {
   fresh.commands.clear(); // now s's
 }
 
+// The frame moved: a world scale maps onto it, and so does every command
+// drawn in a world scale; axes are made again for it.
+
 } // namespace
 
-Mapping mapping_of(const Scale &scale, int width, int height) {
+Mapping mapping_of(const Scale &scale, const DrawingState &s) {
   if (!scale.world)
     return Mapping{};
-  const Frame f = plot_frame(width, height);
+  const Frame f = plot_frame(s);
   Mapping m;
   m.xlog = scale.xlog;
   m.ylog = scale.ylog;
@@ -161,11 +168,11 @@ DrawingState::~DrawingState() {
   clear(*this);
 }
 
-Frame plot_frame(int width, int height) {
+Frame plot_frame(int width, int height, int right_margin) {
   Frame f;
   f.left = APP_PLOT_LEFT;
   f.top = APP_PLOT_TOP;
-  f.right = std::max(width - APP_PLOT_RIGHT, f.left + 1);
+  f.right = std::max(width - right_margin, f.left + 1);
   f.bottom = std::max(height - APP_PLOT_BOTTOM, f.top + 1);
   return f;
 }
@@ -207,12 +214,19 @@ void set_area_size(DrawingState &s, int width, int height) {
   map_again(s);
 }
 
+void set_right_margin(DrawingState &s, int margin) {
+  if (margin == s.right_margin)
+    return;
+  s.right_margin = margin;
+  map_again(s);
+}
+
 void map_again(DrawingState &s) {
   remap(s);
   for (DrawCommand &c : s.commands)
     if (c.scale.world) { // drawn in the program's scale: onto the new frame, clipped to it
       c.map = less_origin(view_mapping(s, c.scale), c);
-      c.frame = plot_frame(s.width, s.height);
+      c.frame = plot_frame(s);
     }
   for (AxesRun &r : s.axes)
     remake_axes(s, r);
@@ -364,6 +378,8 @@ void clear(DrawingState &s) {
   s.axes.clear();
   s.legend.clear();
   s.legend_text.clear();
+  s.right_margin = APP_PLOT_RIGHT; // the colour bar's room goes with it
+  remap(s);
 }
 
 void unmap(const DrawingState &s, int px, int py, float *x, float *y) {

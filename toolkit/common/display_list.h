@@ -5,6 +5,7 @@
 
 #include "app.h"
 #include "view.h"
+#include "colormap.h"
 
 #include <cmath>
 #include <cstddef>
@@ -33,7 +34,9 @@ enum DrawKind : std::uint8_t {
   DRAW_MARKERS, // a small filled square at each point
   DRAW_BOX,     // a rectangle by two corners, outlined
   DRAW_FILLED,  // a rectangle by two corners, filled
-  DRAW_TEXT     // text whose baseline starts, ends or is centred at a point
+  DRAW_TEXT,    // text whose baseline starts, ends or is centred at a point
+  // Images of 2-D fields (image.h):
+  DRAW_IMAGE // cells filling the rectangle of two corners, coloured by a colour map
 };
 
 // The scale set by the program, and where it maps to.
@@ -97,6 +100,11 @@ struct DrawCommand {
   char *text;    // text only, owned (malloc)
   // Points stored less this origin (double precision callers); map, less it too, puts them back.
   double origin_x, origin_y;
+  // Images only: nx * ny cells, row by row from the first corner's row, owned (malloc).
+  float *cells;
+  std::uint32_t nx, ny;
+  float zmin, zmax; // zmin < zmax
+  ColorMap color_map;
   const float *xy() const { return count <= 2 ? inline_points : points; }
 };
 
@@ -129,6 +137,10 @@ struct AxesRun {
   RunKind kind = RUN_AXES;
   int position = 0, line_height = 0; // legend
   std::vector<LegendEntry> entries;  // legend
+  // A colour bar (image.h) in place of axes: xlabel its label.
+  bool color_bar = false;
+  float zmin = 0, zmax = 1;
+  ColorMap color_map = MAP_VIRIDIS;
 };
 
 // Everything a drawing area keeps.
@@ -150,6 +162,10 @@ struct DrawingState {
   bool next_xlog = false, next_ylog = false;
   std::string legend_text;
   std::vector<LegendEntry> legend;
+  // Images: the map of the next image; the frame's right margin, wider once
+  // a colour bar is drawn.
+  ColorMap color_map = MAP_VIRIDIS;
+  int right_margin = APP_PLOT_RIGHT;
   bool clicked = false;
   int click_x = 0, click_y = 0; // pixels of the area
   // Zoom and pan (view.h): what part of the program's scale the frame shows.
@@ -170,10 +186,13 @@ enum DrawResult {
   NO_DATA = APP_DRAW_NO_DATA
 };
 
-Frame plot_frame(int width, int height);
+Frame plot_frame(int width, int height, int right_margin = APP_PLOT_RIGHT);
+inline Frame plot_frame(const DrawingState &s) {
+  return plot_frame(s.width, s.height, s.right_margin);
+}
 
-// The mapping of a scale onto the frame of an area of width by height.
-Mapping mapping_of(const Scale &scale, int width, int height);
+// The mapping of a scale onto the frame of an area (its size and margins).
+Mapping mapping_of(const Scale &scale, const DrawingState &s);
 // Maps the current scale, the world's commands and the axes anew for the
 // area's size and view (after either changed).
 void map_again(DrawingState &s);
@@ -187,6 +206,8 @@ void set_log_scale(DrawingState &s, bool xlog, bool ylog);
 // The area changed size: a world scale maps onto the new frame, and so
 // does every command drawn in a world scale; axes are made again for it.
 void set_area_size(DrawingState &s, int width, int height);
+// The frame's right margin changed: as a new size.
+void set_right_margin(DrawingState &s, int margin);
 void set_color(DrawingState &s, int red, int green, int blue); // clamped to 0..255
 void set_line_width(DrawingState &s, int width);               // at least 1
 // Each refuses (false) a value out of its range and keeps the one in force.

@@ -1,8 +1,10 @@
 // The drawing operations every backend shares: edits of the display list,
 // the click's point and saving as PNG or SVG. The backend creates the
 // area, draws it and renders its pixels (drawing_backend.h).
+#include "contours.h"
 #include "drawing_backend.h"
 #include "drawing_records.h"
+#include "image.h"
 #include "png_writer.h"
 #include "safe_file.h"
 #include "svg_writer.h"
@@ -169,6 +171,30 @@ int app_draw_text(Control *d, float x, float y, const char *text) {
 
 int app_draw_axes(Control *d, const char *xlabel, const char *ylabel) {
   return edit(d, [&](DrawingState &s) { return add_axes(s, xlabel, ylabel); });
+}
+
+int app_draw_image(Control *d, int nx, int ny, const float *z, float zmin, float zmax, float x1,
+                   float y1, float x2, float y2) {
+  return edit(d,
+              [&](DrawingState &s) { return add_image(s, nx, ny, z, zmin, zmax, x1, y1, x2, y2); });
+}
+
+int app_set_color_map(Control *d, const char *name) {
+  DrawingState *s = drawing_state_of(d);
+  if (!s)
+    return APP_DRAW_NOT_A_DRAWING;
+  return set_color_map(*s, name) ? APP_DRAW_OK : APP_DRAW_BAD_VALUE;
+}
+
+int app_draw_color_bar(Control *d, const char *label) {
+  return edit(d, [&](DrawingState &s) { return add_color_bar(s, label); });
+}
+
+int app_draw_contours(Control *d, int nx, int ny, const float *z, int nlev, const float *levels,
+                      float x1, float y1, float x2, float y2) {
+  return edit(d, [&](DrawingState &s) {
+    return add_contours(s, Grid{nx, ny, z, x1, y1, x2, y2}, nlev, levels);
+  });
 }
 
 int app_clear_drawing(Control *d) {

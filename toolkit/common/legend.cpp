@@ -29,7 +29,7 @@ LegendBox legend_box(const std::vector<LegendEntry> &entries, int position, int 
 int add_legend(DrawingState &s, int position, int line_height) {
   if (position < APP_LEGEND_UPPER_RIGHT || position > APP_LEGEND_LOWER_RIGHT)
     return APP_DRAW_BAD_VALUE;
-  const Frame f = plot_frame(s.width, s.height);
+  const Frame f = plot_frame(s);
   AxesRun r{};
   r.kind = RUN_LEGEND;
   r.position = position;

@@ -1,5 +1,6 @@
 #include "svg_writer.h"
 
+#include "image_svg.h"
 #include "pixel_path.h"
 #include "utf8.h"
 
@@ -276,6 +277,10 @@ bool write_svg(std::FILE *out, const DrawingState &s, const char *font_family, i
       break;
     case DRAW_TEXT:
       text(out, c, font_family, font_size);
+      break;
+    case DRAW_IMAGE:
+      if (!write_svg_image(out, c))
+        return false;
       break;
     }
   }

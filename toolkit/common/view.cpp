@@ -3,10 +3,12 @@
 #include "view.h"
 
 #include "display_list.h"
+#include "image.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 namespace apptk {
 namespace {
@@ -15,8 +17,7 @@ namespace {
 // axes (log or linear).
 Mapping range_mapping(const DrawingState &s) {
   const View &v = s.view;
-  return mapping_of(Scale{true, v.xmin, v.xmax, v.ymin, v.ymax, s.scale.xlog, s.scale.ylog},
-                    s.width, s.height);
+  return mapping_of(Scale{true, v.xmin, v.xmax, v.ymin, v.ymax, s.scale.xlog, s.scale.ylog}, s);
 }
 
 // A value on an axis's own line (its log10 on a log axis), and back: zoom and
@@ -129,7 +130,7 @@ bool view_range(const DrawingState &s, double *xmin, double *xmax, double *ymin,
 }
 
 Mapping view_mapping(const DrawingState &s, const Scale &drawn) {
-  const Mapping own = mapping_of(drawn, s.width, s.height);
+  const Mapping own = mapping_of(drawn, s);
   if (!drawn.world || !s.view.moved || !s.scale.world)
     return own;
   const Mapping shown = range_mapping(s);
@@ -137,7 +138,7 @@ Mapping view_mapping(const DrawingState &s, const Scale &drawn) {
     return shown;
   // Another scale follows the same move of the frame's pixels: p -> a p + b
   // takes the program's mapping to the view's.
-  const Mapping base = mapping_of(s.scale, s.width, s.height);
+  const Mapping base = mapping_of(s.scale, s);
   Mapping m = own;
   const double ax = shown.sx / base.sx, ay = shown.sy / base.sy;
   const double bx = shown.ox + (base.x0 - base.ox / base.sx - shown.x0) * shown.sx;
@@ -151,7 +152,7 @@ Scale view_scale(const DrawingState &s, const Scale &drawn) {
   if (!drawn.world || !s.view.moved)
     return drawn;
   const Mapping m = view_mapping(s, drawn);
-  const Frame f = plot_frame(s.width, s.height);
+  const Frame f = plot_frame(s);
   Scale out = drawn;
   out.xmin = unax(m.x0 + (f.left - m.ox) / m.sx, m.xlog);
   out.xmax = unax(m.x0 + (f.right - m.ox) / m.sx, m.xlog);
@@ -175,8 +176,12 @@ std::string readout_text(const DrawingState &s, int px, int py) {
   char text[96];
   std::snprintf(text, sizeof text, "x = %.*g  y = %.*g", digits(x, 1 / m.sx), x,
                 digits(y, 1 / m.sy), y);
-  // The value of an image's cell at (x, y), once images are drawn, joins the
-  // world point here as "  z = ...".
+  // Over an image, the value of its cell under the pointer.
+  float z;
+  if (image_value_at(s, x, y, &z)) {
+    const std::size_t used = std::strlen(text);
+    std::snprintf(text + used, sizeof text - used, "  z = %.4g", static_cast<double>(z));
+  }
   return text;
 }
 

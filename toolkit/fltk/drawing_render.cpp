@@ -1,5 +1,7 @@
 #include "drawing_render.h"
 
+#include "drawing_image.h"
+
 #include "pixel_path.h"
 #include "utf8.h"
 
@@ -173,6 +175,9 @@ void paint_display_list(cairo_t *cr, const DrawingState &s, int font_size) {
       break;
     case DRAW_TEXT:
       paint_text(cr, c, s, font_size);
+      break;
+    case DRAW_IMAGE:
+      paint_image(cr, c, s);
       break;
     }
     if (c.clipped)

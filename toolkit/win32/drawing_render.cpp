@@ -1,5 +1,7 @@
 #include "drawing_render.h"
 
+#include "drawing_image.h"
+
 #include "internal.h"
 #include "pixel_path.h"
 #include "utf8.h"
@@ -228,6 +230,9 @@ void draw_display_list(HDC dc, const DrawingState &s, const AppFont *font) {
       break;
     case DRAW_TEXT:
       draw_text(dc, c, s, font);
+      break;
+    case DRAW_IMAGE:
+      draw_image(dc, c, s);
       break;
     }
     if (c.clipped)

@@ -845,6 +845,28 @@ int app_set_log_scale(Control *d, int xlog, int ylog) {
   return drawn("app_set_log_scale(" + name_of(d) + ", " + num(xlog) + ", " + num(ylog) + ")");
 }
 
+// Images, colour maps, the colour bar and contours.
+int app_draw_image(Control *d, int nx, int ny, const float *z, float zmin, float zmax, float x1,
+                   float y1, float x2, float y2) {
+  return drawn("app_draw_image(" + name_of(d) + ", " + num(nx) + ", " + num(ny) + ", " +
+               array(nx * ny, z) + ", " + nums({zmin, zmax, x1, y1, x2, y2}) + ")");
+}
+
+int app_set_color_map(Control *d, const char *name) {
+  return drawn("app_set_color_map(" + name_of(d) + ", " + quoted(received(name)) + ")");
+}
+
+int app_draw_color_bar(Control *d, const char *label) {
+  return drawn("app_draw_color_bar(" + name_of(d) + ", " + quoted(received(label)) + ")");
+}
+
+int app_draw_contours(Control *d, int nx, int ny, const float *z, int nlev, const float *levels,
+                      float x1, float y1, float x2, float y2) {
+  return drawn("app_draw_contours(" + name_of(d) + ", " + num(nx) + ", " + num(ny) + ", " +
+               array(nx * ny, z) + ", " + num(nlev) + ", " + array(nlev, levels) + ", " +
+               nums({x1, y1, x2, y2}) + ")");
+}
+
 int app_get_drawing_point(Control *d, float *x, float *y) {
   record("app_get_drawing_point(" + name_of(d) + ")");
   const int result = drawing_result();

@@ -206,7 +206,8 @@ def check_bound(p, e):
             problem(f"{where}: {d} should be passed {'by value' if by_value else 'by reference'}")
         if not by_value and f"intent({a.intent})" not in attrs:
             problem(f"{where}: {d} should be intent({a.intent})")
-        want_dims = {"1": "*" if a.type == "character" else "", "4": "4", "n": "*"}[a.extent]
+        want_dims = {"1": "*" if a.type == "character" else "", "4": "4", "n": "*",
+                     "grid": "*"}[a.extent]
         if dims != want_dims:
             problem(f"{where}: {d} has extent ({dims}), expected ({want_dims})")
 
@@ -262,7 +263,7 @@ def check_specific(p, e, hook_form, reals="real"):
             continue
         if f"intent({a.intent})" not in attrs:
             problem(f"{where}: {a.name} should be intent({a.intent})")
-        want_dims = {"1": "", "4": "4", "n": ":"}[a.extent]
+        want_dims = {"1": "", "4": "4", "n": ":", "grid": ":,:"}[a.extent]
         if dims != want_dims:
             problem(f"{where}: {a.name} has extent ({dims}), expected ({want_dims})")
 

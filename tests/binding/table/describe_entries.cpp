@@ -3,7 +3,8 @@
 //   name <TAB> result <TAB> argument <TAB> argument ...
 // result: none, integer, logical or character; an argument is
 // name:type:extent:intent, type integer, real, double, character, hook, any or
-// length, extent 1, 4 or n (an array of at least n), intent in or inout.
+// length, extent 1, 4, n (an array of at least n) or grid (an array z(nx, ny)),
+// intent in or inout.
 // The types come from the declarations themselves; names, extents and the
 // LOGICAL result from their spelling in the list.
 #include "appwrap.h"
@@ -64,7 +65,7 @@ std::vector<Parameter> spelled(const char *list) {
     const size_t bracket = one.find('[');
     if (bracket != std::string::npos) {
       const std::string inside = one.substr(bracket + 1, one.find(']') - bracket - 1);
-      extent = inside.empty() ? "n" : inside;
+      extent = inside.empty() ? "n" : inside == "APPWRAP_GRID" ? "grid" : inside;
       one.erase(bracket);
     }
     while (!one.empty() && one.back() == ' ')
