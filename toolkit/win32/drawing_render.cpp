@@ -48,15 +48,19 @@ public:
 private:
   T *p_ = nullptr;
 };
+// (Plain functions: GDI+'s own are stdcall on i686.)
+GpStatus delete_pen(GpPen *p) {
+  return GdipDeletePen(p);
+}
 GpStatus delete_brush(GpSolidFill *b) {
   return GdipDeleteBrush(b);
 }
-using Pen = Owned<GpPen, GdipDeletePen>;
-using Brush = Owned<GpSolidFill, delete_brush>;
+using PenOf = Owned<GpPen, delete_pen>;
+using BrushOf = Owned<GpSolidFill, delete_brush>;
 
 // Width c.width, the line style's dashes in widths with flat ends; solid
 // lines get round caps and joins, box outlines mitred joins and square caps.
-bool make_pen(Pen &pen, const DrawCommand &c, bool round) {
+bool make_pen(PenOf &pen, const DrawCommand &c, bool round) {
   if (GdipCreatePen1(colour_of(c), static_cast<REAL>(c.width), UnitPixel, pen.out()) != Ok)
     return false;
   const DashPattern d = dash_pattern(c.dash);
@@ -78,7 +82,7 @@ bool make_pen(Pen &pen, const DrawCommand &c, bool round) {
 // points is reused from command to command.
 void draw_lines(GpGraphics *g, const DrawCommand &c, const DrawingState &s,
                 std::vector<PointF> &points) {
-  Pen pen;
+  PenOf pen;
   if (!make_pen(pen, c, true))
     return;
   auto stroke = [&] {
@@ -110,19 +114,19 @@ void draw_box(GpGraphics *g, const DrawCommand &c, const DrawingState &s) {
   if (!box_pixels(c, s.width, s.height, b))
     return;
   if (c.kind == DRAW_FILLED) {
-    Brush brush;
+    BrushOf brush;
     if (GdipCreateSolidFill(colour_of(c), brush.out()) == Ok)
       GdipFillRectangleI(g, brush.get(), b.x1, b.y1, b.x2 - b.x1 + 1, b.y2 - b.y1 + 1);
     return;
   }
-  Pen pen;
+  PenOf pen;
   if (make_pen(pen, c, false))
     GdipDrawRectangle(g, pen.get(), b.x1 + CENTRE, b.y1 + CENTRE, static_cast<REAL>(b.x2 - b.x1),
                       static_cast<REAL>(b.y2 - b.y1));
 }
 
 void draw_markers(GpGraphics *g, const DrawCommand &c, const DrawingState &s) {
-  Brush brush;
+  BrushOf brush;
   if (GdipCreateSolidFill(colour_of(c), brush.out()) != Ok)
     return;
   if (c.shape == MARKER_SQUARE) { // whole pixels, as sharp as before
@@ -134,7 +138,7 @@ void draw_markers(GpGraphics *g, const DrawCommand &c, const DrawingState &s) {
   const REAL r = static_cast<REAL>(c.size / 2.0);
   double corners[8];
   const int n = marker_polygon(c.shape, c.size, corners);
-  Pen pen; // plus and cross: strokes with flat ends
+  PenOf pen; // plus and cross: strokes with flat ends
   if (c.shape == MARKER_PLUS || c.shape == MARKER_CROSS) {
     if (GdipCreatePen1(colour_of(c), static_cast<REAL>(marker_stroke(c.size)), UnitPixel,
                        pen.out()) != Ok)
@@ -275,7 +279,7 @@ void draw_text(GpGraphics *g, const DrawCommand &c, const DrawingState &s, Fonts
     return;
   const int x = clamp_pixel(px, s.width), y = clamp_pixel(py, s.height);
   const Fonts::Sized font = fonts.at(c.size > 0 ? c.size : fonts.area_size());
-  Brush brush;
+  BrushOf brush;
   if (!font.font || GdipCreateSolidFill(colour_of(c), brush.out()) != Ok)
     return;
   const std::wstring wide = wide_text(c.text);
