@@ -7,7 +7,9 @@ C     305: square, circle, triangle, plus, cross, diamond. A line running
 C     past the frame on row 250. Text 40 pixels high with its baseline at
 C     row 240 from column 95, UTF-8 labels in the area's font, a Latin-1
 C     one at column 325 with its baseline on row 60. Saved as
-C     PNG, SVG and PDF.
+C     PNG, SVG and PDF. Then, cleared: 'λ (nm)', '? (nm)' and a letter
+C     no font has (U+E000) 40 pixels high from column 95 with baselines on
+C     rows 80, 140 and 200, and a diagonal line, saved as letters.png.
       PROGRAM STYLET
       INCLUDE 'appwrap.inc'
       INTEGER RECT(4), STYLE, IWIN, ID, ISTAT, I
@@ -56,5 +58,13 @@ C     is still drawn.
       WRITE(6,'(A,I2)') 'svg', ISTAT
       ISTAT = SAVE_DRAWING(ID, 'styles.pdf')
       WRITE(6,'(A,I2)') 'pdf', ISTAT
+      CALL CLEAR_DRAWING(ID)
+      CALL SET_TEXT_SIZE(ID, 40)
+      CALL DRAW_TEXT(ID, 2.0, 18.0, 'λ (nm)')
+      CALL DRAW_TEXT(ID, 2.0, 12.0, '? (nm)')
+      CALL DRAW_TEXT(ID, 2.0, 6.0, ' (nm)')
+      CALL DRAW_LINE(ID, 16.0, 2.0, 28.0, 10.0)
+      ISTAT = SAVE_DRAWING(ID, 'letters.png')
+      WRITE(6,'(A,I2)') 'letters', ISTAT
       CALL DEL_APP
       END
