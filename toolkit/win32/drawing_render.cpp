@@ -163,7 +163,8 @@ void draw_markers(GpGraphics *g, const DrawCommand &c, const DrawingState &s) {
     default: {
       PointF p[4];
       for (int i = 0; i < n; ++i)
-        p[i] = PointF(x + static_cast<REAL>(corners[2 * i]), y + static_cast<REAL>(corners[2 * i + 1]));
+        p[i] = PointF(x + static_cast<REAL>(corners[2 * i]),
+                      y + static_cast<REAL>(corners[2 * i + 1]));
       GdipFillPolygon(g, brush.get(), p, n, FillModeAlternate);
     }
     }
@@ -208,8 +209,8 @@ public:
     Sized made = {nullptr, 0};
     if (!family_ && !find_family())
       return made;
-    if (GdipCreateFont(family_, static_cast<REAL>(size), FontStyleRegular, UnitPixel,
-                       &made.font) != Ok)
+    if (GdipCreateFont(family_, static_cast<REAL>(size), FontStyleRegular, UnitPixel, &made.font) !=
+        Ok)
       return Sized{nullptr, 0};
     UINT16 ascent = 0, spacing = 0;
     REAL height = 0;
@@ -288,7 +289,9 @@ void draw_text(GpGraphics *g, const DrawCommand &c, const DrawingState &s, Fonts
   RectF box(0, 0, 0, 0);
   GdipMeasureString(g, wide.c_str(), len, font.font, &unbounded, format.get(), &box, nullptr,
                     nullptr);
-  const REAL shift = c.align == ALIGN_CENTRE ? box.Width / 2 : c.align == ALIGN_RIGHT ? box.Width : 0;
+  const REAL shift = c.align == ALIGN_CENTRE  ? box.Width / 2
+                     : c.align == ALIGN_RIGHT ? box.Width
+                                              : 0;
   // The baseline at (x, y), turned a quarter left for vertical text.
   GdipTranslateWorldTransform(g, static_cast<REAL>(x), static_cast<REAL>(y), MatrixOrderPrepend);
   if (c.vertical)
