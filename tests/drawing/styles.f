@@ -9,7 +9,8 @@ C     row 240 from column 95, UTF-8 labels in the area's font, a Latin-1
 C     one at column 325 with its baseline on row 60. Saved as
 C     PNG, SVG and PDF. Then, cleared: 'λ (nm)', '? (nm)' and a letter
 C     no font has (U+E000) 40 pixels high from column 95 with baselines on
-C     rows 80, 140 and 200, and a diagonal line, saved as letters.png.
+C     rows 80, 140 and 200, a diagonal line, and a polyline of two
+C     points on one spot (column 325, row 60), saved as letters.png.
       PROGRAM STYLET
       INCLUDE 'appwrap.inc'
       INTEGER RECT(4), STYLE, IWIN, ID, ISTAT, I
@@ -64,6 +65,11 @@ C     is still drawn.
       CALL DRAW_TEXT(ID, 2.0, 12.0, '? (nm)')
       CALL DRAW_TEXT(ID, 2.0, 6.0, ' (nm)')
       CALL DRAW_LINE(ID, 16.0, 2.0, 28.0, 10.0)
+      DO 30 I = 1, 2
+         X(I) = 25.0
+         Y(I) = 20.0
+   30 CONTINUE
+      CALL DRAW_POLYLINE(ID, 2, X, Y)
       ISTAT = SAVE_DRAWING(ID, 'letters.png')
       WRITE(6,'(A,I2)') 'letters', ISTAT
       CALL DEL_APP

@@ -125,6 +125,8 @@ for other in "100:'?'" "160:the missing letter's box"; do
   differ=$("$probe" $p compare 95 40 30 50 95 "${other%%:*}")
   [ "$differ" -ge 40 ] || miss "$p: 'λ' is drawn as ${other#*:} ($differ pixels differ)"
 done
+# A polyline whose points fall on one spot is a dot there.
+[ "$("$probe" $p dark 322 57 6 6)" -ge 1 ] || miss "$p: no dot where the polyline's points meet"
 # Antialiased text: the large letters' edges in shades of grey.
 [ "$("$probe" $p greys 95 40 100 50)" -ge 8 ] || miss "$p: the text is not antialiased"
 # An antialiased line: a diagonal in shades of grey. Wine's GDI+ draws

@@ -85,9 +85,27 @@ void draw_lines(GpGraphics *g, const DrawCommand &c, const DrawingState &s,
   PenOf pen;
   if (!make_pen(pen, c, true))
     return;
+  bool moved = false; // the piece's points are not all on one spot
   auto stroke = [&] {
-    if (points.size() > 1)
+    if (points.size() < 2)
+      return;
+    if (moved) {
       GdipDrawLines(g, pen.get(), points.data(), static_cast<INT>(points.size()));
+    } else if (c.dash == LINE_SOLID) { // a dot, round as the line's caps (GDI+ draws none)
+      BrushOf brush;
+      const REAL d = static_cast<REAL>(c.width);
+      if (GdipCreateSolidFill(colour_of(c), brush.out()) != Ok)
+        return;
+      if (c.width <= 1) // one pixel
+        GdipFillRectangle(g, brush.get(), points[0].X - d / 2, points[0].Y - d / 2, d, d);
+      else
+        GdipFillEllipse(g, brush.get(), points[0].X - d / 2, points[0].Y - d / 2, d, d);
+    }
+  };
+  auto add = [&](double x, double y) {
+    const PointF p(static_cast<REAL>(x) + CENTRE, static_cast<REAL>(y) + CENTRE);
+    moved = moved || p.X != points[0].X || p.Y != points[0].Y;
+    points.push_back(p);
   };
   points.clear();
   subpixel_pieces(
@@ -96,15 +114,21 @@ void draw_lines(GpGraphics *g, const DrawCommand &c, const DrawingState &s,
         stroke();
         points.clear();
         points.push_back(PointF(static_cast<REAL>(x) + CENTRE, static_cast<REAL>(y) + CENTRE));
+        moved = false;
       },
       [&](double x, double y) {
-        points.push_back(PointF(static_cast<REAL>(x) + CENTRE, static_cast<REAL>(y) + CENTRE));
-        if (points.size() == STROKE_PIECE) {
-          stroke();
-          const PointF last = points.back();
-          points.clear();
-          points.push_back(last);
+        add(x, y);
+        if (points.size() < STROKE_PIECE)
+          return;
+        if (!moved) { // one spot so far: two points of it say as much
+          points.resize(2);
+          return;
         }
+        stroke();
+        const PointF last = points.back();
+        points.clear();
+        points.push_back(last);
+        moved = false;
       });
   stroke();
 }
@@ -347,6 +371,8 @@ bool draw_display_list(HDC dc, const DrawingState &s, const AppFont *font) {
         GdipSetClipRectI(g, f.left, f.top, f.right - f.left + 1, f.bottom - f.top + 1,
                          CombineModeReplace);
       }
+      // (A command drawn with GDI into dc goes between GdipGetDC(g) and
+      // GdipReleaseDC, so that it lands in order with GDI+'s.)
       switch (c.kind) {
       case DRAW_LINES:
         draw_lines(g, c, s, points);
