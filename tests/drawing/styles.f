@@ -10,7 +10,8 @@ C     one at column 325 with its baseline on row 60. Saved as
 C     PNG, SVG and PDF. Then, cleared: 'λ (nm)', '? (nm)' and a letter
 C     no font has (U+E000) 40 pixels high from column 95 with baselines on
 C     rows 80, 140 and 200, a diagonal line, and a polyline of two
-C     points on one spot (column 325, row 60), saved as letters.png.
+C     points on one spot (column 325, row 60), saved as letters.png. A
+C     second application after DEL_APP: a black box saved as again.png.
       PROGRAM STYLET
       INCLUDE 'appwrap.inc'
       INTEGER RECT(4), STYLE, IWIN, ID, ISTAT, I
@@ -72,5 +73,12 @@ C     is still drawn.
       CALL DRAW_POLYLINE(ID, 2, X, Y)
       ISTAT = SAVE_DRAWING(ID, 'letters.png')
       WRITE(6,'(A,I2)') 'letters', ISTAT
+      CALL DEL_APP
+      CALL NEW_APP
+      IWIN = NEW_WINDOW(RECT, 'Styles again', STYLE)
+      ID = NEW_DRAWING(IWIN, RECT, 0)
+      CALL DRAW_BOX(ID, 10.0, 10.0, 40.0, 30.0, 1)
+      ISTAT = SAVE_DRAWING(ID, 'again.png')
+      WRITE(6,'(A,I2)') 'again', ISTAT
       CALL DEL_APP
       END
