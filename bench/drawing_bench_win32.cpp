@@ -110,9 +110,10 @@ void pump() {
   }
 }
 
-// tries: redraws timed, the best taken (the noise's 1,000,000 segments,
-// each across the frame, take GDI+ under Wine minutes).
-void bench(const Data &d, int tries, int32_t drawing, HWND ours, HWND theirs) {
+// tries: redraws timed, the best taken. own: GDI+'s own call timed too; under
+// Wine one GdipDrawLines of 20,000 points of noise 2 pixels wide took over
+// 100 s (its cost grows much faster than the count), so the noise's is not.
+void bench(const Data &d, int tries, bool own_too, int32_t drawing, HWND ours, HWND theirs) {
   std::printf("\n%s, %d points\n", d.name, N);
   const int32_t n = N, wide = 2, black = 0;
   set_drawing_color__(&drawing, &black, &black, &black);
@@ -130,11 +131,17 @@ void bench(const Data &d, int tries, int32_t drawing, HWND ours, HWND theirs) {
     });
   });
   const double covered = best_of(5, [&] { return redraw(ours); });
+  std::printf("  redraw after the area was covered (a copy of the kept picture): %.2f ms\n",
+              covered * 1e3);
+  if (!own_too) {
+    std::printf("  redraw: drawing area %7.2f ms (GDI+'s own GdipDrawLines of all the points "
+                "not timed)\n",
+                changed * 1e3);
+    return;
+  }
   const double own = best_of(tries, [&] { return redraw(theirs); });
   std::printf("  redraw: drawing area %7.2f ms, GDI+'s own GdipDrawLines %7.2f ms, ratio %.2f\n",
               changed * 1e3, own * 1e3, changed / own);
-  std::printf("  redraw after the area was covered (a copy of the kept picture): %.2f ms\n",
-              covered * 1e3);
   const std::vector<std::uint32_t> a = pixels(ours), b = pixels(theirs);
   long differ = 0;
   for (std::size_t i = 0; i < a.size(); ++i)
@@ -170,7 +177,7 @@ int main() {
     std::fprintf(stderr, "drawing bench: no windows\n");
     return 1;
   }
-  bench(damped(), 5, drawing, ours, theirs);
-  bench(noise(), 1, drawing, ours, theirs);
+  bench(damped(), 5, true, drawing, ours, theirs);
+  bench(noise(), 3, false, drawing, ours, theirs);
   return 0;
 }

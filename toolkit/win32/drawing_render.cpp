@@ -22,10 +22,14 @@ ULONG_PTR gdiplus_token = 0;
 // A pixel's centre: the display list's whole pixel coordinates name pixels,
 // and pixel x spans x..x+1, as on the other renderers (see pixel_grid).
 constexpr REAL CENTRE = 0.5f;
-// Points of a polyline stroked at once: one path's cost grows faster than its
-// length where its segments cross, so a long line goes in pieces that share
-// their end points (round caps and joins draw them as one).
+// A polyline is stroked in pieces that share their end points (round caps
+// and joins draw them as one): one call's cost grows much faster than its
+// length where its segments cross, so a piece ends after STROKE_PIECE points
+// or STROKE_LENGTH pixels of path (|dx| + |dy|). Under Wine, 100,000 points
+// of noise 2 pixels wide took 0.57 s in such pieces, 7.7 s for 10,000 in
+// pieces of 4,096 points, and 20,000 in one call over 100 s.
 constexpr std::size_t STROKE_PIECE = 4096;
+constexpr REAL STROKE_LENGTH = 4096;
 
 ARGB colour_of(const DrawCommand &c) {
   return 0xFF000000u | static_cast<ARGB>(c.red) << 16 | static_cast<ARGB>(c.green) << 8 |
@@ -86,6 +90,7 @@ void draw_lines(GpGraphics *g, const DrawCommand &c, const DrawingState &s,
   if (!make_pen(pen, c, true))
     return;
   bool moved = false; // the piece's points are not all on one spot
+  REAL length = 0;    // of the piece, |dx| + |dy| in pixels
   auto stroke = [&] {
     if (points.size() < 2)
       return;
@@ -105,6 +110,7 @@ void draw_lines(GpGraphics *g, const DrawCommand &c, const DrawingState &s,
   auto add = [&](double x, double y) {
     const PointF p(static_cast<REAL>(x) + CENTRE, static_cast<REAL>(y) + CENTRE);
     moved = moved || p.X != points[0].X || p.Y != points[0].Y;
+    length += std::fabs(p.X - points.back().X) + std::fabs(p.Y - points.back().Y);
     points.push_back(p);
   };
   points.clear();
@@ -115,10 +121,11 @@ void draw_lines(GpGraphics *g, const DrawCommand &c, const DrawingState &s,
         points.clear();
         points.push_back(PointF(static_cast<REAL>(x) + CENTRE, static_cast<REAL>(y) + CENTRE));
         moved = false;
+        length = 0;
       },
       [&](double x, double y) {
         add(x, y);
-        if (points.size() < STROKE_PIECE)
+        if (points.size() < STROKE_PIECE && length < STROKE_LENGTH)
           return;
         if (!moved) { // one spot so far: two points of it say as much
           points.resize(2);
@@ -129,6 +136,7 @@ void draw_lines(GpGraphics *g, const DrawCommand &c, const DrawingState &s,
         points.clear();
         points.push_back(last);
         moved = false;
+        length = 0;
       });
   stroke();
 }
