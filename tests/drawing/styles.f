@@ -7,7 +7,11 @@ C     305: square, circle, triangle, plus, cross, diamond. A line running
 C     past the frame on row 250. Text 40 pixels high with its baseline at
 C     row 240 from column 95, UTF-8 labels in the area's font, a Latin-1
 C     one at column 325 with its baseline on row 60. Saved as
-C     PNG, SVG and PDF.
+C     PNG, SVG and PDF. Then, cleared: 'λ (nm)', '? (nm)' and a letter
+C     no font has (U+E000) 40 pixels high from column 95 with baselines on
+C     rows 80, 140 and 200, a diagonal line, and a polyline of two
+C     points on one spot (column 325, row 60), saved as letters.png. A
+C     second application after DEL_APP: a black box saved as again.png.
       PROGRAM STYLET
       INCLUDE 'appwrap.inc'
       INTEGER RECT(4), STYLE, IWIN, ID, ISTAT, I
@@ -56,5 +60,25 @@ C     is still drawn.
       WRITE(6,'(A,I2)') 'svg', ISTAT
       ISTAT = SAVE_DRAWING(ID, 'styles.pdf')
       WRITE(6,'(A,I2)') 'pdf', ISTAT
+      CALL CLEAR_DRAWING(ID)
+      CALL SET_TEXT_SIZE(ID, 40)
+      CALL DRAW_TEXT(ID, 2.0, 18.0, 'λ (nm)')
+      CALL DRAW_TEXT(ID, 2.0, 12.0, '? (nm)')
+      CALL DRAW_TEXT(ID, 2.0, 6.0, ' (nm)')
+      CALL DRAW_LINE(ID, 16.0, 2.0, 28.0, 10.0)
+      DO 30 I = 1, 2
+         X(I) = 25.0
+         Y(I) = 20.0
+   30 CONTINUE
+      CALL DRAW_POLYLINE(ID, 2, X, Y)
+      ISTAT = SAVE_DRAWING(ID, 'letters.png')
+      WRITE(6,'(A,I2)') 'letters', ISTAT
+      CALL DEL_APP
+      CALL NEW_APP
+      IWIN = NEW_WINDOW(RECT, 'Styles again', STYLE)
+      ID = NEW_DRAWING(IWIN, RECT, 0)
+      CALL DRAW_BOX(ID, 10.0, 10.0, 40.0, 30.0, 1)
+      ISTAT = SAVE_DRAWING(ID, 'again.png')
+      WRITE(6,'(A,I2)') 'again', ISTAT
       CALL DEL_APP
       END

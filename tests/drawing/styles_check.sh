@@ -97,13 +97,13 @@ done
 [ "$(grep -c '<path ' styles.svg)" = 2 ] || miss "styles.svg: not two paths (plus, cross)"
 
 if [[ $program == *.exe* ]]; then # no PDF on Windows: one line, status 1
-  printf 'png 0\nsvg 0\npdf 1\n' | diff -u - out || miss "the program's lines differ"
+  printf 'png 0\nsvg 0\npdf 1\nletters 0\nagain 0\n' | diff -u - out || miss "the program's lines differ"
   grep -qx 'appwrap: save_drawing: cannot write styles.pdf: PDF is not written on this system; save as .png or .svg' err ||
     miss "no line for the PDF: $(cat err)"
   [ "$(wc -l <err)" = 1 ] || miss "standard error is not one line: $(cat err)"
   [ ! -e styles.pdf ] || miss "styles.pdf written"
 else
-  printf 'png 0\nsvg 0\npdf 0\n' | diff -u - out || miss "the program's lines differ"
+  printf 'png 0\nsvg 0\npdf 0\nletters 0\nagain 0\n' | diff -u - out || miss "the program's lines differ"
   [ ! -s err ] || miss "standard error: $(cat err)"
   # Vector text: the labels come back as text, as written.
   text=$(pdftotext -layout styles.pdf -) || miss "pdftotext cannot read styles.pdf"
@@ -115,6 +115,27 @@ else
   pdftoppm -r 72 -png -singlefile styles.pdf page || miss "pdftoppm cannot draw styles.pdf"
   [ "$("$probe" page.png size)" = "405 300" ] || miss "styles.pdf is not 405 by 300 points"
   check_picture page.png
+fi
+# letters.png: 'λ' drawn as its letter, neither as '?' (the bytes misread)
+# nor as the box of a letter the font lacks (U+E000): the first 30 columns
+# of each text, 40 rows above its baseline and 10 below, compared.
+p=letters.png
+[ "$("$probe" $p dark 95 40 30 50)" -ge 40 ] || miss "$p: no ink where 'λ' is"
+for other in "100:'?'" "160:the missing letter's box"; do
+  differ=$("$probe" $p compare 95 40 30 50 95 "${other%%:*}")
+  [ "$differ" -ge 40 ] || miss "$p: 'λ' is drawn as ${other#*:} ($differ pixels differ)"
+done
+# The second application draws too (its renderer started again).
+[ "$("$probe" again.png pixel 20 20)" = "0 0 0" ] || miss "again.png: no box from the second application"
+# A polyline whose points fall on one spot is a dot there.
+[ "$("$probe" $p dark 322 57 6 6)" -ge 1 ] || miss "$p: no dot where the polyline's points meet"
+# Antialiased text: the large letters' edges in shades of grey.
+[ "$("$probe" $p greys 95 40 100 50)" -ge 8 ] || miss "$p: the text is not antialiased"
+# An antialiased line: a diagonal in shades of grey. Wine's GDI+ draws
+# lines without antialiasing (measured on wine 8.0; its text is
+# antialiased), so under Wine the line is not checked for shades.
+if [[ $program != *.exe* ]]; then
+  [ "$("$probe" $p greys 235 160 120 80)" -ge 8 ] || miss "$p: the diagonal line is not antialiased"
 fi
 [ "$failures" -eq 0 ] || fail "$failures checks failed"
 echo "styles check passed"

@@ -17,6 +17,11 @@
 //   png_probe FILE near R G B X Y W H prints how many pixels of the rectangle
 //                                     are within 60 of colour R G B in each
 //                                     channel: antialiased lines of a colour
+//   png_probe FILE greys X Y W H      prints how many grey levels strictly between
+//                                     black and white the rectangle holds
+//   png_probe FILE compare X1 Y1 W H X2 Y2
+//                                     prints how many pixels of the rectangle
+//                                     at (X1, Y1) differ from the one at (X2, Y2)
 #include <png.h>
 
 #include <cstdio>
@@ -61,12 +66,18 @@ void inside(const Picture &p, int x, int y) {
     fail("pixel outside the picture");
 }
 
+void inside(const Picture &p, int x, int y, int w, int h) {
+  if (x < 0 || y < 0 || w < 0 || h < 0 || x + w > p.width || y + h > p.height)
+    fail("the rectangle is not inside the picture");
+}
+
 } // namespace
 
 int main(int argc, char **argv) {
   if (argc < 3)
     fail("usage: png_probe FILE size | pixel X Y | differ OTHER X Y [T] | differ_in OTHER X Y W H | "
-         "dark X Y W H | runs Y X1 X2 | near R G B X Y W H");
+         "dark X Y W H | runs Y X1 X2 | near R G B X Y W H | greys X Y W H | "
+         "compare X1 Y1 W H X2 Y2");
   const Picture p = read(argv[1]);
   const std::string what = argv[2];
   if (what == "size") {
@@ -149,6 +160,34 @@ int main(int argc, char **argv) {
              std::abs(c[2] - want[2]) <= 60;
       }
     std::printf("%d\n", n);
+  } else if (what == "greys" && argc == 7) {
+    const int x0 = std::atoi(argv[3]), y0 = std::atoi(argv[4]);
+    const int w = std::atoi(argv[5]), h = std::atoi(argv[6]);
+    inside(p, x0, y0, w, h);
+    bool seen[256] = {};
+    int levels = 0;
+    for (int y = y0; y < y0 + h; ++y)
+      for (int x = x0; x < x0 + w; ++x) {
+        const unsigned char *c = p.at(x, y);
+        if (c[0] == c[1] && c[1] == c[2] && c[0] > 0 && c[0] < 255 && !seen[c[0]]) {
+          seen[c[0]] = true;
+          ++levels;
+        }
+      }
+    std::printf("%d\n", levels);
+  } else if (what == "compare" && argc == 9) {
+    const int x1 = std::atoi(argv[3]), y1 = std::atoi(argv[4]);
+    const int w = std::atoi(argv[5]), h = std::atoi(argv[6]);
+    const int x2 = std::atoi(argv[7]), y2 = std::atoi(argv[8]);
+    inside(p, x1, y1, w, h);
+    inside(p, x2, y2, w, h);
+    long differ = 0;
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        const unsigned char *a = p.at(x1 + x, y1 + y), *b = p.at(x2 + x, y2 + y);
+        differ += a[0] != b[0] || a[1] != b[1] || a[2] != b[2];
+      }
+    std::printf("%ld\n", differ);
   } else {
     fail("unknown request " + what);
   }

@@ -4,7 +4,7 @@
 set -u
 shopt -s nocasematch # Windows writes DLL names in either case
 objdump=$1 bin=$2
-allowed='^(apptoolkit|KERNEL32|msvcrt|USER32|GDI32|COMDLG32|COMCTL32)\.dll$'
+allowed='^(apptoolkit|KERNEL32|msvcrt|USER32|GDI32|gdiplus|COMDLG32|COMCTL32)\.dll$'
 status=0
 # headers FILE: objdump's private headers of FILE; a failure of objdump ends
 # the check, so that a program it cannot read never passes as clean.

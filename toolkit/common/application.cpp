@@ -85,6 +85,7 @@ void app_del_app(App *app) {
     destroy_window(w);
   release_records(app->first_window);
   release_records(app->first_closed);
+  backend_end_app();
   if (app->scaled_font && app->scaled_font != app->font)
     arena_release(app->scaled_font, sizeof(AppFont));
   arena_release(app->font, sizeof(AppFont));

@@ -18,6 +18,9 @@ namespace apptk {
 // then makes the App record and its font with new_app_record).
 // The screen's scale: its DPI over 96 (Xft.dpi on X, the monitor's on Windows).
 double backend_screen_scale();
+// Called by app_del_app after the application's windows are gone: what the
+// backend started for the application ends here.
+void backend_end_app();
 // app_del_app, app_close_window and app_has_ended are common
 // (application.cpp), and so are the operations of records.cpp, timers.cpp,
 // changes.cpp, list_area.cpp, fonts.cpp and drawing_operations.cpp.

@@ -29,6 +29,9 @@ double backend_screen_scale() {
   return value > 0 ? value / 96 : 1;
 }
 
+// Nothing of FLTK's outlives an application.
+void backend_end_app() {}
+
 } // namespace apptk
 
 using namespace apptk;

@@ -1,5 +1,6 @@
 // The application: window classes, creation, and the helpers shared by the
 // backend's files.
+#include "drawing_render.h"
 #include "internal.h"
 #include "report.h"
 
@@ -106,6 +107,11 @@ Control *command_control(int id) {
   return live_control(commands[i]) ? commands[i] : nullptr;
 }
 
+// GDI+ drew the application's drawing areas.
+void backend_end_app() {
+  end_gdiplus();
+}
+
 } // namespace apptk
 
 using namespace apptk;
@@ -119,5 +125,6 @@ App *app_new_app(int argc, char **argv) {
     return nullptr;
   }
   static int face = new_face("Arial");
+  start_gdiplus(); // for drawing areas
   return new_app_record(face, 12);
 }

@@ -1,12 +1,15 @@
-// Drawing areas: a child window of our own class that shows its display
-// list on every WM_PAINT (drawn into a picture, then copied to the screen)
-// and runs the action on a left click; the operations themselves are common.
+// Drawing areas: a child window of our own class that keeps its display
+// list drawn as a picture (drawn again after a change), copies it to the
+// screen on WM_PAINT and runs the action on a left click; the operations
+// themselves are common.
 #include "drawing_backend.h"
 #include "drawing_records.h"
 #include "drawing_render.h"
 #include "internal.h"
 #include "show_changes.h"
 #include "view_input.h"
+
+#include <new>
 
 namespace apptk {
 namespace {
@@ -39,6 +42,25 @@ int y_of(LPARAM lp) {
 
 } // namespace
 
+namespace {
+
+// The area's kept picture hangs off its window as a property.
+const char PICTURE_PROPERTY[] = "apptk.picture";
+
+Picture *picture_of(HWND hwnd) {
+  auto *p = static_cast<Picture *>(GetPropA(hwnd, PICTURE_PROPERTY));
+  if (!p) {
+    p = new (std::nothrow) Picture;
+    if (p && !SetPropA(hwnd, PICTURE_PROPERTY, p)) {
+      delete p;
+      p = nullptr;
+    }
+  }
+  return p;
+}
+
+} // namespace
+
 LRESULT CALLBACK drawing_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
   Control *c = control_of(hwnd);
   DrawingState *s = drawing_state_of(c);
@@ -49,9 +71,9 @@ LRESULT CALLBACK drawing_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     PAINTSTRUCT ps;
     HDC dc = BeginPaint(hwnd, &ps);
     if (s) {
-      Picture picture(*s, c->font);
-      if (picture.ok()) {
-        BitBlt(dc, 0, 0, s->width, s->height, picture.dc(), 0, 0, SRCCOPY);
+      Picture *picture = picture_of(hwnd);
+      if (picture && picture->update(*s, c->font)) {
+        BitBlt(dc, 0, 0, s->width, s->height, picture->dc(), 0, 0, SRCCOPY);
         if (const char *readout = drawing_readout(c))
           draw_readout(dc, s->width, readout); // on the screen only, not the picture
       } else
@@ -101,15 +123,20 @@ LRESULT CALLBACK drawing_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     if (s && (LOWORD(lp) != s->width || HIWORD(lp) != s->height))
       set_area_size(*s, LOWORD(lp), HIWORD(lp));
     return 0;
+  case WM_NCDESTROY:
+    delete static_cast<Picture *>(RemovePropA(hwnd, PICTURE_PROPERTY));
+    break;
   }
   return DefWindowProcA(hwnd, msg, wp, lp);
 }
 
 const char BACKEND_SVG_FONTS[] = "Arial, Helvetica, sans-serif";
-// GDI writes no PDF.
+// GDI+ writes no PDF.
 const PdfWriter BACKEND_PDF_WRITER = nullptr;
 
 void backend_redraw_drawing(Control *drawing) {
+  if (auto *p = static_cast<Picture *>(GetPropA(hwnd_of(drawing), PICTURE_PROPERTY)))
+    p->stale();
   InvalidateRect(hwnd_of(drawing), nullptr, FALSE);
   show_change();
 }
@@ -119,10 +146,10 @@ void backend_show_readout(Control *drawing) {
 }
 
 bool backend_render_rgb(Control *drawing, const DrawingState &s, std::vector<unsigned char> &rgb) {
-  Picture picture(s, drawing->font);
-  if (!picture.ok())
+  Picture *picture = picture_of(hwnd_of(drawing));
+  if (!picture || !picture->update(s, drawing->font))
     return false;
-  picture.rgb(rgb);
+  picture->rgb(rgb);
   return true;
 }
 

@@ -1,6 +1,7 @@
-// Drawing a display list with GDI into a picture of the area's size (a
-// DIB section): the screen shows it by BitBlt, a saved PNG reads it back,
-// so both have the same pixels.
+// Drawing a display list with GDI+ (antialiased) into a picture of the
+// area's size that the area keeps: a 32-bit DIB section held by a memory
+// DC, drawn again only after a change. The screen shows it by BitBlt, a
+// saved PNG reads its pixels, so both have the same pixels.
 #ifndef APPTK_WIN32_DRAWING_RENDER_H
 #define APPTK_WIN32_DRAWING_RENDER_H
 
@@ -13,29 +14,40 @@
 
 namespace apptk {
 
-// The whole list drawn, white background first, into a 32-bit top-down
-// DIB section held by a memory DC. ok() is false when GDI refused it.
+// GDI+ for the application's drawing areas: started by app_new_app, ended
+// at app_del_app. Without it a picture stays white.
+void start_gdiplus();
+void end_gdiplus();
+
 class Picture {
 public:
-  Picture(const DrawingState &s, const AppFont *font);
+  Picture() = default;
   ~Picture();
   Picture(const Picture &) = delete;
   Picture &operator=(const Picture &) = delete;
-  bool ok() const { return pixels_ != nullptr; }
+  // The list changed: the next update draws it again.
+  void stale() { stale_ = true; }
+  // Draws the list when stale or of another size than the area; false when
+  // the system refused the picture (no memory, or GDI+ is not running).
+  bool update(const DrawingState &s, const AppFont *font);
+  // The memory DC holding the picture (valid after a true update).
   HDC dc() const { return dc_; }
   // Rows of RGB bytes, top to bottom.
   void rgb(std::vector<unsigned char> &out) const;
 
 private:
-  int width_, height_;
+  void release();
+  int width_ = 0, height_ = 0;
+  bool stale_ = true;
   HDC dc_ = nullptr;
   HBITMAP bitmap_ = nullptr;
   HGDIOBJ old_ = nullptr;
   std::uint32_t *pixels_ = nullptr; // 0x00RRGGBB a pixel
 };
 
-// The list drawn into dc with the area's top-left corner at (0, 0).
-void draw_display_list(HDC dc, const DrawingState &s, const AppFont *font);
+// The list drawn into dc (a DC of a 32-bit DIB section) with the area's
+// top-left corner at (0, 0); false when GDI+ could not draw into it.
+bool draw_display_list(HDC dc, const DrawingState &s, const AppFont *font);
 
 } // namespace apptk
 
