@@ -22,7 +22,8 @@ void need_number(double v, const char *what, Entry entry) {
 // A DOUBLE PRECISION value as the REAL the toolkit keeps (beyond REAL's
 // range: its largest).
 float to_real(double v) {
-  return static_cast<float>(std::clamp(v, -static_cast<double>(FLT_MAX), static_cast<double>(FLT_MAX)));
+  return static_cast<float>(
+      std::clamp(v, -static_cast<double>(FLT_MAX), static_cast<double>(FLT_MAX)));
 }
 
 } // namespace
@@ -38,8 +39,8 @@ fint FORTRAN_ENTRY(new_number_box)(const fint *window, const fint *rect, const f
     report_and_exit(entry, "VMIN %g is above VMAX %g; give VMIN <= VMAX",
                     static_cast<double>(*vmin), static_cast<double>(*vmax));
   MenuAction action = get_hook(hook, entry);
-  return handle_made(
-      app_new_number_box(parent, rect_of(rect, entry), *value, *vmin, *vmax, action), entry);
+  return handle_made(app_new_number_box(parent, rect_of(rect, entry), *value, *vmin, *vmax, action),
+                     entry);
 }
 
 void FORTRAN_ENTRY(get_control_real)(const fint *control, float *value) {

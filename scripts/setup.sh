@@ -17,6 +17,8 @@ if [ "${1:-}" != demo ]; then
     libblas-dev:i386 libpng-dev:i386 libcairo2-dev:i386)
   # PDF saves are read back by poppler.
   packages+=(poppler-utils)
+  # A text view's copied selection is read from the clipboard by xclip.
+  packages+=(xclip)
   # The entry-point table's check (Debian's python3), and LLVM flang, the
   # third Fortran compiler (64-bit Linux).
   packages+=(python3 flang-19)

@@ -65,7 +65,8 @@ std::string format_number(float value) {
 float stepped_value(const NumberBoxState &s, int dir) {
   const double k = s.value / s.step;
   const double next = dir > 0 ? std::floor(k + 1e-4) + 1 : std::ceil(k - 1e-4) - 1;
-  const double v = std::clamp(next * s.step, static_cast<double>(s.min), static_cast<double>(s.max));
+  const double v =
+      std::clamp(next * s.step, static_cast<double>(s.min), static_cast<double>(s.max));
   return static_cast<float>(v);
 }
 

@@ -2,9 +2,9 @@
 // Return or the focus leaving takes the typed text (number_box.h); one
 // that is no valid value turns the field pink until a valid one is given.
 // The Up and Down keys step as the buttons do.
+#include "number_box.h"
 #include "containers.h"
 #include "internal.h"
-#include "number_box.h"
 #include "show_changes.h"
 
 #include <FL/Fl.H>

@@ -26,7 +26,9 @@ public:
   int handle(int event) override {
     if (event == FL_KEYBOARD && Fl::focus() == this) {
       const int key = Fl::event_key();
-      const int dir = key == FL_Down || key == FL_Right ? 1 : key == FL_Up || key == FL_Left ? -1 : 0;
+      const int dir = key == FL_Down || key == FL_Right ? 1
+                      : key == FL_Up || key == FL_Left  ? -1
+                                                        : 0;
       Control *c = control_of(this);
       if (dir && c) {
         Control *next = next_in_group(c, dir);

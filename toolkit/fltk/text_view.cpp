@@ -29,7 +29,9 @@ public:
   Fl_Text_Buffer text_buffer;
   std::string pending; // lines after the buffer's, each with its '\n' before it but the first
   bool empty = true;   // no line yet, in the buffer or pending
-  TextView() : Fl_Text_Display(0, 0, 1, 1) {
+  // FLTK's display loops for ever measuring a widget a pixel wide: it
+  // starts at a size of its own, and the layout sizes it.
+  TextView() : Fl_Text_Display(0, 0, 200, 100) {
     buffer(&text_buffer);
     textfont(FL_COURIER);
     box(FL_DOWN_BOX);
@@ -57,8 +59,10 @@ public:
     if (at_end)
       show_end();
   }
+  // The end in view, a last line cut by the bottom edge too.
   void show_end() {
-    scroll(std::max(mNBufferLines + 2 - mNVisibleLines, 1), mHorizOffset);
+    insert_position(text_buffer.length());
+    show_insert_position();
   }
   void replace(const char *text) {
     waiting.erase(std::remove(waiting.begin(), waiting.end(), this), waiting.end());
@@ -66,12 +70,6 @@ public:
     text_buffer.text(text);
     empty = !*text;
     show_end();
-  }
-  void resize(int X, int Y, int W, int H) override {
-    const bool at_end = mTopLineNum + mNVisibleLines - 1 >= mNBufferLines + 1;
-    Fl_Text_Display::resize(X, Y, W, H);
-    if (at_end)
-      show_end();
   }
 };
 

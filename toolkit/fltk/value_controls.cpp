@@ -104,7 +104,9 @@ void app_set_control_value(Control *c, int value) {
   Fl_Widget *w = static_cast<Fl_Widget *>(c->widget);
   switch (c->kind) {
   case KIND_CHOICE:
-    return set_choice_value(c, chosen_line(value, static_cast<Fl_Choice *>(w)->size() - 1));
+    // size() counts the menu's closing empty item too.
+    return set_choice_value(
+        c, chosen_line(value, std::max(static_cast<Fl_Choice *>(w)->size() - 1, 0) - 1));
   case KIND_RADIO_BUTTON:
     if (value > 0)
       turn_radio_on(c);

@@ -3,8 +3,8 @@
 // Return or the focus leaving takes the typed text (number_box.h); one that
 // is no valid value turns the field pink until a valid one is given. The
 // loop gives the Up, Down and Return keys of the field to number_box_key.
-#include "internal.h"
 #include "number_box.h"
+#include "internal.h"
 #include "show_changes.h"
 
 #include <commctrl.h>

@@ -2,8 +2,8 @@
 // (radio_groups.h): the window's procedure turns a clicked one on, and the
 // loop gives the arrow keys of a focused one to the group (radio_key).
 #include "internal.h"
-#include "radio_groups.h"
 #include "long_text.h"
+#include "radio_groups.h"
 #include "show_changes.h"
 
 using namespace apptk;
@@ -48,7 +48,8 @@ Control *app_new_radio_button(Control *window, Rect r, const char *label, Contro
   if (!c)
     return nullptr;
   c->data = first; // null for a group's first button
-  HWND button = child_window(c, window, "BUTTON", shown_text(c).c_str(), WS_TABSTOP | BS_RADIOBUTTON);
+  HWND button =
+      child_window(c, window, "BUTTON", shown_text(c).c_str(), WS_TABSTOP | BS_RADIOBUTTON);
   if (!button)
     return nullptr;
   if (!first)
