@@ -49,11 +49,11 @@ lines() { grep -cE -- "$1" "$out"; }
 # its maximum then set in DOUBLE PRECISION, a slider set by a REAL, and the
 # text view's 40 lines of 7 characters (their trailing blanks trimmed).
 for want in '^choice set  2  0 Euler *$' '^radio set B 0 1 0 1 0$' '^radio off B 0 1 0 1 0$' \
-  '^number set  1.0000  0.2500$' '^slider set  42   0.0$' '^view lines   40  319$'; do
+  '^number set  1.0000 +0?.2500$' '^slider set  42 +0?.0$' '^view lines   40  319$'; do
   [ "$(lines "$want")" -eq 1 ] || fail "no line '$want' in: $(cat "$out")"
 done
 # None of it ran a hook.
-[ "$(lines '^(choice|radio|number|slider) +[-0-9]')" -eq 0 ] || fail "a value set by the program ran a hook"
+[ "$(lines '^(choice|radio|number|slider) +[-0-9.]')" -eq 0 ] || fail "a value set by the program ran a hook"
 
 # The controls' areas in creation order (the menu bar first), client coordinates.
 mapfile -t areas < <(awk '/^area/ {print $3, $4, $5, $6}' "$out")
@@ -117,28 +117,28 @@ pixel() {
 }
 pink='^25[0-5],1[7-9][0-9],1[7-9][0-9]$'
 retype 0.75
-expect '^number  0.7500$' "typing 0.75"
+expect '^number +0?.7500$' "typing 0.75"
 retype abc
 sleep 0.5
 xdo_drawn_screenshot "$win" "${shot}_marked.png"
 [[ $(pixel 8 65 50 "${shot}_marked.png") =~ $pink ]] ||
   fail "the number box is not marked after 'abc': $(pixel 8 65 50 "${shot}_marked.png")"
 xdotool key Up
-expect '^number  0.7600$' "Up from the kept 0.75"
+expect '^number +0?.7600$' "Up from the kept 0.75"
 xdotool key Down
 sleep 0.3
-[ "$(lines '^number +[0-9]')" -eq 3 ] || fail "number hooks: $(grep -E '^number +[0-9]' "$out")"
+[ "$(lines '^number +[0-9.]')" -eq 3 ] || fail "number hooks: $(grep -E '^number +[0-9.]' "$out")"
 retype 7
 sleep 0.3
 xdotool key Up
 sleep 0.5
-[ "$(lines '^number +[0-9]')" -eq 4 ] && [ "$(tail -n 1 "$out")" = "number  0.7600" ] ||
-  fail "out of range and Up: $(grep -E '^number +[0-9]' "$out")"
+[ "$(lines '^number +[0-9.]')" -eq 4 ] && [[ $(tail -n 1 "$out") =~ ^number\ +0?\.7600$ ]] ||
+  fail "out of range and Up: $(grep -E '^number +[0-9.]' "$out")"
 xdo_drawn_screenshot "$win" "${shot}_stepped.png"
 [[ $(pixel 8 65 50 "${shot}_stepped.png") =~ $pink ]] && fail "the number box stays marked after Up"
 # The up button.
 click 8 97 25
-expect '^number  0.7700$' "the up button"
+expect '^number +0?.7700$' "the up button"
 
 # The live slider: pressed (its thumb jumps under the pointer), dragged
 # right: the hook runs at new positions before the release.
@@ -183,10 +183,15 @@ xdo_drawn_screenshot "$win" "${shot}_scrolled.png"
 # A selection by a drag over two lines, copied with Ctrl+C.
 read -r x1 y1 <<<"$(on_screen 10 2 10)"
 read -r x2 y2 <<<"$(on_screen 10 60 30)"
-xdotool mousemove --sync "$x1" "$y1" mousedown 1
-xdotool mousemove --sync $((x1 + 20)) $((y1 + 5))
-xdotool mousemove --sync "$x2" "$y2" mouseup 1
-sleep 0.2
+xdotool mousemove --sync "$x1" "$y1"
+sleep 0.1
+xdotool mousedown 1
+for step in 1 2 3 4; do
+  xdotool mousemove --sync $((x1 + (x2 - x1) * step / 4)) $((y1 + (y2 - y1) * step / 4))
+  sleep 0.1
+done
+xdotool mouseup 1
+sleep 0.3
 xdotool key ctrl+c
 copied=""
 for ((i = 0; i < 40; i++)); do
