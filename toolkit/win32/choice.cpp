@@ -1,6 +1,6 @@
 // Choices: a drop-down list of lines (a COMBOBOX, CBS_DROPDOWNLIST). The
-// window's procedure runs the action on CBN_SELCHANGE, which the user's
-// choice sends and CB_SETCURSEL does not.
+// window's procedure hands its notifications to choice_notified, which
+// runs the action on the user's choice (CB_SETCURSEL sends none).
 #include "changes.h"
 #include "containers.h"
 #include "internal.h"
@@ -23,6 +23,23 @@ void set_choice_value(Control *choice, int line) {
     return;
   SendMessageA(hwnd_of(choice), CB_SETCURSEL, static_cast<WPARAM>(line), 0);
   show_change();
+}
+
+// The record's state holds the line chosen when the list dropped down.
+void choice_notified(Control *choice, int code) {
+  switch (code) {
+  case CBN_DROPDOWN:
+    choice->state = choice_value(choice);
+    break;
+  case CBN_SELCHANGE: // the arrow keys on the closed list choose at once
+    if (!SendMessageA(hwnd_of(choice), CB_GETDROPPEDSTATE, 0, 0))
+      run_action(choice);
+    break;
+  case CBN_CLOSEUP:
+    if (choice_value(choice) != choice->state)
+      run_action(choice);
+    break;
+  }
 }
 
 // Fetched into the record's text, replaced only when it differs.

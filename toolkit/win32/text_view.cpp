@@ -125,7 +125,7 @@ Control *app_new_text_view(Control *window, Rect r) {
   if (!c)
     return nullptr;
   // One fixed-width font record a size, for the process, as the others.
-  static const int face = new_face("Courier New");
+  static const int face = new_face("Courier New", true);
   static std::vector<AppFont *> fixed;
   auto same = std::find_if(fixed.begin(), fixed.end(),
                            [c](const AppFont *f) { return f->size == c->font->size; });

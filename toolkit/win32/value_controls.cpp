@@ -6,9 +6,9 @@
 // slider's move is over.
 #include "changes.h"
 #include "internal.h"
-#include "show_changes.h"
 #include "long_text.h"
 #include "radio_groups.h"
+#include "show_changes.h"
 #include "timers.h"
 
 #include <algorithm>

@@ -97,10 +97,9 @@ LRESULT CALLBACK window_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
         run_action(button);
       else if (button && button->kind == KIND_RADIO_BUTTON)
         radio_clicked(button);
-    } else if (HIWORD(wp) == CBN_SELCHANGE) { // a line chosen by the user
-      Control *choice = control_of(reinterpret_cast<HWND>(lp));
-      if (choice && choice->kind == KIND_CHOICE)
-        run_action(choice);
+    } else if (Control *choice = control_of(reinterpret_cast<HWND>(lp));
+               choice && choice->kind == KIND_CHOICE) {
+      choice_notified(choice, HIWORD(wp));
     }
     return 0;
   case WM_HSCROLL: { // a slider, once the user has moved it; a live one at each new position
