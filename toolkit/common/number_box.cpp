@@ -1,8 +1,5 @@
 #include "number_box.h"
 
-#include "backend.h"
-#include "changes.h"
-
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -84,28 +81,3 @@ bool take_number_text(Control *box, const char *text) {
 }
 
 } // namespace apptk
-
-using namespace apptk;
-
-float app_get_control_real(Control *c) {
-  if (live_control(c, KIND_NUMBER_BOX))
-    return number_state(c)->value;
-  if (live_control(c, KIND_SLIDER))
-    return static_cast<float>(app_get_control_value(c));
-  return 0;
-}
-
-void app_set_control_real(Control *c, float value) {
-  if (live_control(c, KIND_SLIDER)) {
-    if (std::isfinite(value))
-      app_set_control_value(
-          c, static_cast<int>(std::lround(std::clamp(value, -2147483520.0f, 2147483520.0f))));
-    return;
-  }
-  if (!live_control(c, KIND_NUMBER_BOX) || !std::isfinite(value))
-    return;
-  NumberBoxState *s = number_state(c);
-  s->value = std::clamp(value, s->min, s->max);
-  s->marked = 0;
-  show_number(c);
-}
