@@ -1,6 +1,7 @@
 C     A choice, two groups of radio buttons, a number box, a live
 C     slider and a text view, read from standard input as 1 (in rows
-C     and columns, natural sizes) or 2 (placed by rectangles). Values
+C     and columns, natural sizes) or 2 (placed by rectangles); 3 gives
+C     a radio button's group to another window (reported). Values
 C     set by the program come first (they run no hook); then every
 C     activation comes back from WAIT_EVENT and is written as a line.
 C     The areas of the controls, in creation order, come from
@@ -8,7 +9,7 @@ C     WRITE_AREAS (areas.c), for the tour to aim its clicks.
       PROGRAM CHOICE
       INCLUDE 'appwrap.inc'
       INTEGER MODE, R(4), IWIN, IBAR, IFILE, IQUIT, ICOL, IP1, IP2
-      INTEGER IP3, IP4, ID, I, N, L, LASTNB
+      INTEGER IP3, IP4, ID, I, N, L, LASTNB, IWIN2
       REAL V
       DOUBLE PRECISION D
       CHARACTER*12 CHOSEN
@@ -43,6 +44,14 @@ C     WRITE_AREAS (areas.c), for the tour to aim its clicks.
       CALL ADD_CHOICE_ITEM(ICH, 'Runge-Kutta')
       CALL PLACE(MODE, R, 135, 5, 50, 25)
       IRA = NEW_RADIO_BUTTON(IP1, R, 'A', 0, 0)
+C     3: a button of this window's group given to another window.
+      IF (MODE .EQ. 3) THEN
+         IWIN2 = NEW_WINDOW(R, 'Second window', 1008)
+         WRITE(6,'(A,I12)') 'group', IRA
+         CALL FLUSH(6)
+         I = NEW_RADIO_BUTTON(IWIN2, R, 'Z', IRA, 0)
+         WRITE(6,'(A)') 'not reached'
+      END IF
       CALL PLACE(MODE, R, 190, 5, 50, 25)
       IRB = NEW_RADIO_BUTTON(IP1, R, 'B', IRA, 0)
       CALL PLACE(MODE, R, 245, 5, 50, 25)

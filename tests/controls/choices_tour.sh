@@ -210,3 +210,18 @@ expect '^ended$'
 wait_exit "$pid" 10 "$program"
 status=$?
 [ "$status" -eq 0 ] || fail "exit status $status: $(cat "$scratch/err")"
+
+# A radio button of one window cannot start the group of another: one line
+# and exit status 1.
+[ "$mode" = rows ] || exit 0
+if [[ $program == *.exe ]]; then
+  wine "$program" <<<3 2>"$scratch/err3" | sed 's/\r$//' >"$scratch/out3"
+  status=${PIPESTATUS[0]}
+else
+  "$program" <<<3 >"$scratch/out3" 2>"$scratch/err3"
+  status=$?
+fi
+group=$(awk '$1 == "group" {print $2}' "$scratch/out3")
+want="appwrap: new_radio_button: IGROUP $group is a radio button of another window; give one of this window's, or 0 to start a group"
+[ "$status" -eq 1 ] && [ "$(tr -d '\r' <"$scratch/err3")" = "$want" ] ||
+  fail "a group of another window: status $status, stderr: $(cat "$scratch/err3")"
