@@ -62,12 +62,12 @@ fint FORTRAN_ENTRY(new_text_box)(const fint *window, const fint *rect, const cha
 
 void FORTRAN_ENTRY(get_control_text)(char *result, ftnlen result_len, const fint *control) {
   // The control's text stays the toolkit's: copied, never freed.
-  _stringC2F(result, app_get_control_text(checked(control, entries::get_control_text, WITH_TEXT)),
+  _stringC2F(result, app_get_control_text(checked(control, entries::get_control_text, READS_TEXT)),
              result_len);
 }
 
 const char *appwrap_control_text(const fint *control) {
-  const char *text = app_get_control_text(checked(control, entries::get_control_text, WITH_TEXT));
+  const char *text = app_get_control_text(checked(control, entries::get_control_text, READS_TEXT));
   return text != nullptr ? text : "";
 }
 

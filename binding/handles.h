@@ -40,32 +40,54 @@ inline constexpr Accepts STRETCHES{
     kind_bit(APP_KIND_TEXT_BOX) | kind_bit(APP_KIND_BUTTON) | kind_bit(APP_KIND_LIST_BOX) |
         kind_bit(APP_KIND_LABEL) | kind_bit(APP_KIND_CHECK_BOX) | kind_bit(APP_KIND_SLIDER) |
         kind_bit(APP_KIND_PROGRESS_BAR) | kind_bit(APP_KIND_DRAWING) | kind_bit(APP_KIND_ROW) |
-        kind_bit(APP_KIND_COLUMN),
+        kind_bit(APP_KIND_COLUMN) | kind_bit(APP_KIND_CHOICE) | kind_bit(APP_KIND_RADIO_BUTTON) |
+        kind_bit(APP_KIND_NUMBER_BOX) | kind_bit(APP_KIND_TEXT_VIEW),
     "a control, row or column"};
 // Everything whose text get_control_text reads and set_control_text sets: a
 // title, a name, a label, a text.
 inline constexpr Accepts WITH_TEXT{kind_bit(APP_KIND_WINDOW) | kind_bit(APP_KIND_MENU) |
                                        kind_bit(APP_KIND_MENU_ITEM) | kind_bit(APP_KIND_TEXT_BOX) |
                                        kind_bit(APP_KIND_BUTTON) | kind_bit(APP_KIND_LABEL) |
-                                       kind_bit(APP_KIND_CHECK_BOX),
+                                       kind_bit(APP_KIND_CHECK_BOX) |
+                                       kind_bit(APP_KIND_RADIO_BUTTON) |
+                                       kind_bit(APP_KIND_TEXT_VIEW),
                                    "a window, menu, menu item or control with text"};
+// What get_control_text reads: those, and a choice's chosen line.
+inline constexpr Accepts READS_TEXT{WITH_TEXT.set | kind_bit(APP_KIND_CHOICE),
+                                    "a window, menu, menu item or control with text"};
 
 // What enable_control, set_control_hook and the value entry points accept.
 inline constexpr Accepts ENABLES{
     kind_bit(APP_KIND_MENU) | kind_bit(APP_KIND_MENU_ITEM) | kind_bit(APP_KIND_TEXT_BOX) |
         kind_bit(APP_KIND_BUTTON) | kind_bit(APP_KIND_LIST_BOX) | kind_bit(APP_KIND_LABEL) |
         kind_bit(APP_KIND_CHECK_BOX) | kind_bit(APP_KIND_SLIDER) | kind_bit(APP_KIND_PROGRESS_BAR) |
-        kind_bit(APP_KIND_DRAWING) | kind_bit(APP_KIND_TIMER),
+        kind_bit(APP_KIND_DRAWING) | kind_bit(APP_KIND_TIMER) | kind_bit(APP_KIND_CHOICE) |
+        kind_bit(APP_KIND_RADIO_BUTTON) | kind_bit(APP_KIND_NUMBER_BOX) |
+        kind_bit(APP_KIND_TEXT_VIEW),
     "a menu, menu item, control or timer"};
 inline constexpr Accepts WITH_HOOK{kind_bit(APP_KIND_MENU_ITEM) | kind_bit(APP_KIND_BUTTON) |
                                        kind_bit(APP_KIND_LIST_BOX) | kind_bit(APP_KIND_TEXT_BOX) |
                                        kind_bit(APP_KIND_CHECK_BOX) | kind_bit(APP_KIND_SLIDER) |
-                                       kind_bit(APP_KIND_DRAWING) | kind_bit(APP_KIND_TIMER),
+                                       kind_bit(APP_KIND_DRAWING) | kind_bit(APP_KIND_TIMER) |
+                                       kind_bit(APP_KIND_CHOICE) |
+                                       kind_bit(APP_KIND_RADIO_BUTTON) |
+                                       kind_bit(APP_KIND_NUMBER_BOX),
                                    "a menu item, button, list box, text box, check box, slider, "
-                                   "drawing area or timer"};
+                                   "drawing area, timer, choice, radio button or number box"};
 inline constexpr Accepts WITH_VALUE{kind_bit(APP_KIND_CHECK_BOX) | kind_bit(APP_KIND_SLIDER) |
-                                        kind_bit(APP_KIND_PROGRESS_BAR) | kind_bit(APP_KIND_TIMER),
-                                    "a check box, slider, progress bar or timer"};
+                                        kind_bit(APP_KIND_PROGRESS_BAR) | kind_bit(APP_KIND_TIMER) |
+                                        kind_bit(APP_KIND_CHOICE) |
+                                        kind_bit(APP_KIND_RADIO_BUTTON),
+                                    "a check box, slider, progress bar, timer, choice or radio "
+                                    "button"};
+// Choices, radio buttons, number boxes, sliders and text views alone.
+inline constexpr Accepts CHOICE{kind_bit(APP_KIND_CHOICE), "a choice"};
+inline constexpr Accepts RADIO_BUTTON{kind_bit(APP_KIND_RADIO_BUTTON), "a radio button"};
+inline constexpr Accepts SLIDER{kind_bit(APP_KIND_SLIDER), "a slider"};
+inline constexpr Accepts TEXT_VIEW{kind_bit(APP_KIND_TEXT_VIEW), "a text view"};
+// What get_control_real and set_control_real accept.
+inline constexpr Accepts WITH_REAL{kind_bit(APP_KIND_NUMBER_BOX) | kind_bit(APP_KIND_SLIDER),
+                                   "a number box or slider"};
 
 // The words for what a record of this kind is ("a menu bar").
 const char *kind_name(int kind);

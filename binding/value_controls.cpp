@@ -57,3 +57,7 @@ void FORTRAN_ENTRY(set_control_value)(const fint *control, const fint *value) {
     check_interval(*value, entries::set_control_value); // a timer's value is its interval
   app_set_control_value(c, *value);
 }
+
+void FORTRAN_ENTRY(set_slider_live)(const fint *slider, const fint *flag) {
+  app_set_slider_live(checked(slider, entries::set_slider_live, SLIDER), *flag != 0);
+}

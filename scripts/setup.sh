@@ -19,6 +19,8 @@ if [ "${1:-}" != demo ]; then
   packages+=(poppler-utils)
   # SVG saves are read back by xmllint (libxml2-utils, above) and rsvg-convert.
   packages+=(librsvg2-bin)
+  # A text view's copied selection is read from the clipboard by xclip.
+  packages+=(xclip)
   # The entry-point table's check (Debian's python3), and LLVM flang, the
   # third Fortran compiler (64-bit Linux).
   packages+=(python3 flang-19)

@@ -48,7 +48,11 @@ typedef void (*MenuAction)(Control *activated);
   X(DRAWING, "a drawing area")                                                                     \
   X(ROW, "a row")                                                                                  \
   X(COLUMN, "a column")                                                                            \
-  X(TIMER, "a timer")
+  X(TIMER, "a timer")                                                                              \
+  X(CHOICE, "a choice")                                                                            \
+  X(RADIO_BUTTON, "a radio button")                                                                \
+  X(NUMBER_BOX, "a number box")                                                                    \
+  X(TEXT_VIEW, "a text view")
 
 /* What a record is, as app_kind_of tells it. */
 enum {
@@ -291,6 +295,42 @@ void app_close_window(Control *window);
  * now, at least 1), app_enable_control stops (0) and starts (1) it,
  * app_get_control_value reads the interval. It lives until app_del_app. */
 Control *app_new_timer(App *app, int ms, MenuAction action);
+
+/* Choices, radio buttons, number boxes and text views. */
+/* A drop-down list of lines, empty at first; the first line added is
+ * chosen. app_get_control_value gives the chosen line from 0 (-1 while it
+ * has none), app_set_control_value chooses one (clamped into the lines,
+ * running no action), app_get_control_text gives its text. The action
+ * runs after the user has chosen a line. */
+Control *app_new_choice(Control *window, Rect r, MenuAction action);
+void app_add_choice_item(Control *choice, const char *text); /* copied */
+/* A radio button of group's (a live radio button of the same window), or
+ * the first of a new group (group null), which is on. One of a group is
+ * on: a click, Space or an arrow key turns one on and the others off and
+ * runs its action; app_set_control_value 1 does the same without the
+ * action, 0 changes nothing (one stays on). Value 1 on, 0 off. */
+Control *app_new_radio_button(Control *window, Rect r, const char *label, Control *group,
+                              MenuAction action);
+/* A field for a number in min..max (min <= max; value clamped into it),
+ * with up and down steps (its buttons, the Up and Down keys) of 1, 2 or 5
+ * times a power of ten, the nearest to a hundredth of the range. A text that is not such a number is marked
+ * and the last valid value kept; the action runs when a valid new value
+ * is taken (Return, the focus leaving, a step). */
+Control *app_new_number_box(Control *window, Rect r, float value, float min, float max,
+                            MenuAction action);
+/* A number box's value, or a slider's position; 0 for other records.
+ * Setting clamps into the range (a slider's: rounded) and runs no action. */
+float app_get_control_real(Control *c);
+void app_set_control_real(Control *c, float value);
+/* live 1: the slider's action runs while it is dragged too; 0: once it is
+ * released. */
+void app_set_slider_live(Control *slider, int live);
+/* A read-only log of lines in a fixed-width font, selectable and copied by
+ * Ctrl+C, showing its last line unless the user has scrolled up.
+ * app_set_control_text replaces all of it; app_get_control_text gives it,
+ * lines joined by '\n'. */
+Control *app_new_text_view(Control *window, Rect r);
+void app_append_text(Control *view, const char *line); /* one line, copied */
 
 /* Drawing areas. What is drawn is kept (a display list) and drawn again
  * whenever the area shows, on a white background. Coordinates are pixels

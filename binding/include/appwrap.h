@@ -151,6 +151,34 @@ typedef int32_t appwrap_logical;
   E(int32_t, new_progress_bar, (const int32_t *window, const int32_t rect[4]), (window, rect))     \
   E(int32_t, get_control_value, (const int32_t *control), (control))                               \
   E(void, set_control_value, (const int32_t *control, const int32_t *value), (control, value))     \
+  /* Choices, radio buttons, number boxes, live sliders and text views.                             \
+   * A choice's value is its chosen line from 0 (-1 while it has none),                            \
+   * clamped into its lines when set; get_control_text gives that line. A                         \
+   * radio button's igroup is 0 to start a group (that button is on) or a                          \
+   * button of the group it joins. A number box holds a REAL in vmin..vmax                         \
+   * (vmin <= vmax); get/set_control_real read and set it (clamped, no hook)                       \
+   * or a slider's position; the _d forms take DOUBLE PRECISION.                                   \
+   * set_slider_live: flag 1 runs the hook while the slider is dragged.                            \
+   * append_text: one line, trailing blanks trimmed. */                                            \
+  E(int32_t, new_choice, (const int32_t *window, const int32_t rect[4], const void *hook),         \
+    (window, rect, hook))                                                                          \
+  E(void, add_choice_item, (const int32_t *choice, const char *text, L text_len),                  \
+    (choice, text, text_len))                                                                      \
+  E(int32_t, new_radio_button,                                                                     \
+    (const int32_t *window, const int32_t rect[4], const char *label, const int32_t *igroup,       \
+     const void *hook, L label_len),                                                               \
+    (window, rect, label, igroup, hook, label_len))                                                \
+  E(int32_t, new_number_box,                                                                       \
+    (const int32_t *window, const int32_t rect[4], const float *value, const float *vmin,          \
+     const float *vmax, const void *hook),                                                         \
+    (window, rect, value, vmin, vmax, hook))                                                       \
+  E(void, get_control_real, (const int32_t *control, float *value), (control, value))              \
+  E(void, set_control_real, (const int32_t *control, const float *value), (control, value))        \
+  E(void, get_control_real_d, (const int32_t *control, double *value), (control, value))           \
+  E(void, set_control_real_d, (const int32_t *control, const double *value), (control, value))     \
+  E(void, set_slider_live, (const int32_t *slider, const int32_t *flag), (slider, flag))           \
+  E(int32_t, new_text_view, (const int32_t *window, const int32_t rect[4]), (window, rect))        \
+  E(void, append_text, (const int32_t *view, const char *line, L line_len), (view, line, line_len)) \
   /* Events without waiting, and closing. check_event returns as wait_event                        \
    * does. Once set_close_hook has given a window a hook, its close box runs                       \
    * the hook (0: check_event and wait_event return the window's handle)                           \

@@ -53,6 +53,9 @@ module appwrap
   public :: set_list_box_item, get_list_box_text, add_menu_separator
   public :: new_label, new_check_box, new_slider, new_progress_bar
   public :: get_control_value, set_control_value, check_event, set_close_hook, close_window
+  public :: new_choice, add_choice_item, new_radio_button, new_number_box
+  public :: get_control_real, set_control_real, get_control_real_d, set_control_real_d
+  public :: set_slider_live, new_text_view, append_text
   public :: new_drawing, set_drawing_scale, set_drawing_color, set_line_width, draw_line
   public :: draw_polyline, draw_markers, draw_box, draw_text, draw_axes, clear_drawing
   public :: get_drawing_point, save_drawing, set_line_style, set_marker, set_text_size
@@ -142,6 +145,22 @@ module appwrap
   interface scale_to_data
     module procedure scale_to_data_r, scale_to_data_d
   end interface scale_to_data
+  ! Choices, radio buttons and number boxes; a number box's value as REAL or REAL(8).
+  interface new_choice
+    module procedure new_choice_hook, new_choice_code
+  end interface new_choice
+  interface new_radio_button
+    module procedure new_radio_button_hook, new_radio_button_code
+  end interface new_radio_button
+  interface new_number_box
+    module procedure new_number_box_hook, new_number_box_code
+  end interface new_number_box
+  interface get_control_real
+    module procedure get_control_real_r4, get_control_real_d
+  end interface get_control_real
+  interface set_control_real
+    module procedure set_control_real_r4, set_control_real_d
+  end interface set_control_real
   interface set_close_hook
     module procedure set_close_hook_hook, set_close_hook_code
   end interface set_close_hook
@@ -333,6 +352,68 @@ module appwrap
       import :: c_int32_t
       integer(c_int32_t), intent(in) :: control, value
     end subroutine c_set_control_value
+    ! Choices, radio buttons, number boxes, live sliders and text views.
+    integer(c_int32_t) function c_new_choice(window, rect, hook) bind(c, name='new_choice_')
+      import :: c_int32_t, c_ptr
+      integer(c_int32_t), intent(in) :: window, rect(4)
+      type(c_ptr), value :: hook
+    end function c_new_choice
+    subroutine c_add_choice_item(choice, text, text_len) bind(c, name='add_choice_item_')
+      import :: c_int32_t, c_char, c_size_t
+      integer(c_int32_t), intent(in) :: choice
+      character(kind=c_char), intent(in) :: text(*)
+      integer(c_size_t), value :: text_len
+    end subroutine c_add_choice_item
+    integer(c_int32_t) function c_new_radio_button(window, rect, label, igroup, hook, label_len) &
+        bind(c, name='new_radio_button_')
+      import :: c_int32_t, c_char, c_size_t, c_ptr
+      integer(c_int32_t), intent(in) :: window, rect(4), igroup
+      character(kind=c_char), intent(in) :: label(*)
+      type(c_ptr), value :: hook
+      integer(c_size_t), value :: label_len
+    end function c_new_radio_button
+    integer(c_int32_t) function c_new_number_box(window, rect, value, vmin, vmax, hook) &
+        bind(c, name='new_number_box_')
+      import :: c_int32_t, c_float, c_ptr
+      integer(c_int32_t), intent(in) :: window, rect(4)
+      real(c_float), intent(in) :: value, vmin, vmax
+      type(c_ptr), value :: hook
+    end function c_new_number_box
+    subroutine c_get_control_real(control, value) bind(c, name='get_control_real_')
+      import :: c_int32_t, c_float
+      integer(c_int32_t), intent(in) :: control
+      real(c_float), intent(inout) :: value
+    end subroutine c_get_control_real
+    subroutine c_set_control_real(control, value) bind(c, name='set_control_real_')
+      import :: c_int32_t, c_float
+      integer(c_int32_t), intent(in) :: control
+      real(c_float), intent(in) :: value
+    end subroutine c_set_control_real
+    subroutine c_get_control_real_d(control, value) bind(c, name='get_control_real_d_')
+      import :: c_int32_t, c_double
+      integer(c_int32_t), intent(in) :: control
+      real(c_double), intent(inout) :: value
+    end subroutine c_get_control_real_d
+    subroutine c_set_control_real_d(control, value) bind(c, name='set_control_real_d_')
+      import :: c_int32_t, c_double
+      integer(c_int32_t), intent(in) :: control
+      real(c_double), intent(in) :: value
+    end subroutine c_set_control_real_d
+    subroutine c_set_slider_live(slider, flag) bind(c, name='set_slider_live_')
+      import :: c_int32_t
+      integer(c_int32_t), intent(in) :: slider, flag
+    end subroutine c_set_slider_live
+    integer(c_int32_t) function c_new_text_view(window, rect) bind(c, name='new_text_view_')
+      import :: c_int32_t
+      integer(c_int32_t), intent(in) :: window, rect(4)
+    end function c_new_text_view
+    subroutine c_append_text(view, line, line_len) bind(c, name='append_text_')
+      import :: c_int32_t, c_char, c_size_t
+      integer(c_int32_t), intent(in) :: view
+      character(kind=c_char), intent(in) :: line(*)
+      integer(c_size_t), value :: line_len
+    end subroutine c_append_text
+
     integer(c_int32_t) function c_check_event() bind(c, name='check_event_')
       import :: c_int32_t
     end function c_check_event
@@ -856,6 +937,100 @@ contains
     integer, intent(in) :: control, value
     call c_set_control_value(control, value)
   end subroutine set_control_value
+
+  ! Choices, radio buttons, number boxes, live sliders and text views.
+
+  ! A drop-down list; its value is the chosen line from 0.
+  integer function new_choice_hook(window, rect, hook)
+    integer, intent(in) :: window, rect(4)
+    procedure(appwrap_hook) :: hook
+    new_choice_hook = c_new_choice(window, rect, hook_address(hook))
+  end function new_choice_hook
+
+  integer function new_choice_code(window, rect, hook)
+    integer, intent(in) :: window, rect(4), hook
+    new_choice_code = c_new_choice(window, rect, code_address(hook))
+  end function new_choice_code
+
+  subroutine add_choice_item(choice, text)
+    integer, intent(in) :: choice
+    character(*), intent(in) :: text
+    call c_add_choice_item(choice, text, len(text, c_size_t))
+  end subroutine add_choice_item
+
+  ! igroup 0 starts a group; a button of a group joins it.
+  integer function new_radio_button_hook(window, rect, label, igroup, hook)
+    integer, intent(in) :: window, rect(4), igroup
+    character(*), intent(in) :: label
+    procedure(appwrap_hook) :: hook
+    new_radio_button_hook = c_new_radio_button(window, rect, label, igroup, hook_address(hook), &
+                                               len(label, c_size_t))
+  end function new_radio_button_hook
+
+  integer function new_radio_button_code(window, rect, label, igroup, hook)
+    integer, intent(in) :: window, rect(4), igroup, hook
+    character(*), intent(in) :: label
+    new_radio_button_code = c_new_radio_button(window, rect, label, igroup, code_address(hook), &
+                                               len(label, c_size_t))
+  end function new_radio_button_code
+
+  ! A field for a REAL in vmin..vmax with up and down steps.
+  integer function new_number_box_hook(window, rect, value, vmin, vmax, hook)
+    integer, intent(in) :: window, rect(4)
+    real, intent(in) :: value, vmin, vmax
+    procedure(appwrap_hook) :: hook
+    new_number_box_hook = c_new_number_box(window, rect, value, vmin, vmax, hook_address(hook))
+  end function new_number_box_hook
+
+  integer function new_number_box_code(window, rect, value, vmin, vmax, hook)
+    integer, intent(in) :: window, rect(4), hook
+    real, intent(in) :: value, vmin, vmax
+    new_number_box_code = c_new_number_box(window, rect, value, vmin, vmax, code_address(hook))
+  end function new_number_box_code
+
+  ! A number box's value or a slider's position, as REAL or REAL(8).
+  subroutine get_control_real_r4(control, value)
+    integer, intent(in) :: control
+    real, intent(inout) :: value
+    call c_get_control_real(control, value)
+  end subroutine get_control_real_r4
+
+  ! Clamped into the range; runs no hook.
+  subroutine set_control_real_r4(control, value)
+    integer, intent(in) :: control
+    real, intent(in) :: value
+    call c_set_control_real(control, value)
+  end subroutine set_control_real_r4
+
+  subroutine get_control_real_d(control, value)
+    integer, intent(in) :: control
+    real(c_double), intent(inout) :: value
+    call c_get_control_real_d(control, value)
+  end subroutine get_control_real_d
+
+  subroutine set_control_real_d(control, value)
+    integer, intent(in) :: control
+    real(c_double), intent(in) :: value
+    call c_set_control_real_d(control, value)
+  end subroutine set_control_real_d
+
+  ! flag 1: the slider's hook runs while it is dragged too.
+  subroutine set_slider_live(slider, flag)
+    integer, intent(in) :: slider, flag
+    call c_set_slider_live(slider, flag)
+  end subroutine set_slider_live
+
+  ! A read-only log in a fixed-width font; append_text adds one line.
+  integer function new_text_view(window, rect)
+    integer, intent(in) :: window, rect(4)
+    new_text_view = c_new_text_view(window, rect)
+  end function new_text_view
+
+  subroutine append_text(view, line)
+    integer, intent(in) :: view
+    character(*), intent(in) :: line
+    call c_append_text(view, line, len(line, c_size_t))
+  end subroutine append_text
 
   ! Events without waiting, and closing.
 

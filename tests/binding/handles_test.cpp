@@ -33,6 +33,12 @@ protected:
     column = new_column__(&row);
     const int32_t ms = 10;
     timer = new_timer__(&ms, &no_action);
+    choice = new_choice__(&window, r, &no_action);
+    const int32_t new_group = 0;
+    radio = new_radio_button__(&window, r, "r", &new_group, &no_action, 1);
+    const float value = 0.5f, vmin = 0, vmax = 1;
+    number_box = new_number_box__(&window, r, &value, &vmin, &vmax, &no_action);
+    text_view = new_text_view__(&window, r);
     recording::clear_calls();
   }
 
@@ -57,7 +63,11 @@ protected:
             {drawing, "a drawing area"},
             {row, "a row"},
             {column, "a column"},
-            {timer, "a timer"}};
+            {timer, "a timer"},
+            {choice, "a choice"},
+            {radio, "a radio button"},
+            {number_box, "a number box"},
+            {text_view, "a text view"}};
   }
 
   // Each entry point that takes a handle: what it accepts and how to call it.
@@ -107,7 +117,7 @@ protected:
          [](const int32_t *h) { get_list_box_item__(h); }},
         {"get_control_text",
          "a window, menu, menu item or control with text",
-         {window, menu, item, text_box, button, label, check_box},
+         {window, menu, item, text_box, button, label, check_box, radio, text_view, choice},
          [](const int32_t *h) {
            char field[8];
            get_control_text__(field, 8, h);
@@ -115,19 +125,21 @@ protected:
         // Changing controls, the controls that hold a value, closing.
         {"set_control_text",
          "a window, menu, menu item or control with text",
-         {window, menu, item, text_box, button, label, check_box},
+         {window, menu, item, text_box, button, label, check_box, radio, text_view},
          [](const int32_t *h) { set_control_text__(h, "t", 1); }},
         {"enable_control",
          "a menu, menu item, control or timer",
          {menu, item, text_box, button, list, label, check_box, slider, progress_bar, drawing,
-          timer},
+          timer, choice, radio, number_box, text_view},
          [](const int32_t *h) {
            static const int32_t off = 0;
            enable_control__(h, &off);
          }},
         {"set_control_hook",
-         "a menu item, button, list box, text box, check box, slider, drawing area or timer",
-         {item, button, list, text_box, check_box, slider, drawing, timer},
+         "a menu item, button, list box, text box, check box, slider, drawing area, timer, "
+         "choice, radio button or number box",
+         {item, button, list, text_box, check_box, slider, drawing, timer, choice, radio,
+          number_box},
          [](const int32_t *h) { set_control_hook__(h, &no_action); },
          "app_set_control_action"},
         {"clear_list_box", "a list box", {list}, [](const int32_t *h) { clear_list_box__(h); }},
@@ -163,12 +175,12 @@ protected:
          {window, row, column},
          [r](const int32_t *h) { new_progress_bar__(h, r); }},
         {"get_control_value",
-         "a check box, slider, progress bar or timer",
-         {check_box, slider, progress_bar, timer},
+         "a check box, slider, progress bar, timer, choice or radio button",
+         {check_box, slider, progress_bar, timer, choice, radio},
          [](const int32_t *h) { get_control_value__(h); }},
         {"set_control_value",
-         "a check box, slider, progress bar or timer",
-         {check_box, slider, progress_bar, timer},
+         "a check box, slider, progress bar, timer, choice or radio button",
+         {check_box, slider, progress_bar, timer, choice, radio},
          [](const int32_t *h) {
            static const int32_t ten = 10; // a timer's interval is at least 1
            set_control_value__(h, &ten);
@@ -193,11 +205,80 @@ protected:
          [](const int32_t *h) { new_column__(h); }},
         {"set_stretch",
          "a control, row or column",
-         {text_box, button, list, label, check_box, slider, progress_bar, drawing, row, column},
+         {text_box, button, list, label, check_box, slider, progress_bar, drawing, row, column,
+          choice, radio, number_box, text_view},
          [](const int32_t *h) {
            static const int32_t on = 1;
            set_stretch__(h, &on);
          }},
+        // Choices, radio buttons, number boxes, live sliders and text views.
+        {"new_choice",
+         "a window, row or column",
+         {window, row, column},
+         [r](const int32_t *h) { new_choice__(h, r, &no_action); }},
+        {"add_choice_item",
+         "a choice",
+         {choice},
+         [](const int32_t *h) { add_choice_item__(h, "c", 1); }},
+        {"new_radio_button",
+         "a window, row or column",
+         {window, row, column},
+         [r](const int32_t *h) {
+           static const int32_t new_group = 0;
+           new_radio_button__(h, r, "r", &new_group, &no_action, 1);
+         }},
+        {"new_number_box",
+         "a window, row or column",
+         {window, row, column},
+         [r](const int32_t *h) {
+           static const float value = 1, vmin = 0, vmax = 2;
+           new_number_box__(h, r, &value, &vmin, &vmax, &no_action);
+         }},
+        {"get_control_real",
+         "a number box or slider",
+         {number_box, slider},
+         [](const int32_t *h) {
+           float v;
+           get_control_real__(h, &v);
+         }},
+        {"set_control_real",
+         "a number box or slider",
+         {number_box, slider},
+         [](const int32_t *h) {
+           static const float v = 1;
+           set_control_real__(h, &v);
+         }},
+        {"get_control_real_d",
+         "a number box or slider",
+         {number_box, slider},
+         [](const int32_t *h) {
+           double v;
+           get_control_real_d__(h, &v);
+         },
+         "app_get_control_real"},
+        {"set_control_real_d",
+         "a number box or slider",
+         {number_box, slider},
+         [](const int32_t *h) {
+           static const double v = 1;
+           set_control_real_d__(h, &v);
+         },
+         "app_set_control_real"},
+        {"set_slider_live",
+         "a slider",
+         {slider},
+         [](const int32_t *h) {
+           static const int32_t on = 1;
+           set_slider_live__(h, &on);
+         }},
+        {"new_text_view",
+         "a window, row or column",
+         {window, row, column},
+         [r](const int32_t *h) { new_text_view__(h, r); }},
+        {"append_text",
+         "a text view",
+         {text_view},
+         [](const int32_t *h) { append_text__(h, "t", 1); }},
     };
   }
 
@@ -250,7 +331,7 @@ protected:
 
   int32_t window = 0, bar = 0, menu = 0, item = 0, text_box = 0, button = 0, list = 0,
           scroll_bar = 0, label = 0, check_box = 0, slider = 0, progress_bar = 0, row = 0,
-          column = 0, drawing = 0, timer = 0;
+          column = 0, drawing = 0, timer = 0, choice = 0, radio = 0, number_box = 0, text_view = 0;
 };
 
 bool contains(const std::vector<int32_t> &v, int32_t x) {

@@ -64,6 +64,26 @@ void backend_show_changes();
 // app_ask_yes_no_cancel, app_ask_string, app_ask_file_open,
 // app_ask_file_save.
 
+// choice.cpp: app_new_choice, app_add_choice_item.
+// The chosen line from 0, -1 while there is none; choosing one (in range).
+int choice_value(Control *choice);
+void set_choice_value(Control *choice, int line);
+// The chosen line's text, "" while there is none: the widget's, valid
+// until the choice changes.
+const char *choice_text(Control *choice);
+// radio_button.cpp: app_new_radio_button (group from radio_groups.h).
+bool radio_shows_on(Control *radio);
+void show_radio(Control *radio, bool on);
+// number_box.cpp: app_new_number_box (its state from number_box.h).
+// Shows the state's value in the field, unmarked.
+void show_number(Control *box);
+// text_view.cpp: app_new_text_view, app_append_text.
+// All its text, lines joined by '\n': the record's copy (its text), valid
+// until the view changes.
+const char *text_view_text(Control *view);
+void set_text_view_text(Control *view, const char *text);
+// value_controls.cpp: app_set_slider_live too.
+
 // timers.cpp: the wake-ups behind timers (the rest is common, timers.h).
 // Calls timer_due(timer) once, from inside the loops, after delay_ms.
 void backend_arm_timer(Control *timer, int delay_ms);

@@ -15,6 +15,8 @@ bool takes_text(int kind) {
   case KIND_BUTTON:
   case KIND_LABEL:
   case KIND_CHECK_BOX:
+  case KIND_RADIO_BUTTON:
+  case KIND_TEXT_VIEW:
     return true;
   }
   return false;
@@ -30,13 +32,17 @@ bool takes_action(int kind) {
   case KIND_SLIDER:
   case KIND_DRAWING:
   case KIND_TIMER:
+  case KIND_CHOICE:
+  case KIND_RADIO_BUTTON:
+  case KIND_NUMBER_BOX:
     return true;
   }
   return false;
 }
 
 bool has_value(int kind) {
-  return kind == KIND_CHECK_BOX || kind == KIND_SLIDER || kind == KIND_PROGRESS_BAR;
+  return kind == KIND_CHECK_BOX || kind == KIND_SLIDER || kind == KIND_PROGRESS_BAR ||
+         kind == KIND_CHOICE || kind == KIND_RADIO_BUTTON;
 }
 
 bool can_be_disabled(int kind) {
@@ -55,7 +61,8 @@ void set_record_text(Control *c, const char *text) {
 bool text_changes(Control *c, const char *text) {
   if (!live_control(c) || !takes_text(c->kind))
     return false;
-  if (c->kind != KIND_TEXT_BOX && std::strcmp(c->text, text ? text : "") == 0)
+  // A text box's or text view's shown text is not the record's.
+  if (c->kind != KIND_TEXT_BOX && c->kind != KIND_TEXT_VIEW && std::strcmp(c->text, text ? text : "") == 0)
     return false;
   set_record_text(c, text);
   return true;
@@ -67,6 +74,10 @@ int clamp_percent(int value) {
 
 std::string percent_text(int percent) {
   return std::to_string(percent) + "%";
+}
+
+int chosen_line(int value, int last) {
+  return last < 0 ? -1 : std::clamp(value, 0, last);
 }
 
 int line_count(const ListBoxState *s) {

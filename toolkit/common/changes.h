@@ -31,6 +31,10 @@ bool text_changes(Control *c, const char *text);
 int clamp_percent(int value);
 std::string percent_text(int percent);
 
+// The line app_set_control_value chooses in a choice of lines 0..last:
+// value clamped into them, -1 when there are none.
+int chosen_line(int value, int last);
+
 // Frees the list box's lines and empties its record: no lines, nothing
 // selected, both positions and ranges 0 (the pages stay).
 void empty_list_record(ListBoxState *s);

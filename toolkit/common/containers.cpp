@@ -135,12 +135,27 @@ Size natural_size(const Control *c, double scale) {
   case KIND_DRAWING:
     own = {scaled(scale, 200), scaled(scale, 150)};
     break;
+  case KIND_CHOICE: // its widest line (extra) beside the arrow
+    own = {std::max(c->extra, scaled(scale, 60)) + line + scaled(scale, 20),
+           line + scaled(scale, 10)};
+    break;
+  case KIND_RADIO_BUTTON:
+    own = {text_width(c) + line + scaled(scale, 16), line + scaled(scale, 8)};
+    break;
+  case KIND_NUMBER_BOX:
+    own = {scaled(scale, 100), line + scaled(scale, 10)};
+    break;
+  case KIND_TEXT_VIEW:
+    own = {scaled(scale, 300), 8 * line + scaled(scale, 8)};
+    break;
   default:
     break;
   }
   // A text needs its room whatever was asked; other controls take what was
   // asked, or their own size for 0.
-  const bool texted = c->kind == KIND_LABEL || c->kind == KIND_BUTTON || c->kind == KIND_CHECK_BOX;
+  const bool texted = c->kind == KIND_LABEL || c->kind == KIND_BUTTON ||
+                      c->kind == KIND_CHECK_BOX || c->kind == KIND_RADIO_BUTTON ||
+                      c->kind == KIND_CHOICE;
   Size s;
   s.width =
       c->min_width > 0 ? (texted ? std::max(c->min_width, own.width) : c->min_width) : own.width;

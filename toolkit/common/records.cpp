@@ -147,6 +147,8 @@ void release_records(Control *c) {
       release_list_box(c);
     if (c->kind == KIND_DRAWING)
       release_drawing(c);
+    if (c->kind == KIND_NUMBER_BOX)
+      std::free(c->data); // its NumberBoxState
     std::free(c->text);
     arena_release(c, sizeof(Control));
     c = next;

@@ -3,8 +3,8 @@
 // which is rebuilt from the records.
 #include "changes.h"
 #include "internal.h"
-#include "show_changes.h"
 #include "long_text.h"
+#include "show_changes.h"
 #include "timers.h"
 
 #include <FL/Fl_Input.H>
@@ -43,6 +43,8 @@ void app_set_control_text(Control *c, const char *text) {
   case KIND_TEXT_BOX:
     static_cast<Fl_Input *>(w)->value(c->text);
     break;
+  case KIND_TEXT_VIEW:
+    return set_text_view_text(c, c->text);
   default:
     w->copy_label(control_label(c, w).c_str());
     w->redraw();

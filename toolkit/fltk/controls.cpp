@@ -16,6 +16,10 @@ char *app_get_control_text(Control *c) {
   if (c->kind == KIND_TEXT_BOX)
     // FLTK's buffer: valid until the text box changes.
     return const_cast<char *>(static_cast<Fl_Input *>(c->widget)->value());
+  if (c->kind == KIND_CHOICE)
+    return const_cast<char *>(choice_text(c));
+  if (c->kind == KIND_TEXT_VIEW)
+    return const_cast<char *>(text_view_text(c));
   return c->text;
 }
 

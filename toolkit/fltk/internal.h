@@ -32,6 +32,10 @@ void watch_return(Control *box);
 // '@' (symbol mark) doubled.
 std::string plain_label(const char *text);
 
+// text_view.cpp: the lines appended to text views go into their buffers;
+// before FLTK draws and before it waits.
+void take_pending_text();
+
 // loop.cpp: installs the event filter (shortcuts first, menu key guard).
 void install_event_filter();
 } // namespace apptk

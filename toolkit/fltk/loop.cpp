@@ -39,6 +39,7 @@ void install_event_filter() {
 }
 
 void backend_show_changes() {
+  take_pending_text();
   Fl::flush(); // draws every damaged window and flushes the X connection
 }
 

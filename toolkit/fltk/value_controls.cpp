@@ -4,10 +4,12 @@
 #include "changes.h"
 #include "internal.h"
 #include "long_text.h"
+#include "radio_groups.h"
 #include "show_changes.h"
 #include "timers.h"
 
 #include <FL/Fl_Check_Button.H>
+#include <FL/Fl_Choice.H>
 #include <FL/Fl_Progress.H>
 #include <FL/Fl_Slider.H>
 
@@ -77,6 +79,10 @@ int app_get_control_value(Control *c) {
     return 0;
   Fl_Widget *w = static_cast<Fl_Widget *>(c->widget);
   switch (c->kind) {
+  case KIND_CHOICE:
+    return choice_value(c);
+  case KIND_RADIO_BUTTON:
+    return radio_shows_on(c) ? 1 : 0;
   case KIND_CHECK_BOX:
     return static_cast<Fl_Check_Button *>(w)->value() ? 1 : 0;
   case KIND_SLIDER:
@@ -97,6 +103,14 @@ void app_set_control_value(Control *c, int value) {
     return;
   Fl_Widget *w = static_cast<Fl_Widget *>(c->widget);
   switch (c->kind) {
+  case KIND_CHOICE:
+    // size() counts the menu's closing empty item too.
+    return set_choice_value(
+        c, chosen_line(value, std::max(static_cast<Fl_Choice *>(w)->size() - 1, 0) - 1));
+  case KIND_RADIO_BUTTON:
+    if (value > 0)
+      turn_radio_on(c);
+    return; // 0: one of the group stays on
   case KIND_CHECK_BOX:
     static_cast<Fl_Check_Button *>(w)->value(value > 0 ? 1 : 0);
     break;
@@ -111,4 +125,10 @@ void app_set_control_value(Control *c, int value) {
   }
   w->redraw();
   show_change();
+}
+
+void app_set_slider_live(Control *slider, int live) {
+  if (!live_control(slider, KIND_SLIDER))
+    return;
+  static_cast<Fl_Slider *>(slider->widget)->when(live ? FL_WHEN_CHANGED : FL_WHEN_RELEASE);
 }

@@ -138,7 +138,8 @@ void layout_window(Control *window) {
     if (c->kind == KIND_LIST_BOX)
       lay_out_list_box(c);
     // A text is cut to its control's width: cut again at the new one.
-    if (c->kind == KIND_LABEL || c->kind == KIND_BUTTON || c->kind == KIND_CHECK_BOX)
+    if (c->kind == KIND_LABEL || c->kind == KIND_BUTTON || c->kind == KIND_CHECK_BOX ||
+        c->kind == KIND_RADIO_BUTTON)
       w->copy_label(control_label(c, w).c_str());
   });
   window->client = containers_client_area(window, top, least);

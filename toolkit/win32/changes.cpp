@@ -2,8 +2,8 @@
 // its action. Menus and menu items are entries of their bar's native menu.
 #include "changes.h"
 #include "internal.h"
-#include "show_changes.h"
 #include "long_text.h"
+#include "show_changes.h"
 #include "timers.h"
 
 #include <cstring>
@@ -23,6 +23,8 @@ void app_set_control_text(Control *c, const char *text) {
     return;
   if (in_menu(c))
     show_menu_entry(c);
+  else if (c->kind == KIND_TEXT_VIEW)
+    return set_text_view_text(c, c->text);
   else
     SetWindowTextA(hwnd_of(c), shown_text(c).c_str());
   show_change();

@@ -28,6 +28,10 @@ char *app_get_control_text(Control *c) {
       c->text = text;
     }
   }
+  if (c->kind == KIND_CHOICE)
+    return const_cast<char *>(choice_text(c));
+  if (c->kind == KIND_TEXT_VIEW)
+    return const_cast<char *>(text_view_text(c));
   return c->text;
 }
 

@@ -9,6 +9,7 @@ namespace {
 
 struct Face {
   std::string name;
+  bool fixed; // of fixed pitch: the nearest such font where the name is missing
   std::vector<std::pair<int, HFONT>> sizes; // size in pixels, font
 };
 std::vector<Face> faces;
@@ -25,8 +26,8 @@ template <typename F> auto measure(const AppFont *f, F how) {
 
 } // namespace
 
-int new_face(const char *name) {
-  faces.push_back({name, {}});
+int new_face(const char *name, bool fixed) {
+  faces.push_back({name, fixed, {}});
   return static_cast<int>(faces.size()) - 1;
 }
 
@@ -41,7 +42,8 @@ HFONT hfont_of(const AppFont *f) {
   // A negative height asks for the character height in pixels.
   HFONT font = CreateFontA(-f->size, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, ANSI_CHARSET,
                            OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                           DEFAULT_PITCH | FF_SWISS, face.name.c_str());
+                           face.fixed ? FIXED_PITCH | FF_MODERN : DEFAULT_PITCH | FF_SWISS,
+                           face.name.c_str());
   face.sizes.push_back({f->size, font});
   return font;
 }

@@ -66,9 +66,27 @@ void show_menu_entry(Control *c);
 HACCEL accelerators(Control *window);
 void release_accelerators(Control *window);
 
+// value_controls.cpp: a slider's WM_HSCROLL code: its action once the move
+// is over (TB_ENDTRACK), or at each new position once it is live.
+void slider_moved(Control *slider, int code);
+// choice.cpp: a choice's notification; its action runs once the user has
+// chosen a line: at once with the list closed, else when it closes up.
+void choice_notified(Control *choice, int code);
+// radio_button.cpp: a click turns the button on (its action runs when it
+// was off); an arrow key of a focused one moves within its group (true
+// when the key was one).
+void radio_clicked(Control *radio);
+bool radio_key(Control *radio, WPARAM key);
+// number_box.cpp: Up, Down and Return in a number box's field (true when
+// field is one and the key was one of them).
+bool number_box_key(HWND field, WPARAM key);
+// text_view.cpp: the lines appended to text views go into their EDITs;
+// the loops call it before they look for messages.
+void take_pending_text();
+
 // fonts.cpp
 HFONT hfont_of(const AppFont *f);
-int new_face(const char *name);
+int new_face(const char *name, bool fixed = false);
 
 } // namespace apptk
 

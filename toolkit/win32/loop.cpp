@@ -29,6 +29,10 @@ bool key_first(MSG &msg) {
     run_action(focused);
     return true;
   }
+  if (focused && focused->kind == KIND_RADIO_BUTTON && radio_key(focused, msg.wParam))
+    return true;
+  if (number_box_key(msg.hwnd, msg.wParam))
+    return true;
   if (msg.wParam == VK_TAB) {
     bool back = GetKeyState(VK_SHIFT) & 0x8000;
     if (HWND next = GetNextDlgTabItem(root, msg.hwnd, back))
@@ -47,6 +51,7 @@ void dispatch(MSG &msg) {
 
 // Handles one message; false when the thread was told to quit.
 bool handle_one() {
+  take_pending_text();
   show_list_box_changes();
   MSG msg;
   if (GetMessageA(&msg, nullptr, 0, 0) <= 0)
@@ -63,6 +68,7 @@ BOOL CALLBACK paint_now(HWND hwnd, LPARAM) {
 } // namespace
 
 void backend_show_changes() {
+  take_pending_text();
   show_list_box_changes();
   EnumThreadWindows(GetCurrentThreadId(), paint_now, 0); // the pending WM_PAINTs, now
 }
@@ -95,6 +101,7 @@ int app_wait_event(App *app) {
 int app_check_event(App *app) {
   if (!loop_can_run(app))
     return 0;
+  take_pending_text();
   show_list_box_changes();
   MSG msg; // every pending message, no waiting
   while (live_app(app) && !app->ended && PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {

@@ -6,8 +6,9 @@
 // slider's move is over.
 #include "changes.h"
 #include "internal.h"
-#include "show_changes.h"
 #include "long_text.h"
+#include "radio_groups.h"
+#include "show_changes.h"
 #include "timers.h"
 
 #include <algorithm>
@@ -44,6 +45,20 @@ LRESULT CALLBACK slider_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
 }
 
 } // namespace
+
+// A live slider's state holds 1, its extra the position its action last ran at.
+void slider_moved(Control *slider, int code) {
+  if (!slider->state) {
+    if (code == TB_ENDTRACK)
+      run_action(slider);
+    return;
+  }
+  const int pos = static_cast<int>(SendMessageA(hwnd_of(slider), TBM_GETPOS, 0, 0));
+  if (pos == slider->extra)
+    return;
+  slider->extra = pos;
+  run_action(slider);
+}
 
 LRESULT CALLBACK progress_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
   Control *c = control_of(hwnd);
@@ -123,6 +138,10 @@ int app_get_control_value(Control *c) {
   if (!live_control(c) || !has_value(c->kind))
     return 0;
   switch (c->kind) {
+  case KIND_CHOICE:
+    return choice_value(c);
+  case KIND_RADIO_BUTTON:
+    return radio_shows_on(c) ? 1 : 0;
   case KIND_CHECK_BOX:
     return SendMessageA(hwnd_of(c), BM_GETCHECK, 0, 0) == BST_CHECKED ? 1 : 0;
   case KIND_SLIDER:
@@ -143,6 +162,13 @@ void app_set_control_value(Control *c, int value) {
     return;
   HWND hwnd = hwnd_of(c);
   switch (c->kind) {
+  case KIND_CHOICE:
+    return set_choice_value(
+        c, chosen_line(value, static_cast<int>(SendMessageA(hwnd, CB_GETCOUNT, 0, 0)) - 1));
+  case KIND_RADIO_BUTTON:
+    if (value > 0)
+      turn_radio_on(c);
+    return; // 0: one of the group stays on
   case KIND_CHECK_BOX:
     SendMessageA(hwnd, BM_SETCHECK, value > 0 ? BST_CHECKED : BST_UNCHECKED, 0);
     break;
@@ -157,4 +183,11 @@ void app_set_control_value(Control *c, int value) {
     InvalidateRect(hwnd, nullptr, FALSE);
   }
   show_change();
+}
+
+void app_set_slider_live(Control *slider, int live) {
+  if (!live_control(slider, KIND_SLIDER))
+    return;
+  slider->state = live != 0;
+  slider->extra = app_get_control_value(slider);
 }

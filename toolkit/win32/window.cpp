@@ -95,12 +95,17 @@ LRESULT CALLBACK window_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
       Control *button = control_of(reinterpret_cast<HWND>(lp));
       if (button && (button->kind == KIND_BUTTON || button->kind == KIND_CHECK_BOX))
         run_action(button);
+      else if (button && button->kind == KIND_RADIO_BUTTON)
+        radio_clicked(button);
+    } else if (Control *choice = control_of(reinterpret_cast<HWND>(lp));
+               choice && choice->kind == KIND_CHOICE) {
+      choice_notified(choice, HIWORD(wp));
     }
     return 0;
-  case WM_HSCROLL: { // a slider, once the user has moved it
+  case WM_HSCROLL: { // a slider, once the user has moved it; a live one at each new position
     Control *slider = control_of(reinterpret_cast<HWND>(lp));
-    if (slider && slider->kind == KIND_SLIDER && LOWORD(wp) == TB_ENDTRACK)
-      run_action(slider);
+    if (slider && slider->kind == KIND_SLIDER)
+      slider_moved(slider, LOWORD(wp));
     return 0;
   }
   case WM_SYSCOMMAND:
@@ -170,7 +175,9 @@ void layout_window(Control *window) {
     HWND child = hwnd_of(c);
     GetWindowRect(child, &now);
     MapWindowPoints(nullptr, GetParent(child), reinterpret_cast<POINT *>(&now), 2);
-    const int width = std::max(r.width, 0), height = std::max(r.height, 0);
+    // A drop-down list's window holds its list too, below the field.
+    const int list = c->kind == KIND_CHOICE ? 200 : 0;
+    const int width = std::max(r.width, 0), height = std::max(r.height, 0) + list;
     const bool moved = now.left != r.x || now.top != r.y || now.right - now.left != width ||
                        now.bottom - now.top != height;
     MoveWindow(child, r.x, r.y, width, height, TRUE);
@@ -183,7 +190,8 @@ void layout_window(Control *window) {
     if (c->kind == KIND_LIST_BOX)
       lay_out_list_box(c);
     // A text is cut to its control's width: cut again at the new one.
-    if (c->kind == KIND_LABEL || c->kind == KIND_BUTTON || c->kind == KIND_CHECK_BOX)
+    if (c->kind == KIND_LABEL || c->kind == KIND_BUTTON || c->kind == KIND_CHECK_BOX ||
+        c->kind == KIND_RADIO_BUTTON)
       SetWindowTextA(child, shown_text(c).c_str());
   });
   window->client = containers_client_area(window, 0, least);

@@ -138,7 +138,8 @@ constexpr char WINDOW[] = "window", MENU_BAR[] = "bar", MENU[] = "menu", MENU_IT
                SCROLL_BAR[] = "vbar", LIST_AREA[] = "area", LABEL[] = "label",
                CHECK_BOX[] = "checkbox", SLIDER[] = "slider", PROGRESS_BAR[] = "progress",
                SEPARATOR[] = "separator", DRAWING[] = "drawing", ROW[] = "row", COLUMN[] = "column",
-               TIMER[] = "timer";
+               TIMER[] = "timer", CHOICE[] = "choice", RADIO_BUTTON[] = "radio",
+               NUMBER_BOX[] = "numberbox", TEXT_VIEW[] = "textview";
 } // namespace kind_names
 
 // The APP_KIND_ value of the records named kind1, kind2 ... and of a list
@@ -656,6 +657,82 @@ Control *app_new_timer(App *app, int ms, MenuAction action) {
   timer->action = action;
   timer->value = ms;
   return timer;
+}
+
+} // extern "C"
+
+// Choices, radio buttons, number boxes, live sliders and text views: a
+// choice's lines counted in extra, a number box's value kept here.
+namespace {
+std::map<const Control *, float> &reals() {
+  static std::map<const Control *, float> values;
+  return values;
+}
+std::string real_text(double v) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.9g", v);
+  return buf;
+}
+} // namespace
+
+extern "C" {
+
+Control *app_new_choice(Control *window, Rect r, MenuAction action) {
+  record("app_new_choice(" + name_of(window) + ", " + rect(r) + ", " + action_name(action) + ")");
+  Control *choice = new_control("choice", window, r, nullptr);
+  choice->action = action;
+  choice->value = -1;
+  return choice;
+}
+
+void app_add_choice_item(Control *choice, const char *text) {
+  record("app_add_choice_item(" + name_of(choice) + ", " + quoted(received(text)) + ")");
+  if (choice->extra++ == 0)
+    choice->value = 0;
+}
+
+Control *app_new_radio_button(Control *window, Rect r, const char *label, Control *group,
+                              MenuAction action) {
+  record("app_new_radio_button(" + name_of(window) + ", " + rect(r) + ", " +
+         quoted(received(label)) + ", " + (group ? name_of(group) : std::string("null")) + ", " +
+         action_name(action) + ")");
+  Control *radio = new_control("radio", window, r, label);
+  radio->action = action;
+  radio->value = group ? 0 : 1;
+  return radio;
+}
+
+Control *app_new_number_box(Control *window, Rect r, float value, float min, float max,
+                            MenuAction action) {
+  record("app_new_number_box(" + name_of(window) + ", " + rect(r) + ", " + real_text(value) + ", " +
+         real_text(min) + ", " + real_text(max) + ", " + action_name(action) + ")");
+  Control *box = new_control("numberbox", window, r, nullptr);
+  box->action = action;
+  reals()[box] = value;
+  return box;
+}
+
+float app_get_control_real(Control *c) {
+  record("app_get_control_real(" + name_of(c) + ")");
+  return reals()[c];
+}
+
+void app_set_control_real(Control *c, float value) {
+  record("app_set_control_real(" + name_of(c) + ", " + real_text(value) + ")");
+  reals()[c] = value;
+}
+
+void app_set_slider_live(Control *slider, int live) {
+  record("app_set_slider_live(" + name_of(slider) + ", " + std::to_string(live) + ")");
+}
+
+Control *app_new_text_view(Control *window, Rect r) {
+  record("app_new_text_view(" + name_of(window) + ", " + rect(r) + ")");
+  return new_control("textview", window, r, nullptr);
+}
+
+void app_append_text(Control *view, const char *line) {
+  record("app_append_text(" + name_of(view) + ", " + quoted(received(line)) + ")");
 }
 
 int app_check_event(App *app) {

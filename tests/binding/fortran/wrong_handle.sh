@@ -31,7 +31,7 @@ done <<'ROWS'
 4|get_control_text|is a menu bar, not a window, menu, menu item or control with text
 5|show_window|is a menu, not a window
 6|add_list_box_item|is not a handle
-7|set_control_value|is a list box, not a check box, slider, progress bar or timer
+7|set_control_value|is a list box, not a check box, slider, progress bar, timer, choice or radio button
 8|enable_control|is a menu bar, not a menu, menu item, control or timer
 9|clear_list_box|is a button, not a list box
 10|set_close_hook|is a button, not a window

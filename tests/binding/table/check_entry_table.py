@@ -326,7 +326,9 @@ def check_module(path, entries):
         if takes_hook and forms != {"procedure", "code"}:
             problem(f"appwrap.f90: {e.name} should take both a procedure and an integer hook")
         # One name for default REAL and REAL(8) alike: one specific of each.
-        if takes_real and sorted(r for r, _ in reals) != ["double", "real"]:
+        # (An entry taking a hook already has one specific a hook form: its
+        # REALs are default REAL.)
+        if takes_real and not takes_hook and sorted(r for r, _ in reals) != ["double", "real"]:
             problem(f"appwrap.f90: {e.name} should be a generic of one default real and one "
                     f"real(8) specific, not {sorted(s for _, s in reals)}")
 
