@@ -31,16 +31,19 @@ inline constexpr Accepts MENU_BAR{kind_bit(APP_KIND_MENU_BAR), "a menu bar"};
 inline constexpr Accepts MENU{kind_bit(APP_KIND_MENU), "a menu"};
 inline constexpr Accepts LIST_BOX{kind_bit(APP_KIND_LIST_BOX), "a list box"};
 inline constexpr Accepts DRAWING{kind_bit(APP_KIND_DRAWING), "a drawing area"};
-// What a control is made in: a window, a row or a column.
+inline constexpr Accepts TABLE{kind_bit(APP_KIND_TABLE), "a table"};
+inline constexpr Accepts TABS{kind_bit(APP_KIND_TABS), "a set of tab pages (new_tabs)"};
+// What a control is made in: a window, a row, a column or a tab page.
 inline constexpr Accepts PARENT{kind_bit(APP_KIND_WINDOW) | kind_bit(APP_KIND_ROW) |
-                                    kind_bit(APP_KIND_COLUMN),
-                                "a window, row or column"};
+                                    kind_bit(APP_KIND_COLUMN) | kind_bit(APP_KIND_TAB_PAGE),
+                                "a window, row, column or tab page"};
 // What set_stretch takes: a control or a container in a row or column.
 inline constexpr Accepts STRETCHES{
     kind_bit(APP_KIND_TEXT_BOX) | kind_bit(APP_KIND_BUTTON) | kind_bit(APP_KIND_LIST_BOX) |
         kind_bit(APP_KIND_LABEL) | kind_bit(APP_KIND_CHECK_BOX) | kind_bit(APP_KIND_SLIDER) |
         kind_bit(APP_KIND_PROGRESS_BAR) | kind_bit(APP_KIND_DRAWING) | kind_bit(APP_KIND_ROW) |
-        kind_bit(APP_KIND_COLUMN),
+        kind_bit(APP_KIND_COLUMN) |
+        /* tables and tab pages */ kind_bit(APP_KIND_TABLE) | kind_bit(APP_KIND_TABS),
     "a control, row or column"};
 // Everything whose text get_control_text reads and set_control_text sets: a
 // title, a name, a label, a text.
@@ -55,17 +58,19 @@ inline constexpr Accepts ENABLES{
     kind_bit(APP_KIND_MENU) | kind_bit(APP_KIND_MENU_ITEM) | kind_bit(APP_KIND_TEXT_BOX) |
         kind_bit(APP_KIND_BUTTON) | kind_bit(APP_KIND_LIST_BOX) | kind_bit(APP_KIND_LABEL) |
         kind_bit(APP_KIND_CHECK_BOX) | kind_bit(APP_KIND_SLIDER) | kind_bit(APP_KIND_PROGRESS_BAR) |
-        kind_bit(APP_KIND_DRAWING) | kind_bit(APP_KIND_TIMER),
+        kind_bit(APP_KIND_DRAWING) | kind_bit(APP_KIND_TIMER) |
+        /* tables and tab pages */ kind_bit(APP_KIND_TABLE) | kind_bit(APP_KIND_TABS),
     "a menu, menu item, control or timer"};
-inline constexpr Accepts WITH_HOOK{kind_bit(APP_KIND_MENU_ITEM) | kind_bit(APP_KIND_BUTTON) |
-                                       kind_bit(APP_KIND_LIST_BOX) | kind_bit(APP_KIND_TEXT_BOX) |
-                                       kind_bit(APP_KIND_CHECK_BOX) | kind_bit(APP_KIND_SLIDER) |
-                                       kind_bit(APP_KIND_DRAWING) | kind_bit(APP_KIND_TIMER),
-                                   "a menu item, button, list box, text box, check box, slider, "
-                                   "drawing area or timer"};
+inline constexpr Accepts WITH_HOOK{
+    kind_bit(APP_KIND_MENU_ITEM) | kind_bit(APP_KIND_BUTTON) | kind_bit(APP_KIND_LIST_BOX) |
+        kind_bit(APP_KIND_TEXT_BOX) | kind_bit(APP_KIND_CHECK_BOX) | kind_bit(APP_KIND_SLIDER) |
+        kind_bit(APP_KIND_DRAWING) | kind_bit(APP_KIND_TIMER) | kind_bit(APP_KIND_TABLE),
+    "a menu item, button, list box, text box, check box, slider, "
+    "drawing area, timer or table"};
 inline constexpr Accepts WITH_VALUE{kind_bit(APP_KIND_CHECK_BOX) | kind_bit(APP_KIND_SLIDER) |
-                                        kind_bit(APP_KIND_PROGRESS_BAR) | kind_bit(APP_KIND_TIMER),
-                                    "a check box, slider, progress bar or timer"};
+                                        kind_bit(APP_KIND_PROGRESS_BAR) | kind_bit(APP_KIND_TIMER) |
+                                        kind_bit(APP_KIND_TABS),
+                                    "a check box, slider, progress bar, timer or set of tab pages"};
 
 // The words for what a record of this kind is ("a menu bar").
 const char *kind_name(int kind);

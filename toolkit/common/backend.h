@@ -61,6 +61,16 @@ void backend_show_changes();
 // app_ask_yes_no_cancel, app_ask_string, app_ask_file_open,
 // app_ask_file_save.
 
+// Tables and tab pages. table.cpp: app_new_table (through new_table_record,
+// tables.h). Draws the cells in view again, soon, and ends an edit open in
+// a column that is no longer editable.
+void backend_redraw_table(Control *table);
+// tabs.cpp: app_new_tabs and app_new_tab (through new_window_control and
+// new_record). The page shown, from 0 (-1 while there is none), and
+// showing page index (clamped), as app_get/set_control_value give them.
+int backend_tabs_value(Control *tabs);
+void backend_set_tabs_value(Control *tabs, int index);
+
 // timers.cpp: the wake-ups behind timers (the rest is common, timers.h).
 // Calls timer_due(timer) once, from inside the loops, after delay_ms.
 void backend_arm_timer(Control *timer, int delay_ms);

@@ -30,6 +30,7 @@ bool takes_action(int kind) {
   case KIND_SLIDER:
   case KIND_DRAWING:
   case KIND_TIMER:
+  case KIND_TABLE:
     return true;
   }
   return false;

@@ -64,6 +64,11 @@ void end_app(bool ended);
 void set_drawing_result(int result);
 void set_drawing_point(std::optional<std::pair<float, float>> point);
 
+// Tables: the cell app_get_table_cursor gives for t, and the values
+// app_get_table_column_real reads (0 past their end).
+void set_table_cursor(Control *t, int row, int column);
+void set_column_reals(const std::vector<float> &values);
+
 } // namespace recording
 
 #endif
