@@ -126,7 +126,7 @@ protected:
            enable_control__(h, &off);
          }},
         {"set_control_hook",
-         "a menu item, button, list box, text box, check box, slider, drawing area or timer",
+         "a menu item, button, list box, text box, check box, slider, drawing area, timer or table",
          {item, button, list, text_box, check_box, slider, drawing, timer},
          [](const int32_t *h) { set_control_hook__(h, &no_action); },
          "app_set_control_action"},
@@ -312,8 +312,8 @@ TEST_F(Handles, AfterDelAppNoHandleIsLive) {
 TEST_F(Handles, TheCheckComesBeforeAnyOtherArgumentIsRead) {
   // Null rectangle and hook: read first, they would crash instead.
   EXPECT_EXIT(new_button__(&list, nullptr, "b", nullptr, 1), ::testing::ExitedWithCode(1),
-              only_line("new_button",
-                        std::to_string(list) + " is a list box, not a window, row or column"));
+              only_line("new_button", std::to_string(list) +
+                                          " is a list box, not a window, row, column or tab page"));
 }
 
 } // namespace

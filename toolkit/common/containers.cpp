@@ -109,6 +109,12 @@ void place(Control *container, Rect area, double scale, int spacing) {
 
 } // namespace
 
+void *window_widget(const Control *c) {
+  while (c && c->kind != KIND_WINDOW)
+    c = c->parent;
+  return c ? c->widget : nullptr;
+}
+
 bool is_container(const Control *c) {
   return c->kind == KIND_ROW || c->kind == KIND_COLUMN;
 }

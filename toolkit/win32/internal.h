@@ -66,6 +66,14 @@ void show_menu_entry(Control *c);
 HACCEL accelerators(Control *window);
 void release_accelerators(Control *window);
 
+// table.cpp: the notifications of a table's list view at its window;
+// true when n was one of them, with the result to return.
+bool table_notify(const NMHDR *n, LRESULT &result);
+// tabs.cpp: a page chosen by its tab; true when n was that. And after a
+// layout, each set's controls shown on its page shown, hidden on the others.
+bool tabs_notify(const NMHDR *n);
+void show_tab_pages(Control *window);
+
 // fonts.cpp
 HFONT hfont_of(const AppFont *f);
 int new_face(const char *name);
