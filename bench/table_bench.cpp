@@ -4,6 +4,7 @@
 // against the same window with a table of 10 rows (only the cells in view
 // are drawn, so the two should match); and the resident memory a cell
 // costs. Run under a display (the bench target wraps it in a private Xvfb).
+#include "app.h"
 #include "appwrap.h"
 
 #include <FL/Fl.H>
@@ -67,6 +68,10 @@ int32_t shown_table(int rows, int32_t &window) {
 
 int main() {
   new_app__();
+  // The 10 rows' window first, drawn and then covered by the other.
+  int32_t small_window = 0;
+  int32_t small = shown_table(10, small_window);
+  const double ten_ms = draw_ms(small, 0);
   const long before = resident_kib();
   int32_t window = 0;
   int32_t table = shown_table(ROWS, window);
@@ -93,10 +98,6 @@ int main() {
   check_event__();
 
   const double end_ms = draw_ms(table, ROWS - 1), top_ms = draw_ms(table, 0);
-  close_window__(&window);
-  int32_t small_window = 0;
-  int32_t small = shown_table(10, small_window);
-  const double ten_ms = draw_ms(small, 0);
 
   std::printf("table of %d rows: %d set_table_cell calls %.1f ms (%.2f us each), "
               "set_table_column_real of %d values %.1f ms (%.2f us each)\n",
