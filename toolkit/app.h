@@ -317,7 +317,8 @@ int app_set_table_editable(Control *t, int column, int editable); /* 1 or 0 */
 void app_get_table_cursor(Control *t, int *row, int *column);
 
 /* Tab pages. A set of pages shows one page at a time under a row of tabs;
- * a click on a tab, or Ctrl+Tab and Ctrl+Shift+Tab, shows another. A page
+ * a click on a tab (with the FLTK backend also Ctrl+Tab and Ctrl+Shift+Tab)
+ * shows another. A page
  * is a parent for controls and for rows and columns, as a window is:
  * rectangles there are relative to the page's top-left corner, and rows
  * and columns fill the page. app_get_control_value gives the page shown,
