@@ -93,8 +93,8 @@ void start_edit(Grid *g, int row, int column) {
                               r.right - r.left, r.bottom - r.top, list, nullptr,
                               GetModuleHandleA(nullptr), nullptr);
   SendMessageA(g->editor, WM_SETFONT, reinterpret_cast<WPARAM>(hfont_of(g->c->font)), FALSE);
-  g->edit_proc = reinterpret_cast<WNDPROC>(SetWindowLongPtrA(
-      g->editor, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(editor_proc)));
+  g->edit_proc = reinterpret_cast<WNDPROC>(
+      SetWindowLongPtrA(g->editor, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(editor_proc)));
   SendMessageA(g->editor, EM_SETSEL, 0, -1); // all of it: typing replaces it
   SetFocus(g->editor);
 }

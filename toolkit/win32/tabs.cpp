@@ -20,9 +20,8 @@ void show_pages(Control *tabs) {
   const int shown = TabCtrl_GetCurSel(hwnd_of(tabs));
   int i = 0;
   for (Control *page = tabs->first_child; page; page = page->next, ++i)
-    for_each_placed(page, [&](Control *c) {
-      ShowWindow(hwnd_of(c), i == shown ? SW_SHOWNA : SW_HIDE);
-    });
+    for_each_placed(page,
+                    [&](Control *c) { ShowWindow(hwnd_of(c), i == shown ? SW_SHOWNA : SW_HIDE); });
   // The tabs lie under their pages' controls.
   SetWindowPos(hwnd_of(tabs), HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }

@@ -16,8 +16,8 @@
 #include "internal.h"
 #include "layout.h"
 #include "list_area.h"
-#include "tables.h"
 #include "long_text.h"
+#include "tables.h"
 
 #include <commctrl.h>
 
