@@ -2,8 +2,8 @@
 // its action. Menus and menu items are entries of their bar's native menu.
 #include "changes.h"
 #include "internal.h"
-#include "long_text.h"
 #include "show_changes.h"
+#include "long_text.h"
 #include "timers.h"
 
 #include <cstring>
