@@ -31,17 +31,20 @@ inline constexpr Accepts MENU_BAR{kind_bit(APP_KIND_MENU_BAR), "a menu bar"};
 inline constexpr Accepts MENU{kind_bit(APP_KIND_MENU), "a menu"};
 inline constexpr Accepts LIST_BOX{kind_bit(APP_KIND_LIST_BOX), "a list box"};
 inline constexpr Accepts DRAWING{kind_bit(APP_KIND_DRAWING), "a drawing area"};
-// What a control is made in: a window, a row or a column.
+inline constexpr Accepts TABLE{kind_bit(APP_KIND_TABLE), "a table"};
+inline constexpr Accepts TABS{kind_bit(APP_KIND_TABS), "a set of tab pages (new_tabs)"};
+// What a control is made in: a window, a row, a column or a tab page.
 inline constexpr Accepts PARENT{kind_bit(APP_KIND_WINDOW) | kind_bit(APP_KIND_ROW) |
-                                    kind_bit(APP_KIND_COLUMN),
-                                "a window, row or column"};
+                                    kind_bit(APP_KIND_COLUMN) | kind_bit(APP_KIND_TAB_PAGE),
+                                "a window, row, column or tab page"};
 // What set_stretch takes: a control or a container in a row or column.
 inline constexpr Accepts STRETCHES{
     kind_bit(APP_KIND_TEXT_BOX) | kind_bit(APP_KIND_BUTTON) | kind_bit(APP_KIND_LIST_BOX) |
         kind_bit(APP_KIND_LABEL) | kind_bit(APP_KIND_CHECK_BOX) | kind_bit(APP_KIND_SLIDER) |
         kind_bit(APP_KIND_PROGRESS_BAR) | kind_bit(APP_KIND_DRAWING) | kind_bit(APP_KIND_ROW) |
         kind_bit(APP_KIND_COLUMN) | kind_bit(APP_KIND_CHOICE) | kind_bit(APP_KIND_RADIO_BUTTON) |
-        kind_bit(APP_KIND_NUMBER_BOX) | kind_bit(APP_KIND_TEXT_VIEW),
+        kind_bit(APP_KIND_NUMBER_BOX) | kind_bit(APP_KIND_TEXT_VIEW) |
+        /* tables and tab pages */ kind_bit(APP_KIND_TABLE) | kind_bit(APP_KIND_TABS),
     "a control, row or column"};
 // Everything whose text get_control_text reads and set_control_text sets: a
 // title, a name, a label, a text.
@@ -63,7 +66,8 @@ inline constexpr Accepts ENABLES{
         kind_bit(APP_KIND_CHECK_BOX) | kind_bit(APP_KIND_SLIDER) | kind_bit(APP_KIND_PROGRESS_BAR) |
         kind_bit(APP_KIND_DRAWING) | kind_bit(APP_KIND_TIMER) | kind_bit(APP_KIND_CHOICE) |
         kind_bit(APP_KIND_RADIO_BUTTON) | kind_bit(APP_KIND_NUMBER_BOX) |
-        kind_bit(APP_KIND_TEXT_VIEW),
+        kind_bit(APP_KIND_TEXT_VIEW) |
+        /* tables and tab pages */ kind_bit(APP_KIND_TABLE) | kind_bit(APP_KIND_TABS),
     "a menu, menu item, control or timer"};
 inline constexpr Accepts WITH_HOOK{kind_bit(APP_KIND_MENU_ITEM) | kind_bit(APP_KIND_BUTTON) |
                                        kind_bit(APP_KIND_LIST_BOX) | kind_bit(APP_KIND_TEXT_BOX) |
@@ -71,15 +75,16 @@ inline constexpr Accepts WITH_HOOK{kind_bit(APP_KIND_MENU_ITEM) | kind_bit(APP_K
                                        kind_bit(APP_KIND_DRAWING) | kind_bit(APP_KIND_TIMER) |
                                        kind_bit(APP_KIND_CHOICE) |
                                        kind_bit(APP_KIND_RADIO_BUTTON) |
-                                       kind_bit(APP_KIND_NUMBER_BOX),
+                                       kind_bit(APP_KIND_NUMBER_BOX) | kind_bit(APP_KIND_TABLE),
                                    "a menu item, button, list box, text box, check box, slider, "
-                                   "drawing area, timer, choice, radio button or number box"};
+                                   "drawing area, timer, choice, radio button, number box or "
+                                   "table"};
 inline constexpr Accepts WITH_VALUE{kind_bit(APP_KIND_CHECK_BOX) | kind_bit(APP_KIND_SLIDER) |
                                         kind_bit(APP_KIND_PROGRESS_BAR) | kind_bit(APP_KIND_TIMER) |
                                         kind_bit(APP_KIND_CHOICE) |
-                                        kind_bit(APP_KIND_RADIO_BUTTON),
-                                    "a check box, slider, progress bar, timer, choice or radio "
-                                    "button"};
+                                        kind_bit(APP_KIND_RADIO_BUTTON) | kind_bit(APP_KIND_TABS),
+                                    "a check box, slider, progress bar, timer, choice, radio "
+                                    "button or set of tab pages"};
 // Choices, radio buttons, number boxes, sliders and text views alone.
 inline constexpr Accepts CHOICE{kind_bit(APP_KIND_CHOICE), "a choice"};
 inline constexpr Accepts RADIO_BUTTON{kind_bit(APP_KIND_RADIO_BUTTON), "a radio button"};

@@ -52,7 +52,11 @@ typedef void (*MenuAction)(Control *activated);
   X(CHOICE, "a choice")                                                                            \
   X(RADIO_BUTTON, "a radio button")                                                                \
   X(NUMBER_BOX, "a number box")                                                                    \
-  X(TEXT_VIEW, "a text view")
+  X(TEXT_VIEW, "a text view")                                                                      \
+  /* tables and tab pages */                                                                       \
+  X(TABLE, "a table")                                                                              \
+  X(TABS, "a set of tab pages")                                                                    \
+  X(TAB_PAGE, "a tab page")
 
 /* What a record is, as app_kind_of tells it. */
 enum {
@@ -288,6 +292,44 @@ void app_set_close_action(Control *window, MenuAction action);
  * and every record under it are then no live records (app_kind_of), and
  * their memory serves later records (inside an action, once it returns). */
 void app_close_window(Control *window);
+
+/* Tables: a grid of rows by columns of texts (both from 1, at least 1 each)
+ * with a header row; only the cells in view are drawn. The user edits a
+ * cell of an editable column (every column until set otherwise) by a
+ * double click or Enter on it, typing, and Enter or leaving it; then the
+ * cell is the cursor and the action runs. The operations that name a cell
+ * or column return APP_TABLE_OK, or APP_TABLE_OUT_OF_RANGE and change
+ * nothing. */
+enum { APP_TABLE_OK = 0, APP_TABLE_OUT_OF_RANGE = -1, APP_TABLE_NOT_A_TABLE = -2 };
+Control *app_new_table(Control *parent, Rect r, int rows, int columns, MenuAction action);
+/* rows and columns of a live table; 0, 0 for anything else */
+void app_get_table_size(Control *t, int *rows, int *columns);
+int app_set_table_header(Control *t, int column, const char *text);
+int app_set_table_cell(Control *t, int row, int column, const char *text);
+/* The cell's text ("" until set): the table's own, valid until the cell
+ * changes; null out of range. */
+const char *app_get_table_cell(Control *t, int row, int column);
+/* Rows 1..n of the column: each value written as the fewest significant
+ * digits (at most 9) that read back as the same REAL, E for an exponent
+ * ("0.1", "-2.5E-08"), NaN and Infinity by name. n from 0 to the rows. */
+int app_set_table_column_real(Control *t, int column, int n, const float *x);
+/* Rows 1..n of the column read as REALs; a cell holding no number gives
+ * NaN. Returns the count of such cells (0 and up), or a negative code. */
+int app_get_table_column_real(Control *t, int column, int n, float *x);
+int app_set_table_editable(Control *t, int column, int editable); /* 1 or 0 */
+/* The cell last edited or selected; 0, 0 before the user chose one. */
+void app_get_table_cursor(Control *t, int *row, int *column);
+
+/* Tab pages. A set of pages shows one page at a time under a row of tabs;
+ * a click on a tab (with the FLTK backend also Ctrl+Tab and Ctrl+Shift+Tab)
+ * shows another. A page
+ * is a parent for controls and for rows and columns, as a window is:
+ * rectangles there are relative to the page's top-left corner, and rows
+ * and columns fill the page. app_get_control_value gives the page shown,
+ * from 0 (-1 while there is none); app_set_control_value shows one,
+ * clamped. A page change runs no action. */
+Control *app_new_tabs(Control *parent, Rect r);
+Control *app_new_tab(Control *tabs, const char *label);
 
 /* Timers. The action runs every ms milliseconds (ms >= 1, else null) from
  * inside the loops; ticks that fall due while an action runs are merged

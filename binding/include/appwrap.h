@@ -323,6 +323,49 @@ typedef int32_t appwrap_logical;
   E(int32_t, new_row, (const int32_t *parent), (parent))                                           \
   E(int32_t, new_column, (const int32_t *parent), (parent))                                        \
   E(void, set_stretch, (const int32_t *control, const int32_t *flag), (control, flag))             \
+  /* Tables and tab pages. Rows and columns count from 1; a row, column or                         \
+   * n outside the table ends the program with one line. The hook of a table                       \
+   * runs after the user edited a cell; get_table_cursor then gives the cell                       \
+   * (the one last edited or selected; 0 0 before any). get_table_cell: a                          \
+   * CHARACTER*(*) function like get_control_text. set_table_column_real                           \
+   * writes rows 1..n of the column as the fewest digits that read back                            \
+   * exactly; get_table_column_real reads them back, a cell holding no number                      \
+   * as NaN; the _d forms copy DOUBLE PRECISION values through REALs.                              \
+   * set_table_editable: flag 1 lets the user edit the column, 0 not. new_tab:                     \
+   * a page of the tabs, a parent as a window is (rect from its corner);                           \
+   * get/set_control_value on the tabs: the page shown, from 0. */                                 \
+  E(int32_t, new_table,                                                                            \
+    (const int32_t *window, const int32_t rect[4], const int32_t *nrows, const int32_t *ncols,     \
+     const void *hook),                                                                            \
+    (window, rect, nrows, ncols, hook))                                                            \
+  E(void, set_table_header,                                                                        \
+    (const int32_t *table, const int32_t *icol, const char *text, L text_len),                     \
+    (table, icol, text, text_len))                                                                 \
+  E(void, set_table_cell,                                                                          \
+    (const int32_t *table, const int32_t *irow, const int32_t *icol, const char *text,             \
+     L text_len),                                                                                  \
+    (table, irow, icol, text, text_len))                                                           \
+  E(void, get_table_cell,                                                                          \
+    (char *result, L result_len, const int32_t *table, const int32_t *irow, const int32_t *icol),  \
+    (result, result_len, table, irow, icol))                                                       \
+  E(void, set_table_column_real,                                                                   \
+    (const int32_t *table, const int32_t *icol, const int32_t *n, const float x[]),                \
+    (table, icol, n, x))                                                                           \
+  E(void, get_table_column_real,                                                                   \
+    (const int32_t *table, const int32_t *icol, const int32_t *n, float x[]), (table, icol, n, x)) \
+  E(void, set_table_column_real_d,                                                                 \
+    (const int32_t *table, const int32_t *icol, const int32_t *n, const double x[]),               \
+    (table, icol, n, x))                                                                           \
+  E(void, get_table_column_real_d,                                                                 \
+    (const int32_t *table, const int32_t *icol, const int32_t *n, double x[]),                     \
+    (table, icol, n, x))                                                                           \
+  E(void, set_table_editable, (const int32_t *table, const int32_t *icol, const int32_t *flag),    \
+    (table, icol, flag))                                                                           \
+  E(void, get_table_cursor, (const int32_t *table, int32_t *irow, int32_t *icol),                  \
+    (table, irow, icol))                                                                           \
+  E(int32_t, new_tabs, (const int32_t *window, const int32_t rect[4]), (window, rect))             \
+  E(int32_t, new_tab, (const int32_t *tabs, const char *label, L label_len),                       \
+    (tabs, label, label_len))                                                                      \
   /* Timers. new_timer: the hook runs every ims milliseconds (ims >= 1) inside                     \
    * main_loop, wait_event and check_event (0: they return the timer's                             \
    * handle); set_control_value gives a new interval, enable_control stops                         \
@@ -371,6 +414,15 @@ void appwrap_decor_size(int32_t which, const int32_t *n, int64_t size);
  * reported (exit status 1). */
 void appwrap_check_grid(int32_t which, const int32_t *nx, const int32_t *ny, int64_t z_rows,
                         int64_t z_columns, int32_t nlev, int64_t levels_size);
+/* A table's cell (as get_table_cell), NUL-terminated and whole: the
+ * toolkit's own, valid until the cell changes; copy it, never free it. */
+const char *appwrap_table_cell_text(const int32_t *table, const int32_t *irow, const int32_t *icol);
+/* set (1) or get (0) the first n values of a table's column through an
+ * array of x_size elements: an n above it is reported (exit status 1). */
+void appwrap_table_column_real(int32_t set, const int32_t *table, const int32_t *icol,
+                               const int32_t *n, float *x, int64_t x_size);
+void appwrap_table_column_real_d(int32_t set, const int32_t *table, const int32_t *icol,
+                                 const int32_t *n, double *x, int64_t x_size);
 
 #ifdef __cplusplus
 }

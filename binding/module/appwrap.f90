@@ -68,6 +68,9 @@ module appwrap
   ! Images of 2-D fields and contours.
   public :: draw_image, draw_image_d, set_color_map, draw_color_bar, draw_contours, draw_contours_d
   public :: new_row, new_column, set_stretch
+  public :: new_table, set_table_header, set_table_cell, get_table_cell
+  public :: set_table_column_real, get_table_column_real, set_table_column_real_d
+  public :: get_table_column_real_d, set_table_editable, get_table_cursor, new_tabs, new_tab
   public :: new_timer
 
   ! Integer hooks: record the handle for wait_event, or no action at all.
@@ -167,6 +170,16 @@ module appwrap
   interface new_timer
     module procedure new_timer_hook, new_timer_code
   end interface new_timer
+  ! Tables: a hook either way; real columns of REAL or REAL(8).
+  interface new_table
+    module procedure new_table_hook, new_table_code
+  end interface new_table
+  interface set_table_column_real
+    module procedure set_table_column_real_s, set_table_column_real_d
+  end interface set_table_column_real
+  interface get_table_column_real
+    module procedure get_table_column_real_s, get_table_column_real_d
+  end interface get_table_column_real
 
   ! The binding reads an integer hook once, when the object is created.
   integer(c_int32_t), target, save :: hook_code
@@ -223,6 +236,86 @@ module appwrap
       import :: c_int32_t, c_ptr
       integer(c_int32_t), intent(in) :: control
     end function c_control_text
+    ! Tables and tab pages.
+    integer(c_int32_t) function c_new_table(window, rect, nrows, ncols, hook) &
+        bind(c, name='new_table_')
+      import :: c_int32_t, c_ptr
+      integer(c_int32_t), intent(in) :: window, rect(4), nrows, ncols
+      type(c_ptr), value :: hook
+    end function c_new_table
+    subroutine c_set_table_header(table, icol, text, text_len) bind(c, name='set_table_header_')
+      import :: c_int32_t, c_char, c_size_t
+      integer(c_int32_t), intent(in) :: table, icol
+      character(kind=c_char), intent(in) :: text(*)
+      integer(c_size_t), value :: text_len
+    end subroutine c_set_table_header
+    subroutine c_set_table_cell(table, irow, icol, text, text_len) bind(c, name='set_table_cell_')
+      import :: c_int32_t, c_char, c_size_t
+      integer(c_int32_t), intent(in) :: table, irow, icol
+      character(kind=c_char), intent(in) :: text(*)
+      integer(c_size_t), value :: text_len
+    end subroutine c_set_table_cell
+    type(c_ptr) function c_table_cell_text(table, irow, icol) bind(c, name='appwrap_table_cell_text')
+      import :: c_int32_t, c_ptr
+      integer(c_int32_t), intent(in) :: table, irow, icol
+    end function c_table_cell_text
+    subroutine c_set_table_column_real_(table, icol, n, x) bind(c, name='set_table_column_real_')
+      import :: c_int32_t, c_float
+      integer(c_int32_t), intent(in) :: table, icol, n
+      real(c_float), intent(in) :: x(*)
+    end subroutine c_set_table_column_real_
+    subroutine c_get_table_column_real_(table, icol, n, x) bind(c, name='get_table_column_real_')
+      import :: c_int32_t, c_float
+      integer(c_int32_t), intent(in) :: table, icol, n
+      real(c_float), intent(inout) :: x(*)
+    end subroutine c_get_table_column_real_
+    subroutine c_set_table_column_real_d_(table, icol, n, x) bind(c, name='set_table_column_real_d_')
+      import :: c_int32_t, c_double
+      integer(c_int32_t), intent(in) :: table, icol, n
+      real(c_double), intent(in) :: x(*)
+    end subroutine c_set_table_column_real_d_
+    subroutine c_get_table_column_real_d_(table, icol, n, x) bind(c, name='get_table_column_real_d_')
+      import :: c_int32_t, c_double
+      integer(c_int32_t), intent(in) :: table, icol, n
+      real(c_double), intent(inout) :: x(*)
+    end subroutine c_get_table_column_real_d_
+    ! set 1 or get 0 through an array of x_size elements: a larger n is
+    ! reported there.
+    subroutine c_table_column(set, table, icol, n, x, x_size) &
+        bind(c, name='appwrap_table_column_real')
+      import :: c_int32_t, c_float, c_int64_t
+      integer(c_int32_t), value :: set
+      integer(c_int32_t), intent(in) :: table, icol, n
+      real(c_float), intent(inout) :: x(*)
+      integer(c_int64_t), value :: x_size
+    end subroutine c_table_column
+    subroutine c_table_column_d(set, table, icol, n, x, x_size) &
+        bind(c, name='appwrap_table_column_real_d')
+      import :: c_int32_t, c_double, c_int64_t
+      integer(c_int32_t), value :: set
+      integer(c_int32_t), intent(in) :: table, icol, n
+      real(c_double), intent(inout) :: x(*)
+      integer(c_int64_t), value :: x_size
+    end subroutine c_table_column_d
+    subroutine c_set_table_editable(table, icol, flag) bind(c, name='set_table_editable_')
+      import :: c_int32_t
+      integer(c_int32_t), intent(in) :: table, icol, flag
+    end subroutine c_set_table_editable
+    subroutine c_get_table_cursor(table, irow, icol) bind(c, name='get_table_cursor_')
+      import :: c_int32_t
+      integer(c_int32_t), intent(in) :: table
+      integer(c_int32_t), intent(inout) :: irow, icol
+    end subroutine c_get_table_cursor
+    integer(c_int32_t) function c_new_tabs(window, rect) bind(c, name='new_tabs_')
+      import :: c_int32_t
+      integer(c_int32_t), intent(in) :: window, rect(4)
+    end function c_new_tabs
+    integer(c_int32_t) function c_new_tab(tabs, label, label_len) bind(c, name='new_tab_')
+      import :: c_int32_t, c_char, c_size_t
+      integer(c_int32_t), intent(in) :: tabs
+      character(kind=c_char), intent(in) :: label(*)
+      integer(c_size_t), value :: label_len
+    end function c_new_tab
     integer(c_int32_t) function c_new_button(window, rect, label, hook, label_len) &
         bind(c, name='new_button_')
       import :: c_int32_t, c_char, c_size_t, c_ptr
@@ -751,6 +844,94 @@ contains
     character(:), allocatable :: text
     text = copied(c_control_text(control))
   end function get_control_text
+
+  ! Tables: a grid of nrows by ncols cells, rows and columns from 1; the
+  ! hook runs after the user edited a cell.
+  integer function new_table_hook(window, rect, nrows, ncols, hook)
+    integer, intent(in) :: window, rect(4), nrows, ncols
+    procedure(appwrap_hook) :: hook
+    new_table_hook = c_new_table(window, rect, nrows, ncols, hook_address(hook))
+  end function new_table_hook
+
+  integer function new_table_code(window, rect, nrows, ncols, hook)
+    integer, intent(in) :: window, rect(4), nrows, ncols, hook
+    new_table_code = c_new_table(window, rect, nrows, ncols, code_address(hook))
+  end function new_table_code
+
+  subroutine set_table_header(table, icol, text)
+    integer, intent(in) :: table, icol
+    character(*), intent(in) :: text
+    call c_set_table_header(table, icol, text, len(text, c_size_t))
+  end subroutine set_table_header
+
+  subroutine set_table_cell(table, irow, icol, text)
+    integer, intent(in) :: table, irow, icol
+    character(*), intent(in) :: text
+    call c_set_table_cell(table, irow, icol, text, len(text, c_size_t))
+  end subroutine set_table_cell
+
+  ! The cell's whole text: no padding, no cut.
+  function get_table_cell(table, irow, icol) result(text)
+    integer, intent(in) :: table, irow, icol
+    character(:), allocatable :: text
+    text = copied(c_table_cell_text(table, irow, icol))
+  end function get_table_cell
+
+  ! Rows 1..n of the column, as the fewest digits that read back exactly.
+  ! An n above size(x) ends the program with one line.
+  subroutine set_table_column_real_s(table, icol, n, x)
+    integer, intent(in) :: table, icol, n
+    real, intent(in) :: x(:)
+    real, allocatable :: copy(:)
+    copy = x ! the C side takes one array for both ways
+    call c_table_column(1_c_int32_t, table, icol, n, copy, size(x, kind=c_int64_t))
+  end subroutine set_table_column_real_s
+
+  ! Rows 1..n of the column; a cell that holds no number gives NaN.
+  subroutine get_table_column_real_s(table, icol, n, x)
+    integer, intent(in) :: table, icol, n
+    real, intent(inout) :: x(:)
+    call c_table_column(0_c_int32_t, table, icol, n, x, size(x, kind=c_int64_t))
+  end subroutine get_table_column_real_s
+
+  subroutine set_table_column_real_d(table, icol, n, x)
+    integer, intent(in) :: table, icol, n
+    real(c_double), intent(in) :: x(:)
+    real(c_double), allocatable :: copy(:)
+    copy = x
+    call c_table_column_d(1_c_int32_t, table, icol, n, copy, size(x, kind=c_int64_t))
+  end subroutine set_table_column_real_d
+
+  subroutine get_table_column_real_d(table, icol, n, x)
+    integer, intent(in) :: table, icol, n
+    real(c_double), intent(inout) :: x(:)
+    call c_table_column_d(0_c_int32_t, table, icol, n, x, size(x, kind=c_int64_t))
+  end subroutine get_table_column_real_d
+
+  ! flag 1: the user may edit the column; 0: not.
+  subroutine set_table_editable(table, icol, flag)
+    integer, intent(in) :: table, icol, flag
+    call c_set_table_editable(table, icol, flag)
+  end subroutine set_table_editable
+
+  ! The cell last edited or selected; 0 0 before any.
+  subroutine get_table_cursor(table, irow, icol)
+    integer, intent(in) :: table
+    integer, intent(inout) :: irow, icol
+    call c_get_table_cursor(table, irow, icol)
+  end subroutine get_table_cursor
+
+  integer function new_tabs(window, rect)
+    integer, intent(in) :: window, rect(4)
+    new_tabs = c_new_tabs(window, rect)
+  end function new_tabs
+
+  ! A page of the tabs: a parent for controls as a window is.
+  integer function new_tab(tabs, label)
+    integer, intent(in) :: tabs
+    character(*), intent(in) :: label
+    new_tab = c_new_tab(tabs, label, len(label, c_size_t))
+  end function new_tab
 
   integer function new_button_hook(window, rect, label, hook)
     integer, intent(in) :: window, rect(4)

@@ -95,15 +95,15 @@ protected:
          {menu},
          [](const int32_t *h) { new_menu_item__(h, "I", "I", &no_action, 1, 1); }},
         {"new_text_box",
-         "a window, row or column",
+         "a window, row, column or tab page",
          {window, row, column},
          [r](const int32_t *h) { new_text_box__(h, r, "t", 1); }},
         {"new_button",
-         "a window, row or column",
+         "a window, row, column or tab page",
          {window, row, column},
          [r](const int32_t *h) { new_button__(h, r, "b", &no_action, 1); }},
         {"new_list_box",
-         "a window, row or column",
+         "a window, row, column or tab page",
          {window, row, column},
          [r](const int32_t *h) { new_list_box__(h, r, "", &no_action, 0); }},
         {"add_list_box_item",
@@ -137,7 +137,7 @@ protected:
          }},
         {"set_control_hook",
          "a menu item, button, list box, text box, check box, slider, drawing area, timer, "
-         "choice, radio button or number box",
+         "choice, radio button, number box or table",
          {item, button, list, text_box, check_box, slider, drawing, timer, choice, radio,
           number_box},
          [](const int32_t *h) { set_control_hook__(h, &no_action); },
@@ -156,30 +156,30 @@ protected:
          }},
         {"add_menu_separator", "a menu", {menu}, [](const int32_t *h) { add_menu_separator__(h); }},
         {"new_label",
-         "a window, row or column",
+         "a window, row, column or tab page",
          {window, row, column},
          [r](const int32_t *h) { new_label__(h, r, "l", 1); }},
         {"new_check_box",
-         "a window, row or column",
+         "a window, row, column or tab page",
          {window, row, column},
          [r](const int32_t *h) { new_check_box__(h, r, "c", &no_action, 1); }},
         {"new_slider",
-         "a window, row or column",
+         "a window, row, column or tab page",
          {window, row, column},
          [r](const int32_t *h) {
            static const int32_t low = 1, high = 5;
            new_slider__(h, r, &low, &high, &no_action);
          }},
         {"new_progress_bar",
-         "a window, row or column",
+         "a window, row, column or tab page",
          {window, row, column},
          [r](const int32_t *h) { new_progress_bar__(h, r); }},
         {"get_control_value",
-         "a check box, slider, progress bar, timer, choice or radio button",
+         "a check box, slider, progress bar, timer, choice, radio button or set of tab pages",
          {check_box, slider, progress_bar, timer, choice, radio},
          [](const int32_t *h) { get_control_value__(h); }},
         {"set_control_value",
-         "a check box, slider, progress bar, timer, choice or radio button",
+         "a check box, slider, progress bar, timer, choice, radio button or set of tab pages",
          {check_box, slider, progress_bar, timer, choice, radio},
          [](const int32_t *h) {
            static const int32_t ten = 10; // a timer's interval is at least 1
@@ -192,15 +192,15 @@ protected:
          "app_set_close_action"},
         {"close_window", "a window", {window}, [](const int32_t *h) { close_window__(h); }},
         {"new_drawing",
-         "a window, row or column",
+         "a window, row, column or tab page",
          {window, row, column},
          [r](const int32_t *h) { new_drawing__(h, r, &no_action); }},
         {"new_row",
-         "a window, row or column",
+         "a window, row, column or tab page",
          {window, row, column},
          [](const int32_t *h) { new_row__(h); }},
         {"new_column",
-         "a window, row or column",
+         "a window, row, column or tab page",
          {window, row, column},
          [](const int32_t *h) { new_column__(h); }},
         {"set_stretch",
@@ -213,7 +213,7 @@ protected:
          }},
         // Choices, radio buttons, number boxes, live sliders and text views.
         {"new_choice",
-         "a window, row or column",
+         "a window, row, column or tab page",
          {window, row, column},
          [r](const int32_t *h) { new_choice__(h, r, &no_action); }},
         {"add_choice_item",
@@ -221,14 +221,14 @@ protected:
          {choice},
          [](const int32_t *h) { add_choice_item__(h, "c", 1); }},
         {"new_radio_button",
-         "a window, row or column",
+         "a window, row, column or tab page",
          {window, row, column},
          [r](const int32_t *h) {
            static const int32_t new_group = 0;
            new_radio_button__(h, r, "r", &new_group, &no_action, 1);
          }},
         {"new_number_box",
-         "a window, row or column",
+         "a window, row, column or tab page",
          {window, row, column},
          [r](const int32_t *h) {
            static const float value = 1, vmin = 0, vmax = 2;
@@ -272,7 +272,7 @@ protected:
            set_slider_live__(h, &on);
          }},
         {"new_text_view",
-         "a window, row or column",
+         "a window, row, column or tab page",
          {window, row, column},
          [r](const int32_t *h) { new_text_view__(h, r); }},
         {"append_text",
@@ -405,8 +405,8 @@ TEST_F(Handles, AfterDelAppNoHandleIsLive) {
 TEST_F(Handles, TheCheckComesBeforeAnyOtherArgumentIsRead) {
   // Null rectangle and hook: read first, they would crash instead.
   EXPECT_EXIT(new_button__(&list, nullptr, "b", nullptr, 1), ::testing::ExitedWithCode(1),
-              only_line("new_button",
-                        std::to_string(list) + " is a list box, not a window, row or column"));
+              only_line("new_button", std::to_string(list) +
+                                          " is a list box, not a window, row, column or tab page"));
 }
 
 } // namespace

@@ -9,7 +9,11 @@
 #                           title_y. Where the platform draws frame and menus
 #                           (a Windows build, .exe, run under Wine) also
 #                           title_xs (the menu titles' centres) and the close
-#                           box's place (close_from_right, close_y)
+#                           box's place (close_from_right, close_y), and for a
+#                           window without a menu bar holding a table and tab
+#                           pages: plain_client_x, plain_client_y,
+#                           table_first_row, table_row_height (from the
+#                           table's top), second_tab_x, tab_y (from the set's)
 #   list_line_y TOP ROW     the middle of the ROW-th line (from 1) of a list
 #                           box whose top is at TOP
 # shellcheck source=common.sh
@@ -25,6 +29,7 @@ toolkit_geometry() {
   fi
   menu_bar_h="" line_h="" list_inset="" client_x=0 client_y="" title_y="" title_xs=()
   close_from_right="" close_y=""
+  plain_client_x=0 plain_client_y=0 table_first_row="" table_row_height="" second_tab_x="" tab_y=""
   while read -r name value; do
     case $name in
     menu_bar_height) menu_bar_h=$value ;;
@@ -36,6 +41,12 @@ toolkit_geometry() {
     title_y) title_y=$value ;;
     close_from_right) close_from_right=$value ;;
     close_y) close_y=$value ;;
+    plain_client_x) plain_client_x=$value ;;
+    plain_client_y) plain_client_y=$value ;;
+    table_first_row) table_first_row=$value ;;
+    table_row_height) table_row_height=$value ;;
+    second_tab_x) second_tab_x=$value ;;
+    tab_y) tab_y=$value ;;
     esac
   done <<<"$out"
   [[ $menu_bar_h =~ ^[0-9]+$ && $line_h =~ ^[1-9][0-9]*$ && $list_inset =~ ^[0-9]+$ ]] ||

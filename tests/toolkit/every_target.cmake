@@ -63,7 +63,8 @@ function(toolkit_common_rules_test runner)
     ${toolkit_tests_dir}/headless_backend.cpp ${common}/arena.cpp ${common}/changes.cpp
     ${common}/drawing_records.cpp ${common}/fonts.cpp ${common}/keys.cpp ${common}/layout.cpp
     ${common}/list_area.cpp ${common}/records.cpp ${common}/report.cpp ${common}/reserve_mmap.cpp
-    ${toolkit_tests_dir}/number_box_test.cpp ${common}/number_box.cpp)
+    ${toolkit_tests_dir}/number_box_test.cpp ${common}/number_box.cpp
+    ${toolkit_tests_dir}/tables_test.cpp ${common}/table_store.cpp ${common}/tables.cpp)
   target_link_libraries(toolkit_common_rules_test PRIVATE apptoolkit_private apptk_drawing
                                                           GTest::gtest_main)
   gtest_discover_tests(toolkit_common_rules_test TEST_PREFIX toolkit_common_ DISCOVERY_TIMEOUT 60)

@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <windows.h>
 
+#include <commctrl.h>
+
 namespace {
 
 LRESULT hit(HWND hwnd, int x, int y) {
@@ -15,7 +17,38 @@ LRESULT hit(HWND hwnd, int x, int y) {
 
 } // namespace
 
+// A window without a menu bar holding a table and a set of tab pages: where
+// its client area starts, the table's first row (from the table's top) and
+// a row's height, and the middle of the second tab (from the set's corner).
+void print_table_geometry(App *app) {
+  Control *win = app_new_window(app, app_new_rect(0, 0, 300, 200), "Plain", APP_STANDARD_WINDOW);
+  HWND hwnd = static_cast<HWND>(win->widget);
+  RECT outer;
+  GetWindowRect(hwnd, &outer);
+  POINT origin = {0, 0};
+  ClientToScreen(hwnd, &origin);
+  std::printf("plain_client_x %ld\nplain_client_y %ld\n", origin.x - outer.left,
+              origin.y - outer.top);
+  Control *table = app_new_table(win, app_new_rect(0, 0, 300, 150), 5, 2, nullptr);
+  HWND list = static_cast<HWND>(table->widget);
+  RECT row, list_outer;
+  ListView_GetItemRect(list, 0, &row, LVIR_BOUNDS);
+  GetWindowRect(list, &list_outer);
+  POINT list_origin = {0, 0};
+  ClientToScreen(list, &list_origin);
+  std::printf("table_first_row %ld\ntable_row_height %ld\n",
+              list_origin.y - list_outer.top + row.top, row.bottom - row.top);
+  Control *tabs = app_new_tabs(win, app_new_rect(0, 0, 300, 200));
+  app_new_tab(tabs, "Data");
+  app_new_tab(tabs, "Settings");
+  RECT tab;
+  TabCtrl_GetItemRect(static_cast<HWND>(tabs->widget), 1, &tab);
+  std::printf("second_tab_x %ld\ntab_y %ld\n", (tab.left + tab.right) / 2,
+              (tab.top + tab.bottom) / 2);
+}
+
 void print_frame_geometry(App *app, int titles, char **title) {
+  print_table_geometry(app);
   Control *win = app_new_window(app, app_new_rect(0, 0, 200, 100), "Frame", APP_STANDARD_WINDOW);
   Menu *bar = app_new_menu_bar(win);
   for (int i = 0; i < titles; ++i)

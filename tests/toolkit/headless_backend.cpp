@@ -52,3 +52,20 @@ void layout_window(Control *window) {
   place_containers(window);
 }
 } // namespace apptk
+
+// Tables: a store with nothing to draw; the redraws each change asks for
+// are counted.
+namespace {
+int table_redraws = 0;
+}
+namespace headless {
+int table_redraw_count() {
+  return table_redraws;
+}
+} // namespace headless
+namespace apptk {
+void backend_redraw_table(Control *) {
+  ++table_redraws;
+}
+void show_change() {}
+} // namespace apptk

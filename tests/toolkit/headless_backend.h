@@ -25,6 +25,8 @@ inline std::ostream &operator<<(std::ostream &out, const ScrollBarCall &c) {
 
 void reset(); // forgets the calls
 const std::vector<ScrollBarCall> &scroll_bar_calls();
+// The redraws the table operations have asked for so far.
+int table_redraw_count();
 
 } // namespace headless
 

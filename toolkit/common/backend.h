@@ -83,6 +83,15 @@ void show_number(Control *box);
 const char *text_view_text(Control *view);
 void set_text_view_text(Control *view, const char *text);
 // value_controls.cpp: app_set_slider_live too.
+// Tables and tab pages. table.cpp: app_new_table (through new_table_record,
+// tables.h). Draws the cells in view again, soon, and ends an edit open in
+// a column that is no longer editable.
+void backend_redraw_table(Control *table);
+// tabs.cpp: app_new_tabs and app_new_tab (through new_window_control and
+// new_record). The page shown, from 0 (-1 while there is none), and
+// showing page index (clamped), as app_get/set_control_value give them.
+int backend_tabs_value(Control *tabs);
+void backend_set_tabs_value(Control *tabs, int index);
 
 // timers.cpp: the wake-ups behind timers (the rest is common, timers.h).
 // Calls timer_due(timer) once, from inside the loops, after delay_ms.

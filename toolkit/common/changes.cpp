@@ -35,6 +35,7 @@ bool takes_action(int kind) {
   case KIND_CHOICE:
   case KIND_RADIO_BUTTON:
   case KIND_NUMBER_BOX:
+  case KIND_TABLE:
     return true;
   }
   return false;

@@ -3,6 +3,7 @@
 #include "backend.h"
 #include "fonts.h"
 #include "layout.h"
+#include "tables.h"
 
 #include <algorithm>
 #include <cmath>
@@ -22,6 +23,56 @@ int text_width(const Control *c) {
 }
 
 BoxChild child_of(const Control *c, double scale);
+void place(Control *container, Rect area, double scale, int spacing);
+
+// The least size of a tab page's content: its rows and columns stacked in
+// its margin, and the extent of what it holds by rectangles.
+Size page_minimum(const Control *page, double scale) {
+  const BoxMetrics m = scaled_metrics(scale);
+  std::vector<BoxChild> stacked;
+  Size extent{0, 0};
+  for (const Control *c = page->first_child; c; c = c->next) {
+    if (is_container(c))
+      stacked.push_back(child_of(c, scale));
+    else {
+      extent.width = std::max(extent.width, c->area.x + c->area.width + m.margin);
+      extent.height = std::max(extent.height, c->area.y + c->area.height + m.margin);
+    }
+  }
+  Size s = box_minimum(false, stacked, m.spacing);
+  if (!stacked.empty())
+    s = {s.width + 2 * m.margin, s.height + 2 * m.margin};
+  return {std::max(s.width, extent.width), std::max(s.height, extent.height)};
+}
+
+// The pages' areas under the row of tabs, and the rows and columns in each
+// stacked as a window stacks its own, sharing the page's room.
+void place_pages(Control *tabs, double scale) {
+  place_tab_pages(tabs);
+  const BoxMetrics m = scaled_metrics(scale);
+  for (Control *page = tabs->first_child; page; page = page->next) {
+    std::vector<Control *> tops;
+    std::vector<BoxChild> children;
+    for (Control *c = page->first_child; c; c = c->next)
+      if (is_container(c)) {
+        tops.push_back(c);
+        children.push_back(child_of(c, scale));
+        children.back().stretch = true;
+      }
+    if (tops.empty())
+      continue;
+    const Rect a = page->area;
+    const std::vector<Rect> rects =
+        box_place(false,
+                  app_new_rect(a.x + m.margin, a.y + m.margin, std::max(a.width - 2 * m.margin, 0),
+                               std::max(a.height - 2 * m.margin, 0)),
+                  children, m.spacing);
+    for (std::size_t i = 0; i < tops.size(); ++i) {
+      tops[i]->area = rects[i];
+      place(tops[i], rects[i], scale, m.spacing);
+    }
+  }
+}
 
 // A container's least size: its children's, without a margin of its own.
 Size content_minimum(const Control *container, double scale, int spacing) {
@@ -51,17 +102,26 @@ void place(Control *container, Rect area, double scale, int spacing) {
     c->area = rects[i];
     if (is_container(c))
       place(c, c->area, scale, spacing);
+    else if (c->kind == KIND_TABS)
+      place_pages(c, scale);
   }
 }
 
 } // namespace
+
+void *window_widget(const Control *c) {
+  while (c && c->kind != KIND_WINDOW)
+    c = c->parent;
+  return c ? c->widget : nullptr;
+}
 
 bool is_container(const Control *c) {
   return c->kind == KIND_ROW || c->kind == KIND_COLUMN;
 }
 
 bool holds_controls(const Control *parent) {
-  return live_control(parent) && (parent->kind == KIND_WINDOW || is_container(parent));
+  return live_control(parent) &&
+         (parent->kind == KIND_WINDOW || is_container(parent) || parent->kind == KIND_TAB_PAGE);
 }
 
 double scale_from_environment(const char *value) {
@@ -148,6 +208,18 @@ Size natural_size(const Control *c, double scale) {
   case KIND_TEXT_VIEW:
     own = {scaled(scale, 300), 8 * line + scaled(scale, 8)};
     break;
+  case KIND_TABLE:
+    own = {scaled(scale, 300), scaled(scale, 200)};
+    break;
+  case KIND_TABS: {
+    Size content{scaled(scale, 200), scaled(scale, 100)};
+    for (const Control *page = c->first_child; page; page = page->next) {
+      const Size p = page_minimum(page, scale);
+      content = {std::max(content.width, p.width), std::max(content.height, p.height)};
+    }
+    own = {content.width, content.height + tab_bar_height(c)};
+    break;
+  }
   default:
     break;
   }
@@ -173,6 +245,8 @@ Size place_containers(Control *window) {
   for (Control *c = window->first_child; c; c = c->next)
     if (is_container(c))
       tops.push_back(c);
+    else if (c->kind == KIND_TABS) // placed by its rectangle; its pages' content inside it
+      place_pages(c, layout_scale(window->app));
   if (tops.empty())
     return {0, 0};
   const double scale = layout_scale(window->app);

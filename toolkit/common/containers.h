@@ -41,17 +41,30 @@ Size place_containers(Control *window);
 // or the window fits its content.
 Rect containers_client_area(Control *window, int top, Size least);
 
+// The widget of c's window.
+void *window_widget(const Control *c);
+
 // Calls place(c) for every control of the window whose widget the window
 // places itself: its direct children but the menu bar, and every control
-// in its rows and columns (not the containers).
+// in its rows and columns (not the containers); a set of tab pages before
+// its pages, and each page before what it holds.
 template <typename F> void for_each_placed(Control *parent, F place) {
   for (Control *c = parent->first_child; c; c = c->next) {
     if (c->kind == KIND_MENU_BAR)
       continue;
     if (is_container(c))
       for_each_placed(c, place);
-    else if (c->widget)
+    else if (c->kind == KIND_TAB_PAGE) {
+      // A backend that keeps a page's controls in the window gives the
+      // page the window's widget, as a row's: then it is not placed.
+      if (c->widget && c->widget != c->parent->widget && c->widget != window_widget(c))
+        place(c);
+      for_each_placed(c, place);
+    } else if (c->widget) {
       place(c);
+      if (c->kind == KIND_TABS)
+        for_each_placed(c, place);
+    }
   }
 }
 

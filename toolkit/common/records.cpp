@@ -5,6 +5,7 @@
 #include "containers.h"
 #include "drawing_records.h"
 #include "list_area.h"
+#include "tables.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -149,6 +150,8 @@ void release_records(Control *c) {
       release_drawing(c);
     if (c->kind == KIND_NUMBER_BOX)
       std::free(c->data); // its NumberBoxState
+    if (c->kind == KIND_TABLE)
+      release_table(c);
     std::free(c->text);
     arena_release(c, sizeof(Control));
     c = next;

@@ -16,9 +16,11 @@
 #include "internal.h"
 #include "layout.h"
 #include "long_text.h"
+#include "tables.h"
 
 #include <FL/Fl.H>
 #include <FL/Fl_Double_Window.H>
+#include <FL/Fl_Group.H>
 #include <FL/Fl_Input_.H>
 
 #include <algorithm>
@@ -116,7 +118,14 @@ void add_to_window(Control *window, Control *c, Fl_Widget *w) {
       input->textsize(c->font->size);
   }
   window = window_of(window);
-  static_cast<Fl_Window *>(window->widget)->add(w);
+  // A set of tab pages holds its pages, a page what is made in it.
+  Fl_Group *group = static_cast<Fl_Window *>(window->widget);
+  for (Control *p = c->parent; p && p->kind != KIND_WINDOW; p = p->parent)
+    if (p->kind == KIND_TABS || p->kind == KIND_TAB_PAGE) {
+      group = static_cast<Fl_Group *>(p->widget);
+      break;
+    }
+  group->add(w);
   layout_window(window);
 }
 
@@ -126,14 +135,14 @@ void layout_window(Control *window) {
   int top = window->menu_bar ? MENU_BAR_HEIGHT : 0;
   const Size least = place_containers(window);
   for_each_placed(window, [top](Control *c) {
-    const Rect &r = c->area;
+    const Rect r = window_rect(c);
     Fl_Widget *w = static_cast<Fl_Widget *>(c->widget);
     const int width = std::max(r.width, 0), height = std::max(r.height, 0);
     const bool same = w->x() == r.x && w->y() == top + r.y && w->w() == width && w->h() == height;
     if (same)
       return;
     w->resize(r.x, top + r.y, width, height);
-    if (c->parent->kind == KIND_WINDOW)
+    if (!is_container(c->parent))
       return;
     if (c->kind == KIND_LIST_BOX)
       lay_out_list_box(c);

@@ -83,6 +83,13 @@ bool number_box_key(HWND field, WPARAM key);
 // text_view.cpp: the lines appended to text views go into their EDITs;
 // the loops call it before they look for messages.
 void take_pending_text();
+// table.cpp: the notifications of a table's list view at its window;
+// true when n was one of them, with the result to return.
+bool table_notify(const NMHDR *n, LRESULT &result);
+// tabs.cpp: a page chosen by its tab; true when n was that. And after a
+// layout, each set's controls shown on its page shown, hidden on the others.
+bool tabs_notify(const NMHDR *n);
+void show_tab_pages(Control *window);
 
 // fonts.cpp
 HFONT hfont_of(const AppFont *f);

@@ -17,6 +17,7 @@
 #include "layout.h"
 #include "list_area.h"
 #include "long_text.h"
+#include "tables.h"
 
 #include <commctrl.h>
 
@@ -102,6 +103,13 @@ LRESULT CALLBACK window_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
       choice_notified(choice, HIWORD(wp));
     }
     return 0;
+  case WM_NOTIFY: { // a table's cells and edits, a page chosen by its tab
+    const NMHDR *n = reinterpret_cast<const NMHDR *>(lp);
+    LRESULT result = 0;
+    if (table_notify(n, result) || tabs_notify(n))
+      return result;
+    break;
+  }
   case WM_HSCROLL: { // a slider, once the user has moved it; a live one at each new position
     Control *slider = control_of(reinterpret_cast<HWND>(lp));
     if (slider && slider->kind == KIND_SLIDER)
@@ -170,7 +178,7 @@ void layout_window(Control *window) {
   HWND hwnd = hwnd_of(window);
   const Size least = place_containers(window);
   for_each_placed(window, [](Control *c) {
-    const Rect &r = c->area;
+    const Rect r = window_rect(c);
     RECT now;
     HWND child = hwnd_of(c);
     GetWindowRect(child, &now);
@@ -181,7 +189,7 @@ void layout_window(Control *window) {
     const bool moved = now.left != r.x || now.top != r.y || now.right - now.left != width ||
                        now.bottom - now.top != height;
     MoveWindow(child, r.x, r.y, width, height, TRUE);
-    if (!moved || c->parent->kind == KIND_WINDOW)
+    if (!moved || !is_container(c->parent))
       return;
     // A picture drawn to the area's size: all of it again, not only the
     // part a larger area uncovers.
@@ -194,6 +202,7 @@ void layout_window(Control *window) {
         c->kind == KIND_RADIO_BUTTON)
       SetWindowTextA(child, shown_text(c).c_str());
   });
+  show_tab_pages(window);
   window->client = containers_client_area(window, 0, least);
   RECT outer = {0, 0, window->client.width, window->client.height};
   AdjustWindowRectEx(&outer, static_cast<DWORD>(GetWindowLongPtrA(hwnd, GWL_STYLE)),

@@ -139,7 +139,8 @@ constexpr char WINDOW[] = "window", MENU_BAR[] = "bar", MENU[] = "menu", MENU_IT
                CHECK_BOX[] = "checkbox", SLIDER[] = "slider", PROGRESS_BAR[] = "progress",
                SEPARATOR[] = "separator", DRAWING[] = "drawing", ROW[] = "row", COLUMN[] = "column",
                TIMER[] = "timer", CHOICE[] = "choice", RADIO_BUTTON[] = "radio",
-               NUMBER_BOX[] = "numberbox", TEXT_VIEW[] = "textview";
+               NUMBER_BOX[] = "numberbox", TEXT_VIEW[] = "textview",
+               /* tables and tab pages */ TABLE[] = "table", TABS[] = "tabs", TAB_PAGE[] = "page";
 } // namespace kind_names
 
 // The APP_KIND_ value of the records named kind1, kind2 ... and of a list
@@ -977,6 +978,117 @@ int app_save_drawing(Control *d, const char *path, char *why, int why_size) {
   if (result != APP_DRAW_OK)
     std::snprintf(why, static_cast<std::size_t>(why_size), "refused by the double");
   return result;
+}
+
+} // extern "C"
+
+// Tables and tab pages: the size each table was made with, the texts set,
+// the cursor and the REALs a column reads as the test gives them.
+namespace {
+
+struct TableDouble {
+  int rows = 0, columns = 0;
+  std::map<std::pair<int, int>, std::string> cells;
+  int cursor_row = 0, cursor_column = 0;
+};
+std::map<const Control *, TableDouble> &tables() {
+  static std::map<const Control *, TableDouble> t;
+  return t;
+}
+std::vector<float> &column_reals() {
+  static std::vector<float> v;
+  return v;
+}
+
+std::string cell_name(int row, int column) {
+  return std::to_string(row) + ", " + std::to_string(column);
+}
+
+} // namespace
+
+namespace recording {
+void set_table_cursor(Control *t, int row, int column) {
+  tables()[t].cursor_row = row;
+  tables()[t].cursor_column = column;
+}
+void set_column_reals(const std::vector<float> &values) {
+  column_reals() = values;
+}
+} // namespace recording
+
+extern "C" {
+
+Control *app_new_table(Control *parent, Rect r, int rows, int columns, MenuAction action) {
+  record("app_new_table(" + name_of(parent) + ", " + rect(r) + ", " + std::to_string(rows) + ", " +
+         std::to_string(columns) + ", " + action_name(action) + ")");
+  Control *t = new_control("table", parent, r, nullptr);
+  t->action = action;
+  tables()[t] = TableDouble{rows, columns, {}, 0, 0};
+  return t;
+}
+
+// Not recorded: the binding asks it to check every row and column.
+void app_get_table_size(Control *t, int *rows, int *columns) {
+  *rows = tables()[t].rows;
+  *columns = tables()[t].columns;
+}
+
+int app_set_table_header(Control *t, int column, const char *text) {
+  record("app_set_table_header(" + name_of(t) + ", " + std::to_string(column) + ", " +
+         quoted(received(text)) + ")");
+  return APP_TABLE_OK;
+}
+
+int app_set_table_cell(Control *t, int row, int column, const char *text) {
+  record("app_set_table_cell(" + name_of(t) + ", " + cell_name(row, column) + ", " +
+         quoted(received(text)) + ")");
+  tables()[t].cells[{row, column}] = text;
+  return APP_TABLE_OK;
+}
+
+const char *app_get_table_cell(Control *t, int row, int column) {
+  record("app_get_table_cell(" + name_of(t) + ", " + cell_name(row, column) + ")");
+  return tables()[t].cells[{row, column}].c_str();
+}
+
+int app_set_table_column_real(Control *t, int column, int n, const float *x) {
+  std::ostringstream line;
+  line.precision(9);
+  line << "app_set_table_column_real(" << name_of(t) << ", " << column << ", " << n << ", {";
+  for (int i = 0; i < n; ++i)
+    line << (i ? "," : "") << x[i];
+  record(line.str() + "})");
+  return APP_TABLE_OK;
+}
+
+int app_get_table_column_real(Control *t, int column, int n, float *x) {
+  record("app_get_table_column_real(" + name_of(t) + ", " + std::to_string(column) + ", " +
+         std::to_string(n) + ")");
+  for (int i = 0; i < n; ++i)
+    x[i] = static_cast<std::size_t>(i) < column_reals().size() ? column_reals()[i] : 0;
+  return 0;
+}
+
+int app_set_table_editable(Control *t, int column, int editable) {
+  record("app_set_table_editable(" + name_of(t) + ", " + std::to_string(column) + ", " +
+         std::to_string(editable) + ")");
+  return APP_TABLE_OK;
+}
+
+void app_get_table_cursor(Control *t, int *row, int *column) {
+  record("app_get_table_cursor(" + name_of(t) + ")");
+  *row = tables()[t].cursor_row;
+  *column = tables()[t].cursor_column;
+}
+
+Control *app_new_tabs(Control *parent, Rect r) {
+  record("app_new_tabs(" + name_of(parent) + ", " + rect(r) + ")");
+  return new_control("tabs", parent, r, nullptr);
+}
+
+Control *app_new_tab(Control *tabs, const char *label) {
+  record("app_new_tab(" + name_of(tabs) + ", " + quoted(received(label)) + ")");
+  return new_control("page", tabs, Rect{0, 0, 0, 0}, label);
 }
 
 } // extern "C"

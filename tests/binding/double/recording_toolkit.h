@@ -66,6 +66,11 @@ void set_drawing_point(std::optional<std::pair<float, float>> point);
 // The range app_get_drawing_view gives (until reset: 0, 1, 0, 1).
 void set_drawing_view(float xmin, float xmax, float ymin, float ymax);
 
+// Tables: the cell app_get_table_cursor gives for t, and the values
+// app_get_table_column_real reads (0 past their end).
+void set_table_cursor(Control *t, int row, int column);
+void set_column_reals(const std::vector<float> &values);
+
 } // namespace recording
 
 #endif

@@ -31,11 +31,11 @@ done <<'ROWS'
 4|get_control_text|is a menu bar, not a window, menu, menu item or control with text
 5|show_window|is a menu, not a window
 6|add_list_box_item|is not a handle
-7|set_control_value|is a list box, not a check box, slider, progress bar, timer, choice or radio button
+7|set_control_value|is a list box, not a check box, slider, progress bar, timer, choice, radio button or set of tab pages
 8|enable_control|is a menu bar, not a menu, menu item, control or timer
 9|clear_list_box|is a button, not a list box
 10|set_close_hook|is a button, not a window
-11|new_label|is a list box, not a window, row or column
+11|new_label|is a list box, not a window, row, column or tab page
 12|close_window|is not a handle
 13|draw_line|is a button, not a drawing area
 14|add_list_box_item|is a drawing area, not a list box
