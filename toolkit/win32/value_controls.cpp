@@ -6,8 +6,8 @@
 // slider's move is over.
 #include "changes.h"
 #include "internal.h"
-#include "long_text.h"
 #include "show_changes.h"
+#include "long_text.h"
 #include "timers.h"
 
 #include <algorithm>
