@@ -121,19 +121,18 @@ table_region="450x290+$((ox + table_x))+$((oy + table_y))"
 click_at 250 "$go_y"
 sleep 0.3
 [ "$(grep -c '^go' "$out")" -eq 1 ] || fail "Go is still shown after Go showed page 1"
-# Ctrl+Tab (with FLTK; a click on the tab under Wine) shows the next page.
-# The window grown from outside: the row on the page follows, and Go
-# stretches to the new width. Under Wine, whose frames are its own, a drag
-# of the frame's bottom-right corner as the user would.
+# Ctrl+Tab, the focus in the table, shows the next page. The window grown
+# from outside: the row on the page follows, and Go stretches to the new
+# width. Under Wine, whose frames are its own, a drag of the frame's
+# bottom-right corner as the user would.
+keys ctrl+Tab
 if [[ $program == *.exe ]]; then
-  click_at $((10 + tab2_x)) $((10 + tab2_y))
   eval "$(xdotool getwindowgeometry --shell "$win")"
   xdotool mousemove --sync $((X + WIDTH - 2)) $((Y + HEIGHT - 2)) mousedown 1
   sleep 0.2
   xdotool mousemove --sync $((X + (WIDTH + 760) / 2)) $((Y + (HEIGHT + 480) / 2))
   xdotool mousemove --sync $((X + 760 - 2)) $((Y + 480 - 2)) mouseup 1
 else
-  keys ctrl+Tab
   xdotool windowsize --sync "$win" 760 480 2>/dev/null || xdotool windowsize "$win" 760 480
 fi
 sleep 0.5
