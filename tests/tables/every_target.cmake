@@ -13,16 +13,10 @@ function(tables_tests_for runner)
       INCLUDE_DIRS ${APPWRAP_FORTRAN_INCLUDE_DIR}
       LIBS appwrap apptoolkit)
     runner_program(${runner} program tables_${route})
-    # (Under Wine the table's part: a click on a button of a tab page
-    # reaches no action there yet.)
-    set(part all)
-    if(${runner}_windows)
-      set(part table)
-    endif()
     runner_test(${runner} NAME tables_fortran_${route}_tour DISPLAY TIMEOUT 180
       ENVIRONMENT "WM_CLOSE=${${runner}_x_wm_close}"
       COMMAND bash ${tables_tests_dir}/tables_tour.sh ${program} ${probe}
-              ${CMAKE_BINARY_DIR}/screenshots/${route} ${part})
+              ${CMAKE_BINARY_DIR}/screenshots/${route})
     cmake_language(CALL f77_${route}_executable tables_mistakes_${route}
       SOURCES ${tables_tests_dir}/mistakes.f
       INCLUDE_DIRS ${APPWRAP_FORTRAN_INCLUDE_DIR}

@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
 # Drives tables.f's window with xdotool as a user would and checks what the
 # program writes. Runs inside with-xvfb.sh.
-# Usage: tables_tour.sh PROGRAM TOOLKIT_PROBE SCREENSHOT_DIR [table]
-#   table: the table's part only, then the window is closed.
+# Usage: tables_tour.sh PROGRAM TOOLKIT_PROBE SCREENSHOT_DIR
 # (WM_CLOSE in the environment: the program that closes a window as its
 # close box does.) A Windows build (PROGRAM.exe, the probe too) runs under
 # Wine. The window's column sits 10 pixels inside it, a page's content
@@ -11,7 +10,7 @@
 # the font, a row 6; under Wine the probe measures the list view's rows,
 # the tab's place and where the client area starts.
 set -u
-program=$1 probe=$2 shots=$3 part=${4:-all}
+program=$1 probe=$2 shots=$3
 support=$(dirname "$0")/../support
 # shellcheck source=../support/xdo.sh
 source "$support/xdo.sh"
@@ -100,20 +99,6 @@ xdo_wait_file_line "$out" "$(edited 100000 2 end)"
 if grep -q 'dropped' "$out"; then fail "an edit left by Escape was kept"; fi
 [ "$(grep -c '^edited' "$out")" -eq 3 ] || fail "hooks: $(grep '^edited' "$out")"
 end_before=$shots/tables_end.png
-# close_and_check: the window closed as by its close box; the program ends
-# by its loop.
-close_and_check() {
-  "$WM_CLOSE" "$win"
-  wait_exit "$pid" 10 "the program after its window closed"
-  local status=$?
-  [ "$status" -eq 0 ] || fail "exit status $status: $(cat "$scratch/err")"
-  tail -1 "$out" | grep -qx 'ended' || fail "the program did not end by its loop"
-  echo "tables tour ($part): $(grep -c '' "$out") lines, $(grep -c '^edited' "$out") edits"
-}
-if [ "$part" = table ]; then
-  close_and_check
-  exit 0
-fi
 
 # Page 2's button is hidden while page 1 shows: a click where it lies
 # reaches the table, not the button.
@@ -132,19 +117,22 @@ xdo_drawn_screenshot "$win" "$scratch/after_go.png"
 table_region="450x290+$((ox + table_x))+$((oy + table_y))"
 [ "$(picture_difference "$end_before" "$scratch/after_go.png" "$table_region")" -gt 0 ] ||
   fail "the cell Go set does not show"
-# Ctrl+Tab (with FLTK; a click on the tab under Wine) shows the next page.
-# The window grown from outside: the row on the page follows, and Go
-# stretches to the new width. Under Wine, whose frames are its own, a drag
-# of the frame's bottom-right corner as the user would.
+# Page 1 is shown again: a click where Go lies reaches the table.
+click_at 250 "$go_y"
+sleep 0.3
+[ "$(grep -c '^go' "$out")" -eq 1 ] || fail "Go is still shown after Go showed page 1"
+# Ctrl+Tab, the focus in the table, shows the next page. The window grown
+# from outside: the row on the page follows, and Go stretches to the new
+# width. Under Wine, whose frames are its own, a drag of the frame's
+# bottom-right corner as the user would.
+keys ctrl+Tab
 if [[ $program == *.exe ]]; then
-  click_at $((10 + tab2_x)) $((10 + tab2_y))
   eval "$(xdotool getwindowgeometry --shell "$win")"
   xdotool mousemove --sync $((X + WIDTH - 2)) $((Y + HEIGHT - 2)) mousedown 1
   sleep 0.2
   xdotool mousemove --sync $((X + (WIDTH + 760) / 2)) $((Y + (HEIGHT + 480) / 2))
   xdotool mousemove --sync $((X + 760 - 2)) $((Y + 480 - 2)) mouseup 1
 else
-  keys ctrl+Tab
   xdotool windowsize --sync "$win" 760 480 2>/dev/null || xdotool windowsize "$win" 760 480
 fi
 sleep 0.5
@@ -153,4 +141,10 @@ click_at 700 "$go_y"
 xdo_wait_file_line "$out" '^go on page 1$'
 [ "$(grep -c '^go on page 1$' "$out")" -eq 2 ] || fail "Go after Ctrl+Tab and the resize: $(grep '^go' "$out")"
 
-close_and_check
+# The window closed as by its close box; the program ends by its loop.
+"$WM_CLOSE" "$win"
+wait_exit "$pid" 10 "the program after its window closed"
+status=$?
+[ "$status" -eq 0 ] || fail "exit status $status: $(cat "$scratch/err")"
+tail -1 "$out" | grep -qx 'ended' || fail "the program did not end by its loop"
+echo "tables tour: $(grep -c '' "$out") lines, $(grep -c '^edited' "$out") edits"

@@ -90,6 +90,9 @@ bool table_notify(const NMHDR *n, LRESULT &result);
 // layout, each set's controls shown on its page shown, hidden on the others.
 bool tabs_notify(const NMHDR *n);
 void show_tab_pages(Control *window);
+// Ctrl+Tab (back: with Shift) in window, focus on focus: the next page
+// shown; false when the window has no pages.
+bool tabs_key(Control *window, HWND focus, bool back);
 
 // fonts.cpp
 HFONT hfont_of(const AppFont *f);

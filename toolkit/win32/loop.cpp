@@ -1,7 +1,7 @@
 // The event loop. Every key passes the window's accelerator table first, so
 // that a menu shortcut wins over a focused text box; Return presses a
-// focused button, Tab moves the focus. Escape is left to the focused
-// control: it never closes a window.
+// focused button, Tab moves the focus, Ctrl+Tab turns tab pages. Escape
+// is left to the focused control: it never closes a window.
 #include "internal.h"
 
 namespace apptk {
@@ -18,6 +18,10 @@ bool key_first(MSG &msg) {
   if (HACCEL table = accelerators(window))
     if (TranslateAcceleratorA(root, table, &msg))
       return true; // the action ran (and may have deleted everything)
+  if (msg.message == WM_KEYDOWN && msg.wParam == VK_TAB && (GetKeyState(VK_CONTROL) & 0x8000) &&
+      !(GetKeyState(VK_MENU) & 0x8000) &&
+      tabs_key(window, msg.hwnd, GetKeyState(VK_SHIFT) & 0x8000))
+    return true;
   if (msg.message != WM_KEYDOWN || (GetKeyState(VK_CONTROL) & 0x8000) ||
       (GetKeyState(VK_MENU) & 0x8000))
     return false;

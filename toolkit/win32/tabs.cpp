@@ -2,6 +2,8 @@
 // page are children of the window itself, shown while their page is chosen
 // and hidden otherwise, so the window's procedure handles them as any
 // other. A page's record has the window's handle as its widget, as a row's.
+// Ctrl+Tab and Ctrl+Shift+Tab (given by the loop) show the next and the
+// previous page of the set holding the focus, else of the window's first.
 #include "containers.h"
 #include "internal.h"
 #include "show_changes.h"
@@ -26,7 +28,31 @@ void show_pages(Control *tabs) {
   SetWindowPos(hwnd_of(tabs), HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
+// The set of pages that holds c, or null.
+Control *tabs_holding(Control *c) {
+  for (; c && c->kind != KIND_WINDOW; c = c->parent)
+    if (c->kind == KIND_TABS)
+      return c;
+  return nullptr;
+}
+
 } // namespace
+
+bool tabs_key(Control *window, HWND focus, bool back) {
+  Control *tabs = tabs_holding(control_of(focus));
+  if (!tabs) // else the window's first set
+    for_each_placed(window, [&](Control *c) {
+      if (!tabs && c->kind == KIND_TABS)
+        tabs = c;
+    });
+  const int count = tabs ? page_count(tabs) : 0;
+  if (count == 0)
+    return false;
+  TabCtrl_SetCurSel(hwnd_of(tabs), (backend_tabs_value(tabs) + (back ? count - 1 : 1)) % count);
+  show_pages(tabs);
+  SetFocus(hwnd_of(tabs)); // a control of the page left may have had it
+  return true;
+}
 
 bool tabs_notify(const NMHDR *n) {
   Control *tabs = control_of(n->hwndFrom);

@@ -135,6 +135,8 @@ Control *app_new_progress_bar(Control *window, Rect r) {
 int app_get_control_value(Control *c) {
   if (is_timer(c))
     return c->value;
+  if (live_control(c, KIND_TABS))
+    return backend_tabs_value(c);
   if (!live_control(c) || !has_value(c->kind))
     return 0;
   switch (c->kind) {
@@ -154,6 +156,8 @@ int app_get_control_value(Control *c) {
 void app_set_control_value(Control *c, int value) {
   if (is_timer(c))
     return set_timer_interval(c, value);
+  if (live_control(c, KIND_TABS))
+    return backend_set_tabs_value(c, value);
   if (!live_control(c) || !has_value(c->kind))
     return;
   // A loop that sets its progress at every step mostly repeats the value:
