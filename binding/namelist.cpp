@@ -314,7 +314,7 @@ bool parse(const std::string &text, Group &group, std::string &error) {
   while (next < text.size() && blank(text[next]))
     ++next;
   const std::size_t record = next - 1;
-  if (next < text.size() && record >= after_name + 1 && text.size() % record == 0)
+  if (next < text.size() && record >= after_name + 2 && text.size() % record == 0)
     group.record = record;
   for (;;) {
     r.skip_separators();
@@ -361,6 +361,8 @@ bool write(const Group &group, std::size_t size, std::string &out, std::string &
   out.clear();
   for (const std::string &rec : records)
     out += width ? rec + std::string(width - rec.size(), ' ') : rec;
+  if (size == 0)
+    return true;
   if (out.size() > size) {
     error = "the group needs " + std::to_string(out.size()) + " characters; the text holds " +
             std::to_string(size);

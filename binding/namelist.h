@@ -34,7 +34,8 @@ struct Group {
 // or "$END" end a group too. On failure false and a one-line reason.
 bool parse(const std::string &text, Group &group, std::string &error);
 
-// The group in namelist form, padded with blanks to size characters, in
+// The group in namelist form, padded with blanks to size characters (0:
+// as long as it needs), in
 // records of group.record when that is set (no value cut across records).
 // False and a reason when it does not fit.
 bool write(const Group &group, std::size_t size, std::string &out, std::string &error);

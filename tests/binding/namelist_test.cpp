@@ -52,7 +52,10 @@ void expect_group(const Group &g, const std::vector<Expected> &want) {
 TEST(Namelist, ReadsGfortransOneRecord) {
   Group g;
   std::string error;
-  ASSERT_TRUE(parse(gfortran_one_record + std::string(60, ' '), g, error)) << error;
+  // 400 characters, a multiple of the 5 before N: still one record
+  std::string text = gfortran_one_record;
+  text.resize(400, ' ');
+  ASSERT_TRUE(parse(text, g, error)) << error;
   EXPECT_EQ(g.name, "RUN");
   EXPECT_EQ(g.record, 0u);
   expect_group(
