@@ -208,6 +208,9 @@ bool value(Reader &r, Kind &kind, std::string &text) {
   else if (is_logical(text)) {
     kind = Kind::logical;
     text = logical_letter(text);
+  } else if (!text.empty()) {
+    // flang writes strings without delimiters: a word that is no other value
+    kind = Kind::string;
   } else
     return false;
   return true;
@@ -308,8 +311,8 @@ bool parse(const std::string &text, Group &group, std::string &error) {
   }
   // libf2c writes the name alone in the first record: the first non-blank
   // after it starts the second record, one blank in. (gfortran's one record
-  // has two blanks after the name.)
-  const std::size_t after_name = group.name.size() + 1;
+  // has two blanks after the name, flang's one.)
+  const std::size_t after_name = text.find_first_of("&$") + 1 + group.name.size();
   std::size_t next = after_name;
   while (next < text.size() && blank(text[next]))
     ++next;

@@ -96,6 +96,12 @@ TEST(Namelist, ReadsOtherFormsFortranAccepts) {
        {{"N", Kind::integer, {"10"}},
         {"NAME", Kind::string, {"it's"}},
         {"A", Kind::real, {"1.00000000", "1.00000000", "1.00000000"}}}},
+      // flang 19: one record begun with a blank, strings without delimiters
+      {" &RUN N= 10,NAME= abc     ,A= 1. 1.,K= 7 7/",
+       {{"N", Kind::integer, {"10"}},
+        {"NAME", Kind::string, {"abc"}},
+        {"A", Kind::real, {"1.", "1."}},
+        {"K", Kind::integer, {"7", "7"}}}},
       {"$grp t=.true., f=.F., s='a''b', e=1d-3 &end",
        {{"t", Kind::logical, {"T"}},
         {"f", Kind::logical, {"F"}},
@@ -125,7 +131,7 @@ TEST(Namelist, RefusesWhatIsNoGroup) {
       {"&RUN N 1 /", "N: '=' was expected after the name"},
       {"&RUN N= /", "N: no value"},
       {"&RUN N=1, 'a' /", "N: a string among values of an integer"},
-      {"&RUN N=1e /", "N: '1e' is no value"},
+      {"&RUN N=1, 1e /", "N: a string among values of an integer"},
       {"&RUN S='abc /", "S: a string without its closing quote"},
       {"&RUN N=200000*1 /", "N: too many values"},
   };

@@ -63,6 +63,25 @@ struct Form {
   }
 };
 
+// While OK is off, Return stays with the field it was typed in (FLTK would
+// otherwise take it for moving the focus on).
+class FormWindow : public Fl_Double_Window {
+public:
+  FormWindow(int w, int h, const Form &form) : Fl_Double_Window(w, h), form_(form) {}
+  int handle(int event) override {
+    const int key = Fl::event_key();
+    if ((event == FL_KEYBOARD || event == FL_SHORTCUT) && (key == FL_Enter || key == FL_KP_Enter) &&
+        !form_.ok->active()) {
+      fl_beep();
+      return 1;
+    }
+    return Fl_Double_Window::handle(event);
+  }
+
+private:
+  const Form &form_;
+};
+
 void changed(Fl_Widget *, void *form) {
   static_cast<Form *>(form)->check();
 }
@@ -109,7 +128,7 @@ char *app_ask_form(App *app, const char *title, const AppField *fields, int nfie
 
   Form form;
   form.fields = fields;
-  Fl_Double_Window win(w, h);
+  FormWindow win(w, h, form);
   win.copy_label(title ? title : "");
   Fl_Scroll scroll(0, margin, w, scroll_h);
   scroll.type(Fl_Scroll::VERTICAL);

@@ -1,0 +1,18 @@
+# The dialog tests that every target runs, given the runner
+# (tests/support/runners.cmake); dialogs_tests_for(RUNNER) calls them.
+set(dialogs_tests_dir ${CMAKE_CURRENT_LIST_DIR})
+
+# The namelist dialog, edited and cancelled through namelist.f by every route.
+function(dialogs_tests_for runner)
+  runner_routes(${runner} routes f2c ff2c gfortran flang)
+  foreach(route ${routes})
+    cmake_language(CALL f77_${route}_executable dialogs_namelist_${route}
+      SOURCES ${dialogs_tests_dir}/namelist.f
+      INCLUDE_DIRS ${APPWRAP_FORTRAN_INCLUDE_DIR}
+      LIBS appwrap apptoolkit)
+    runner_program(${runner} program dialogs_namelist_${route})
+    runner_test(${runner} NAME dialogs_fortran_${route}_namelist DISPLAY TIMEOUT 120
+      COMMAND bash ${dialogs_tests_dir}/namelist_tour.sh ${program}
+              ${CMAKE_BINARY_DIR}/screenshots/${route})
+  endforeach()
+endfunction()
