@@ -3,8 +3,8 @@
 // which is rebuilt from the records.
 #include "changes.h"
 #include "internal.h"
-#include "long_text.h"
 #include "show_changes.h"
+#include "long_text.h"
 #include "timers.h"
 
 #include <FL/Fl_Input.H>
