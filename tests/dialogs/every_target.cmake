@@ -2,7 +2,8 @@
 # (tests/support/runners.cmake); dialogs_tests_for(RUNNER) calls them.
 set(dialogs_tests_dir ${CMAKE_CURRENT_LIST_DIR})
 
-# The namelist dialog, edited and cancelled through namelist.f by every route.
+# The namelist dialog, edited and cancelled through namelist.f, and the
+# file dialogs through files.f, by every route.
 function(dialogs_tests_for runner)
   runner_routes(${runner} routes f2c ff2c gfortran flang)
   foreach(route ${routes})
@@ -13,6 +14,17 @@ function(dialogs_tests_for runner)
     runner_program(${runner} program dialogs_namelist_${route})
     runner_test(${runner} NAME dialogs_fortran_${route}_namelist DISPLAY TIMEOUT 120
       COMMAND bash ${dialogs_tests_dir}/namelist_tour.sh ${program}
+              ${CMAKE_BINARY_DIR}/screenshots/${route})
+  endforeach()
+  # The file dialogs: filters, question, replacing, a fast-typed path.
+  foreach(route ${routes})
+    cmake_language(CALL f77_${route}_executable dialogs_files_${route}
+      SOURCES ${dialogs_tests_dir}/files.f
+      INCLUDE_DIRS ${APPWRAP_FORTRAN_INCLUDE_DIR}
+      LIBS appwrap apptoolkit)
+    runner_program(${runner} program dialogs_files_${route})
+    runner_test(${runner} NAME dialogs_fortran_${route}_file_dialogs DISPLAY TIMEOUT 120
+      COMMAND bash ${dialogs_tests_dir}/files_tour.sh ${program}
               ${CMAKE_BINARY_DIR}/screenshots/${route})
   endforeach()
 endfunction()
