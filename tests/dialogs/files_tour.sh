@@ -44,35 +44,55 @@ height=$(xdo_height "$open")
 [ "$(ink "$open" 5 $((height - 28)) 250 24)" -lt 100 ] || fail "the question is not shown"
 # Down from a.dat to the list's end comes to the last file of the types
 # set, y.txt, not z.log.
-xdo_click "$open" 60 100
+if $windows; then
+  xdo_click "$open" 130 83
+else
+  xdo_click "$open" 60 100
+fi
 xdotool key Down Down Down Down Down Return
 xdo_wait_gone "$open"
 
 save=$(xdo_wait_window "Save test" 15)
 xdo_move "$save" 5 5
+$windows && sleep 1 # Wine lays its file dialogs out after showing them
 xdotool type --delay 20 a.dat
 xdotool key Return
-xdo_wait_gone "$save"
-asked=$(xdo_wait_window "Save test" 15)
-xdo_screenshot "$asked" "$shots/file-dialog-replace.png"
-xdo_move "$asked" 5 5
-xdotool key Escape # No: back in the chooser
-xdo_wait_gone "$asked"
-again=$(xdo_wait_window "Save test" 15)
-xdo_move "$again" 5 5
-sleep 0.3
-xdotool key Return
-xdo_wait_gone "$again"
-asked=$(xdo_wait_window "Save test" 15)
-xdo_move "$asked" 5 5
-xdotool key Return # Yes: replace it
-xdo_wait_gone "$asked"
+if $windows; then
+  # The question comes over the file dialog, which stays: n answers No,
+  # y Yes.
+  sleep 1
+  import -window root "$shots/file-dialog-replace.png"
+  xdotool key n
+  sleep 1
+  xwininfo -id "$save" 2>/dev/null | grep -q IsViewable || fail "No did not go back to the dialog"
+  xdotool key Return
+  sleep 1
+  xdotool key y
+  xdo_wait_gone "$save"
+else
+  xdo_wait_gone "$save"
+  asked=$(xdo_wait_window "Save test" 15)
+  xdo_screenshot "$asked" "$shots/file-dialog-replace.png"
+  xdo_move "$asked" 5 5
+  xdotool key Escape # No: back in the chooser
+  xdo_wait_gone "$asked"
+  again=$(xdo_wait_window "Save test" 15)
+  xdo_move "$again" 5 5
+  sleep 0.3
+  xdotool key Return
+  xdo_wait_gone "$again"
+  asked=$(xdo_wait_window "Save test" 15)
+  xdo_move "$asked" 5 5
+  xdotool key Return # Yes: replace it
+  xdo_wait_gone "$asked"
+fi
 
 typed=$(xdo_wait_window "Typed test" 15)
 xdo_move "$typed" 5 5
 sleep 0.3
+$windows && sleep 1
 path=$(native "$here/subdir_one/subdir_two/new results.dat")
-xdotool key ctrl+a
+xdotool key End shift+Home
 xdotool type --delay 0 -- "$path"
 xdotool key Return
 xdo_wait_gone "$typed"

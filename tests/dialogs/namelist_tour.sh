@@ -27,8 +27,10 @@ id=$(xdo_wait_window "Namelist test" 15)
 xdo_move "$id" 5 5
 sleep 0.3
 xdo_screenshot "$id" "$shots/namelist-dialog.png"
-# The first field (N) has the focus: a value that is no integer.
-xdotool key ctrl+a
+# The first field (N) has the focus: a value that is no integer. (End and
+# Shift+Home select a field's text on both platforms; Wine's fields have
+# no Ctrl+A.)
+xdotool key End shift+Home
 xdotool type --delay 20 -- "4x2"
 sleep 0.3
 xdo_screenshot "$id" "$shots/namelist-dialog-marked.png"
@@ -38,15 +40,15 @@ xwininfo -id "$id" 2>/dev/null | grep -q IsViewable || fail "OK was taken with a
 [ -s out ] && fail "the program answered with a field marked: $(cat out)"
 # Mended; then X, FLAG (a check box: Space), NAME, A (a shorter list keeps
 # A(3)) and K (a repeat).
-xdotool key ctrl+a
+xdotool key End shift+Home
 xdotool type --delay 20 -- "42"
-xdotool key Tab ctrl+a
+xdotool key Tab End shift+Home
 xdotool type --delay 20 -- "-2.5"
-xdotool key Tab space Tab ctrl+a
+xdotool key Tab space Tab End shift+Home
 xdotool type --delay 20 -- "it's"
-xdotool key Tab ctrl+a
+xdotool key Tab End shift+Home
 xdotool type --delay 20 -- "9, 8"
-xdotool key Tab ctrl+a
+xdotool key Tab End shift+Home
 xdotool type --delay 20 -- "3*5"
 xdo_screenshot "$id" "$shots/namelist-dialog-edited.png"
 xdotool key Return
@@ -54,7 +56,7 @@ xdo_wait_gone "$id"
 
 again=$(xdo_wait_window "Namelist again" 15)
 xdo_move "$again" 5 5
-xdotool key ctrl+a
+xdotool key End shift+Home
 xdotool type --delay 20 -- "99"
 xdotool key Escape
 xdo_wait_gone "$again"
