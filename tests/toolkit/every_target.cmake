@@ -62,7 +62,9 @@ function(toolkit_common_rules_test runner)
     ${toolkit_tests_dir}/box_layout_test.cpp ${common}/box_layout.cpp ${common}/containers.cpp
     ${toolkit_tests_dir}/headless_backend.cpp ${common}/arena.cpp ${common}/changes.cpp
     ${common}/drawing_records.cpp ${common}/fonts.cpp ${common}/keys.cpp ${common}/layout.cpp
-    ${common}/list_area.cpp ${common}/records.cpp ${common}/report.cpp ${common}/reserve_mmap.cpp)
+    ${common}/list_area.cpp ${common}/records.cpp ${common}/report.cpp ${common}/reserve_mmap.cpp
+    # the form dialog's values and the file dialogs' filters
+    ${toolkit_tests_dir}/form_values_test.cpp ${common}/form_values.cpp ${common}/file_types.cpp)
   target_link_libraries(toolkit_common_rules_test PRIVATE apptoolkit_private apptk_drawing
                                                           GTest::gtest_main)
   gtest_discover_tests(toolkit_common_rules_test TEST_PREFIX toolkit_common_ DISCOVERY_TIMEOUT 60)
