@@ -51,8 +51,9 @@ TEST(FormValues, EachKindTakesWhatFortranReads) {
     AppField field{"F", c.kind, c.count, ""};
     std::vector<std::string> values;
     EXPECT_EQ(form_values(field, c.text, values), c.valid);
-    if (c.valid)
+    if (c.valid) {
       EXPECT_EQ(values, c.values);
+    }
   }
 }
 
@@ -64,6 +65,13 @@ TEST(FormValues, TheAnswerBlockHoldsEachFieldsValuesApartByTabs) {
   EXPECT_EQ(std::string(block, 14), std::string("7\0001\t3\t3\0a, b\0", 14));
   std::free(block);
   EXPECT_EQ(form_answer(fields, {"7", "1, x", "a"}), nullptr);
+}
+
+TEST(FormValues, ACheckBoxStartsOnForATrueLogical) {
+  for (const char *on : {"T", "t", ".TRUE.", ".t."})
+    EXPECT_TRUE(form_check_on({"F", APP_FIELD_LOGICAL, 1, on})) << on;
+  for (const char *off : {"F", ".false.", "maybe", "", nullptr})
+    EXPECT_FALSE(form_check_on({"F", APP_FIELD_LOGICAL, 1, off})) << (off ? off : "null");
 }
 
 TEST(FileTypes, LabelsAndPatternsOrOneLineWhy) {

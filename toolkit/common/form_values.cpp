@@ -136,6 +136,14 @@ bool form_values(const AppField &field, const std::string &text, std::vector<std
   return true;
 }
 
+bool form_check_on(const AppField &field) {
+  std::vector<std::string> v;
+  if (!form_values(field, field.value ? field.value : "", v))
+    return false;
+  const char c = v[0][0] == '.' ? v[0][1] : v[0][0];
+  return c == 'T' || c == 't';
+}
+
 char *form_answer(const AppField *fields, const std::vector<std::string> &texts) {
   std::string block;
   std::vector<std::string> values;

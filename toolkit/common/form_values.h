@@ -14,6 +14,9 @@ namespace apptk {
 // value is not of the field's kind or there are none or more than count.
 bool form_values(const AppField &field, const std::string &text, std::vector<std::string> &out);
 
+// Whether a check box starts on: a valid logical that is true (T, .TRUE.).
+bool form_check_on(const AppField &field);
+
 // The answers of the form dialog in app_ask_form's block; null when a
 // value is not of its field's kind.
 char *form_answer(const AppField *fields, const std::vector<std::string> &texts);

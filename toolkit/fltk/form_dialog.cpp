@@ -99,12 +99,6 @@ void cancel(Fl_Widget *w, void *form) {
   w->hide();
 }
 
-// T, .TRUE., .T. in any case (a valid logical's first letter after '.').
-bool is_true(const std::string &v) {
-  const char c = v[0] == '.' ? v[1] : v[0];
-  return c == 'T' || c == 't';
-}
-
 std::string label_of(const AppField &f) {
   return plain_label(f.label ? f.label : "");
 }
@@ -140,8 +134,7 @@ char *app_ask_form(App *app, const char *title, const AppField *fields, int nfie
     const char *value = fields[i].value ? fields[i].value : "";
     if (fields[i].kind == APP_FIELD_LOGICAL && fields[i].count <= 1) {
       auto *check = new Fl_Check_Button(margin + label_w, y, row_h, row_h);
-      std::vector<std::string> v;
-      check->value(form_values(fields[i], value, v) && is_true(v[0]));
+      check->value(form_check_on(fields[i]));
       form.inputs.push_back(check);
     } else {
       auto *input = new Fl_Input(margin + label_w, y, field_w, row_h);

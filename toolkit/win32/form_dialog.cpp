@@ -59,11 +59,8 @@ INT_PTR CALLBACK form_proc(HWND dlg, UINT msg, WPARAM wp, LPARAM lp) {
     form = reinterpret_cast<Form *>(lp);
     for (int i = 0; i < form->n; ++i) {
       const AppField &f = form->fields[i];
-      std::vector<std::string> v;
       if (is_check(f)) {
-        const bool on = form_values(f, f.value ? f.value : "", v) &&
-                        (v[0][0] == 'T' || v[0][0] == 't' || v[0].compare(0, 2, ".T") == 0 ||
-                         v[0].compare(0, 2, ".t") == 0);
+        const bool on = form_check_on(f);
         CheckDlgButton(dlg, ID_FIELD + 2 * i, on ? BST_CHECKED : BST_UNCHECKED);
       } else {
         SetDlgItemTextA(dlg, ID_FIELD + 2 * i, f.value ? f.value : "");
