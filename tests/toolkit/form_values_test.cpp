@@ -70,7 +70,7 @@ TEST(FormValues, TheAnswerBlockHoldsEachFieldsValuesApartByTabs) {
 TEST(FormValues, ACheckBoxStartsOnForATrueLogical) {
   for (const char *on : {"T", "t", ".TRUE.", ".t."})
     EXPECT_TRUE(form_check_on({"F", APP_FIELD_LOGICAL, 1, on})) << on;
-  for (const char *off : {"F", ".false.", "maybe", "", nullptr})
+  for (const char *off : {"F", ".false.", "maybe", "", static_cast<const char *>(nullptr)})
     EXPECT_FALSE(form_check_on({"F", APP_FIELD_LOGICAL, 1, off})) << (off ? off : "null");
 }
 
