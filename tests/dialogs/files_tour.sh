@@ -40,8 +40,12 @@ xdo_move "$open" 5 5
 sleep 0.5
 xdo_screenshot "$open" "$shots/file-dialog-open.png"
 height=$(xdo_height "$open")
-# The question's line, under the chooser's buttons on the left: text there.
-[ "$(ink "$open" 5 $((height - 28)) 250 24)" -lt 100 ] || fail "the question is not shown"
+# The question's line, at the bottom on the left, under the chooser's
+# buttons (FLTK) or its file type field, whose edge is just above (Wine):
+# text there.
+strip=$((height - 34))
+$windows && strip=$((height - 22))
+[ "$(ink "$open" 5 "$strip" 250 16)" -lt 100 ] || fail "the question is not shown"
 # Down from a.dat to the list's end comes to the last file of the types
 # set, y.txt, not z.log.
 if $windows; then
