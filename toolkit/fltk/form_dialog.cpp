@@ -154,6 +154,7 @@ char *app_ask_form(App *app, const char *title, const AppField *fields, int nfie
   win.callback(cancel, &form);
   form.check();
   win.set_modal();
+  win.position((Fl::w() - w) / 2, (Fl::h() - h) / 2); // as the Win32 dialog, centred
   win.show();
   if (!form.inputs.empty())
     form.inputs[0]->take_focus();
