@@ -16,6 +16,18 @@ function(dialogs_tests_for runner)
       COMMAND bash ${dialogs_tests_dir}/namelist_tour.sh ${program}
               ${CMAKE_BINARY_DIR}/screenshots/${route})
   endforeach()
+  # A malformed file type text: one line naming the entry point, status 1.
+  foreach(route ${routes})
+    cmake_language(CALL f77_${route}_executable dialogs_badtypes_${route}
+      SOURCES ${dialogs_tests_dir}/badtypes.f
+      INCLUDE_DIRS ${APPWRAP_FORTRAN_INCLUDE_DIR}
+      LIBS appwrap apptoolkit)
+    runner_program(${runner} program dialogs_badtypes_${route})
+    runner_test(${runner} NAME dialogs_fortran_${route}_malformed_file_types DISPLAY TIMEOUT 60
+      COMMAND bash ${PROJECT_SOURCE_DIR}/tests/binding/fortran/expect_failure.sh 1
+              "^appwrap: set_file_types: file type 2 is 'Text \\*.txt'. give a label"
+              ${${runner}_exec} ${program})
+  endforeach()
   # The file dialogs: filters, question, replacing, a fast-typed path.
   foreach(route ${routes})
     cmake_language(CALL f77_${route}_executable dialogs_files_${route}
