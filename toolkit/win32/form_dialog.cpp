@@ -23,6 +23,24 @@ struct Form {
   HBRUSH marked;
 };
 
+// Pixels per 4 horizontal and per 8 vertical dialog units in "MS Shell
+// Dlg" 8, the dialog's font: its average character width and its height.
+SIZE dialog_unit() {
+  HDC dc = GetDC(nullptr);
+  HFONT font = CreateFontA(-MulDiv(8, GetDeviceCaps(dc, LOGPIXELSY), 72), 0, 0, 0, FW_NORMAL, 0, 0,
+                           0, DEFAULT_CHARSET, 0, 0, 0, 0, "MS Shell Dlg");
+  HGDIOBJ old = SelectObject(dc, font ? font : GetStockObject(DEFAULT_GUI_FONT));
+  TEXTMETRICA tm{};
+  SIZE unit{8, 16};
+  if (GetTextMetricsA(dc, &tm) && tm.tmAveCharWidth > 0 && tm.tmHeight > 0)
+    unit = {tm.tmAveCharWidth, tm.tmHeight};
+  SelectObject(dc, old);
+  if (font)
+    DeleteObject(font);
+  ReleaseDC(nullptr, dc);
+  return unit;
+}
+
 bool is_check(const AppField &f) {
   return f.kind == APP_FIELD_LOGICAL && f.count <= 1;
 }
@@ -116,9 +134,19 @@ char *app_ask_form(App *app, const char *title, const AppField *fields, int nfie
   for (int i = 0; i < nfields; ++i)
     label_w = std::max(
         label_w, 4 * static_cast<int>(std::strlen(fields[i].label ? fields[i].label : "")) + 4);
-  const short field_w = 170, row = 16, m = 7;
-  const short w = static_cast<short>(m + label_w + 4 + field_w + m);
-  const short h = static_cast<short>(m + nfields * row + 6 + 14 + m);
+  const short row = 16, m = 7;
+  // The screen in dialog units of the dialog's font: as many rows as its
+  // height holds, then another column, the fields narrower to fit its width.
+  SIZE unit = dialog_unit();
+  const int screen_w = GetSystemMetrics(SM_CXSCREEN) * 4 / unit.cx;
+  const int screen_h = GetSystemMetrics(SM_CYSCREEN) * 8 / unit.cy;
+  const int rows = std::max(1, std::min(nfields, (screen_h - 2 * m - 20 - 30) / row));
+  const int columns = std::max(1, (nfields + rows - 1) / rows);
+  const int room_w = (screen_w - m - 10) / columns - m - label_w - 4;
+  const short field_w = static_cast<short>(std::max(40, std::min(170, room_w)));
+  const int column_w = m + label_w + 4 + field_w;
+  const short w = static_cast<short>(columns * column_w + m);
+  const short h = static_cast<short>(m + rows * row + 6 + 14 + m);
   Template t;
   t.dword(DS_MODALFRAME | DS_SETFONT | DS_CENTER | WS_POPUP | WS_CAPTION | WS_SYSMENU);
   t.dword(0);
@@ -131,10 +159,11 @@ char *app_ask_form(App *app, const char *title, const AppField *fields, int nfie
   t.word(8);
   t.text("MS Shell Dlg");
   for (int i = 0; i < nfields; ++i) {
-    const short y = static_cast<short>(m + i * row);
-    t.item(SS_RIGHT | SS_NOPREFIX, m, static_cast<short>(y + 2), static_cast<short>(label_w), 10,
+    const short y = static_cast<short>(m + (i % rows) * row);
+    const short x0 = static_cast<short>(m + (i / rows) * column_w);
+    t.item(SS_RIGHT | SS_NOPREFIX, x0, static_cast<short>(y + 2), static_cast<short>(label_w), 10,
            static_cast<WORD>(ID_FIELD + 2 * i - 1), 0x82, fields[i].label ? fields[i].label : "");
-    const short x = static_cast<short>(m + label_w + 4);
+    const short x = static_cast<short>(x0 + label_w + 4);
     if (is_check(fields[i]))
       t.item(WS_TABSTOP | BS_AUTOCHECKBOX, x, y, 12, 12, static_cast<WORD>(ID_FIELD + 2 * i), 0x80,
              "");
