@@ -28,9 +28,9 @@ void use_native_separator(char *text) {
 
 // The entry point each dialog is shown by, for messages.
 Entry entry_of(Dialog selector) {
-  static constexpr Entry by_dialog[] = {entries::ask_oke,           entries::ask_oke_cancel,
-                                        entries::ask_yes_no,        entries::ask_yes_no_cancel,
-                                        entries::ask_string,        entries::ask_file_open,
+  static constexpr Entry by_dialog[] = {entries::ask_oke,      entries::ask_oke_cancel,
+                                        entries::ask_yes_no,   entries::ask_yes_no_cancel,
+                                        entries::ask_string,   entries::ask_file_open,
                                         entries::ask_file_save};
   return by_dialog[selector];
 }
@@ -148,6 +148,16 @@ fint FORTRAN_ENTRY(ask_file_save)(const char *title, const char *question, const
                                   ftnlen deflt_len, ftnlen answer_len) {
   return ask_text(ASK_FILE_SAVE, answer, answer_len, title, question, deflt, title_len,
                   question_len, deflt_len);
+}
+
+void FORTRAN_ENTRY(set_file_types)(const char *types, ftnlen types_len) {
+  need_running_app(entries::set_file_types);
+  char *t = _stringF2C(types, types_len);
+  char why[200];
+  const int taken = app_set_file_types(gapp, t, why, sizeof why);
+  std::free(t);
+  if (taken != 0)
+    report_and_exit(entries::set_file_types, "%s", why);
 }
 
 char *appwrap_ask_text(fint dialog, const char *title, const char *question, const char *deflt,

@@ -516,6 +516,32 @@ char *app_ask_string(App *app, const char *title, const char *question, const ch
 char *app_ask_file_open(App *app, const char *title, const char *question, const char *deflt);
 char *app_ask_file_save(App *app, const char *title, const char *question, const char *deflt);
 
+/* The form dialog (the namelist dialog): one labelled field a value, OK and
+ * Cancel. A field of count n > 1 takes a comma list of 1 to n values (r*v
+ * stands for r copies of v). A value not of its field's kind is marked and
+ * OK refused until it is mended. */
+enum {
+  APP_FIELD_TEXT = 0,
+  APP_FIELD_INTEGER = 1,
+  APP_FIELD_REAL = 2,
+  APP_FIELD_COMPLEX = 3, /* (re, im) */
+  APP_FIELD_LOGICAL = 4  /* T or F; a check box when count is 1 */
+};
+typedef struct AppField {
+  const char *label;
+  int kind;
+  int count;
+  const char *value; /* shown at first: one value, or the comma list */
+} AppField;
+/* NULL when cancelled; else a malloc'd block the caller frees with the
+ * nfields answers one after another, each ended by NUL: a field's values
+ * (repeats expanded) separated by tabs, a check box's "T" or "F". */
+char *app_ask_form(App *app, const char *title, const AppField *fields, int nfields);
+/* The filters of the file dialogs that follow, "Label (*.a *.b)|Label (*)";
+ * NULL or "" for all files. 0 when taken; -1 for a malformed text, with
+ * one line why (cut to why_size bytes with its NUL). */
+int app_set_file_types(App *app, const char *types, char *why, int why_size);
+
 #if defined(__GNUC__)
 #pragma GCC visibility pop
 #endif

@@ -110,6 +110,13 @@ typedef int32_t appwrap_logical;
     (const char *title, const char *question, const char *deflt, char *answer, L title_len,        \
      L question_len, L deflt_len, L answer_len),                                                   \
     (title, question, deflt, answer, title_len, question_len, deflt_len, answer_len))              \
+  /* The namelist dialog and the file dialogs' filters. ask_namelist: text                         \
+   * holds one namelist group as WRITE(text, NML=g) writes it; true when                           \
+   * cancelled (text untouched), else false and the edited group in text.                         \
+   * set_file_types: "Label (*.a *.b)|Label (*)", blank for all files. */                          \
+  E(appwrap_logical, ask_namelist, (const char *title, char *text, L title_len, L text_len),       \
+    (title, text, title_len, text_len))                                                            \
+  E(void, set_file_types, (const char *types, L types_len), (types, types_len))                    \
   /* List boxes. A first item of length 0 makes an empty list box; otherwise                       \
    * the line "listbox text <item>" goes to standard output.                                       \
    * get_list_box_item: the selection from 0, negative for none. */                                \
@@ -393,6 +400,9 @@ const char *appwrap_control_text(const int32_t *control);
 char *appwrap_ask_text(int32_t dialog, const char *title, const char *question, const char *deflt,
                        size_t title_len, size_t question_len, size_t deflt_len);
 void appwrap_release_text(char *text);
+/* The namelist dialog for the module: the edited group, whole, in a new
+ * block released with appwrap_release_text; NULL when cancelled. */
+char *appwrap_ask_namelist(const char *title, const char *text, size_t title_len, size_t text_len);
 /* Line index (from 0) of a list box, NUL-terminated; "" for a line that
  * does not exist. The list box's own: copy it, never free it. */
 const char *appwrap_list_box_text(const int32_t *list, const int32_t *index);

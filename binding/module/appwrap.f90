@@ -15,7 +15,8 @@
 !   padded nor cut.
 ! - ask_string, ask_file_open and ask_file_save are LOGICAL functions,
 !   .true. when the user cancelled (answer then left as it was), and the
-!   answer comes whole in a character(:), allocatable.
+!   answer comes whole in a character(:), allocatable; so does the edited
+!   group of ask_namelist.
 ! - HANDLE_OF has no module form: a hook here gets its handle by value.
 !
 ! Adding an entry point (say new_thing), once its line in appwrap.h's list
@@ -48,6 +49,7 @@ module appwrap
   public :: new_text_box, get_control_text, new_button
   public :: ask_oke, ask_oke_cancel, ask_yes_no, ask_yes_no_cancel
   public :: ask_string, ask_file_open, ask_file_save
+  public :: ask_namelist, set_file_types
   public :: new_list_box, add_list_box_item, get_list_box_item
   public :: set_control_text, enable_control, set_control_hook, clear_list_box
   public :: set_list_box_item, get_list_box_text, add_menu_separator
@@ -380,6 +382,18 @@ module appwrap
       import :: c_int32_t
       integer(c_int32_t), intent(in) :: list
     end function c_get_list_box_item
+
+    subroutine c_set_file_types(types, types_len) bind(c, name='set_file_types_')
+      import :: c_char, c_size_t
+      character(kind=c_char), intent(in) :: types(*)
+      integer(c_size_t), value :: types_len
+    end subroutine c_set_file_types
+    type(c_ptr) function c_ask_namelist(title, text, title_len, text_len) &
+        bind(c, name='appwrap_ask_namelist')
+      import :: c_ptr, c_char, c_size_t
+      character(kind=c_char), intent(in) :: title(*), text(*)
+      integer(c_size_t), value :: title_len, text_len
+    end function c_ask_namelist
 
     subroutine c_set_control_text(control, text, text_len) bind(c, name='set_control_text_')
       import :: c_int32_t, c_char, c_size_t
@@ -987,6 +1001,25 @@ contains
     character(:), allocatable, intent(inout) :: answer
     ask_file_save = cancelled(6, title, question, deflt, answer)
   end function ask_file_save
+
+  ! The namelist dialog: .true. when cancelled (text then left as it was),
+  ! else text holds the edited group whole, in one record.
+  logical function ask_namelist(title, text)
+    character(*), intent(in) :: title
+    character(:), allocatable, intent(inout) :: text
+    type(c_ptr) :: reply
+    reply = c_ask_namelist(title, text, len(title, c_size_t), len(text, c_size_t))
+    ask_namelist = .not. c_associated(reply)
+    if (ask_namelist) return
+    text = copied(reply)
+    call c_release_text(reply)
+  end function ask_namelist
+
+  ! The file dialogs' filters: 'Data (*.dat *.txt)|All files (*)'.
+  subroutine set_file_types(types)
+    character(*), intent(in) :: types
+    call c_set_file_types(types, len(types, c_size_t))
+  end subroutine set_file_types
 
   ! List boxes. The first line is first (an empty text: an empty list box).
 

@@ -90,3 +90,58 @@ TEST_F(Dialogs, TheDefaultMayBeTheAnswerField) {
 }
 
 } // namespace
+
+namespace {
+
+class NamelistDialog : public BindingTest {};
+
+// The fields that reach the toolkit, and the group written back from what
+// the user typed: a shorter list keeps the later values, strings of an
+// array get a field each.
+TEST_F(NamelistDialog, FieldsCrossAndTheEditedGroupComesBack) {
+  std::string text = "&RUN  N=10         ,  X=  1.50000000    ,  FLAG=T,  NAME=\"abc     \",  "
+                     "A=  1.00000000    , 2*0.00000000      ,  S=\"x\", \"y, z\",  /";
+  text.resize(160, ' ');
+  static const char typed[] = "42\0-2.5d0\0F\0it's\0"
+                              "9\t8\0x\0w";
+  recording::set_answer_text(std::string(typed, sizeof typed));
+  const std::string title = "Run   ";
+  EXPECT_EQ(ask_namelist__(title.data(), text.data(), len(title), len(text)), 0);
+  EXPECT_EQ(calls(), (std::vector<std::string>{
+                         "app_ask_form(app1, \"Run\", [N/1/1/\"10\", X/2/1/\"1.50000000\", "
+                         "FLAG/4/1/\"T\", NAME/0/1/\"abc\", "
+                         "A/2/3/\"1.00000000, 0.00000000, 0.00000000\", S(1)/0/1/\"x\", "
+                         "S(2)/0/1/\"y, z\"])"}));
+  const std::string want =
+      "&RUN N=42, X=-2.5d0, FLAG=F, NAME='it''s', A=9, 8, 0.00000000, S='x', 'w', /";
+  EXPECT_EQ(text, want + std::string(160 - want.size(), ' '));
+  EXPECT_FALSE(heap_watch::live(recording::last_answer_block()));
+  expect_texts_released();
+}
+
+TEST_F(NamelistDialog, CancelOrAGroupThatNoLongerFitsLeavesTheText) {
+  const std::string before = "&G N=1 /     ";
+  std::string text = before;
+  recording::set_answer_text(std::nullopt);
+  EXPECT_EQ(ask_namelist__("t", text.data(), 1, len(text)), -1);
+  EXPECT_EQ(text, before);
+  recording::set_answer_text(std::string("123456789", 10));
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(ask_namelist__("t", text.data(), 1, len(text)), -1);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "appwrap: ask_namelist: the group needs 17 characters; the text holds 13; the text "
+            "is left as it was\n");
+  EXPECT_EQ(text, before);
+  expect_texts_released();
+}
+
+TEST_F(NamelistDialog, ATextWithoutAGroupIsReported) {
+  std::string text = "N=1 /";
+  EXPECT_EXIT(ask_namelist__("t", text.data(), 1, len(text)), ::testing::ExitedWithCode(1),
+              "^appwrap: ask_namelist: the text holds no namelist group: the group does not "
+              "begin with '&' and its name\n$");
+  EXPECT_EXIT(set_file_types__("refuse", 6), ::testing::ExitedWithCode(1),
+              "^appwrap: set_file_types: refused\n$");
+}
+
+} // namespace

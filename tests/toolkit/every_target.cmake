@@ -64,7 +64,9 @@ function(toolkit_common_rules_test runner)
     ${common}/drawing_records.cpp ${common}/fonts.cpp ${common}/keys.cpp ${common}/layout.cpp
     ${common}/list_area.cpp ${common}/records.cpp ${common}/report.cpp ${common}/reserve_mmap.cpp
     ${toolkit_tests_dir}/number_box_test.cpp ${common}/number_box.cpp
-    ${toolkit_tests_dir}/tables_test.cpp ${common}/table_store.cpp ${common}/tables.cpp)
+    ${toolkit_tests_dir}/tables_test.cpp ${common}/table_store.cpp ${common}/tables.cpp
+    # the form dialog's values and the file dialogs' filters
+    ${toolkit_tests_dir}/form_values_test.cpp ${common}/form_values.cpp ${common}/file_types.cpp)
   target_link_libraries(toolkit_common_rules_test PRIVATE apptoolkit_private apptk_drawing
                                                           GTest::gtest_main)
   gtest_discover_tests(toolkit_common_rules_test TEST_PREFIX toolkit_common_ DISCOVERY_TIMEOUT 60)

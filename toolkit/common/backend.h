@@ -63,6 +63,8 @@ void backend_show_changes();
 // dialogs.cpp: app_ask_ok, app_ask_ok_cancel, app_ask_yes_no,
 // app_ask_yes_no_cancel, app_ask_string, app_ask_file_open,
 // app_ask_file_save.
+// form_dialog.cpp: app_ask_form (its fields' values checked by
+// form_values.h); the file dialogs take their filters from file_types.h.
 
 // choice.cpp: app_new_choice, app_add_choice_item.
 // The chosen line from 0, -1 while there is none; choosing one (in range).

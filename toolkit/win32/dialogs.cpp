@@ -1,6 +1,8 @@
 // The seven modal dialogs: MessageBox for messages and questions, a text
 // dialog of our own (Win32 has none: an in-memory dialog template), and the
 // common file dialogs. Return answers the default button, Escape cancels.
+#include "dialog_template.h"
+#include "file_types.h"
 #include "internal.h"
 #include "text_fit.h"
 
@@ -57,46 +59,6 @@ char *copy(const char *text) {
 
 enum { ID_QUESTION = 100, ID_ANSWER };
 
-// A DLGTEMPLATE and its items, built word by word.
-class Template {
-public:
-  void word(WORD w) { words_.push_back(w); }
-  void dword(DWORD d) {
-    word(LOWORD(d));
-    word(HIWORD(d));
-  }
-  void text(const char *s) {
-    int n = MultiByteToWideChar(CP_ACP, 0, s, -1, nullptr, 0);
-    std::vector<wchar_t> wide(n > 0 ? n : 1, L'\0');
-    if (n > 0)
-      MultiByteToWideChar(CP_ACP, 0, s, -1, wide.data(), n);
-    for (wchar_t ch : wide)
-      word(static_cast<WORD>(ch));
-  }
-  void align() { // items start on a DWORD boundary
-    if (words_.size() % 2)
-      word(0);
-  }
-  // An item of a predefined class (0x80 button, 0x81 edit, 0x82 static).
-  void item(DWORD style, short x, short y, short cx, short cy, WORD id, WORD cls,
-            const char *title) {
-    align();
-    dword(WS_CHILD | WS_VISIBLE | style);
-    dword(0);
-    for (short v : {x, y, cx, cy})
-      word(static_cast<WORD>(v));
-    word(id);
-    word(0xFFFF);
-    word(cls);
-    text(title);
-    word(0); // no creation data
-  }
-  LPCDLGTEMPLATEA get() const { return reinterpret_cast<LPCDLGTEMPLATEA>(words_.data()); }
-
-private:
-  std::vector<WORD> words_;
-};
-
 struct Asked {
   const char *deflt;
   std::string answer;
@@ -151,9 +113,46 @@ char *ask_text(App *app, const char *title, const char *question, const char *de
 
 // --- the file dialogs -------------------------------------------------------
 
+// "Label\0*.a;*.b\0...\0\0" from the file types set, or all files.
+std::string filter_text() {
+  std::string out;
+  for (const FileType &type : file_types()) {
+    out += type.label + '\0';
+    for (std::size_t i = 0; i < type.patterns.size(); ++i)
+      out += (i ? ";" : "") + type.patterns[i];
+    out += '\0';
+  }
+  if (out.empty())
+    out = std::string("All files (*.*)\0*.*\0", 20);
+  return out + '\0';
+}
+
+enum { ID_FILE_QUESTION = 120 };
+
+// The question, in a child dialog under the common dialog's own controls.
+UINT_PTR CALLBACK question_hook(HWND, UINT, WPARAM, LPARAM) {
+  return 0; // the common dialog does the rest
+}
+
+Template question_template(const char *question) {
+  Template t;
+  t.dword(WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | DS_3DLOOK | DS_CONTROL | DS_SETFONT);
+  t.dword(0);
+  t.word(1);
+  for (short v : {0, 0, 260, 22})
+    t.word(static_cast<WORD>(v));
+  t.word(0);
+  t.word(0);
+  t.text("");
+  t.word(8);
+  t.text("MS Shell Dlg");
+  t.item(SS_LEFT | SS_NOPREFIX, 7, 4, 246, 16, ID_FILE_QUESTION, 0x82, question);
+  return t;
+}
+
 // Starts in the default when it is a folder, else in the default's folder
-// with its file name preset. The question has no place in these dialogs.
-char *choose_file(App *app, const char *title, const char *deflt, bool save) {
+// with its file name preset; the question stands under the dialog's fields.
+char *choose_file(App *app, const char *title, const char *question, const char *deflt, bool save) {
   std::string start = deflt ? deflt : "", folder;
   for (char &ch : start)
     if (ch == '/')
@@ -171,13 +170,21 @@ char *choose_file(App *app, const char *title, const char *deflt, bool save) {
   OPENFILENAMEA ofn = {};
   ofn.lStructSize = sizeof ofn;
   ofn.hwndOwner = dialog_owner(app);
-  ofn.lpstrFilter = "All files (*.*)\0*.*\0";
+  const std::string filter = filter_text();
+  ofn.lpstrFilter = filter.c_str();
+  ofn.nFilterIndex = 1;
   ofn.lpstrFile = file.data();
   ofn.nMaxFile = static_cast<DWORD>(file.size());
   ofn.lpstrInitialDir = folder.empty() ? nullptr : folder.c_str();
   ofn.lpstrTitle = title && *title ? title : nullptr;
   ofn.Flags = OFN_EXPLORER | OFN_NOCHANGEDIR | OFN_HIDEREADONLY |
               (save ? OFN_OVERWRITEPROMPT : OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST);
+  const Template asked = question_template(question ? question : "");
+  if (question && *question) {
+    ofn.Flags |= OFN_ENABLEHOOK | OFN_ENABLETEMPLATEHANDLE;
+    ofn.hInstance = reinterpret_cast<HINSTANCE>(const_cast<DLGTEMPLATE *>(asked.get()));
+    ofn.lpfnHook = question_hook;
+  }
   BOOL chosen = save ? GetSaveFileNameA(&ofn) : GetOpenFileNameA(&ofn);
   return chosen ? copy(file.data()) : nullptr;
 }
@@ -217,11 +224,9 @@ char *app_ask_string(App *app, const char *title, const char *question, const ch
 }
 
 char *app_ask_file_open(App *app, const char *title, const char *question, const char *deflt) {
-  (void)question;
-  return live_app(app) ? choose_file(app, title, deflt, false) : nullptr;
+  return live_app(app) ? choose_file(app, title, question, deflt, false) : nullptr;
 }
 
 char *app_ask_file_save(App *app, const char *title, const char *question, const char *deflt) {
-  (void)question;
-  return live_app(app) ? choose_file(app, title, deflt, true) : nullptr;
+  return live_app(app) ? choose_file(app, title, question, deflt, true) : nullptr;
 }

@@ -546,6 +546,37 @@ char *app_ask_file_save(App *app, const char *title, const char *question, const
   return text_dialog("app_ask_file_save", app, title, question, deflt);
 }
 
+// The form dialog: each field as label/kind/count/"value". Without an
+// answer set it answers the values unchanged, a list's ", " as tabs.
+char *app_ask_form(App *app, const char *title, const AppField *fields, int nfields) {
+  std::string shown, block;
+  for (int i = 0; i < nfields; ++i) {
+    const AppField &f = fields[i];
+    shown += std::string(i ? ", " : "") + received(f.label) + "/" + std::to_string(f.kind) + "/" +
+             std::to_string(f.count) + "/" + quoted(received(f.value));
+    std::string v = f.value;
+    for (std::size_t p; (p = v.find(", ")) != std::string::npos;)
+      v.replace(p, 2, "\t");
+    block += v + '\0';
+  }
+  record("app_ask_form(" + name_of(app) + ", " + quoted(received(title)) + ", [" + shown + "])");
+  std::optional<std::string> answer = state().answer_set ? state().answer : block;
+  if (!answer)
+    return nullptr;
+  char *reply = static_cast<char *>(std::malloc(answer->size() + 1)); // the caller frees it
+  std::memcpy(reply, answer->data(), answer->size() + 1);
+  state().answer_block = reply;
+  return reply;
+}
+// Refuses the text "refuse", as the toolkit refuses a malformed one.
+int app_set_file_types(App *app, const char *types, char *why, int why_size) {
+  record("app_set_file_types(" + name_of(app) + ", " + quoted(received(types)) + ")");
+  if (std::strcmp(types, "refuse") != 0)
+    return 0;
+  std::snprintf(why, static_cast<std::size_t>(why_size), "refused");
+  return -1;
+}
+
 // Changing controls after creation, the controls that hold a value, events
 // without waiting and closing.
 void app_set_control_text(Control *c, const char *text) {
