@@ -32,6 +32,16 @@ function(demos_tour_tests runner)
   endforeach()
 endfunction()
 
+# The heat example saves both its pictures with --save: the field in the
+# colour map's colours, the two cuts in theirs.
+function(demos_heat_test runner)
+  runner_program(${runner} program heat)
+  runner_test(${runner} NAME demos_heat_saves DISPLAY TIMEOUT 120
+    COMMAND bash ${demos_tests_dir}/heat_check.sh "${${runner}_exec} ${program}"
+            ${${runner}_png_probe} ${CMAKE_BINARY_DIR}/screenshots)
+endfunction()
+
 function(demos_tests_for runner)
   demos_tour_tests(${runner})
+  demos_heat_test(${runner})
 endfunction()

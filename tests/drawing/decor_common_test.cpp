@@ -231,7 +231,7 @@ TEST(ScaleToData, FiniteAndOnALogAxisPositivePointsRoundedOut) {
   EXPECT_FLOAT_EQ(s.scale.xmin, 8.5f); // 9.7 +- 10%, rounded out to halves
   EXPECT_FLOAT_EQ(s.scale.xmax, 11);
   const float none[2] = {NAN, -1}, neg[2] = {-1, -2};
-  EXPECT_EQ(scale_to_data(s, 2, none, neg), NO_DATA);
+  EXPECT_EQ(scale_to_data(s, 2, none, neg), NO_POINTS);
   EXPECT_FLOAT_EQ(s.scale.ymax, 10); // kept
 }
 

@@ -19,7 +19,7 @@ int scale_to_data(DrawingState &s, int n, const float *x, const float *y) {
     ylo = std::min(ylo, v), yhi = std::max(yhi, v);
   }
   if (!(xlo <= xhi))
-    return NO_DATA;
+    return NO_POINTS;
   const Frame f = plot_frame(s);
   round_out(xlo, xhi, x_tick_intervals(f), s.next_xlog);
   round_out(ylo, yhi, y_tick_intervals(f), s.next_ylog);

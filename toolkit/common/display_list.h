@@ -183,7 +183,7 @@ enum DrawResult {
   BAD_SCALE = APP_DRAW_BAD_SCALE,
   NO_SCALE = APP_DRAW_NO_SCALE,
   BAD_LOG_SCALE = APP_DRAW_BAD_LOG_SCALE,
-  NO_DATA = APP_DRAW_NO_DATA
+  NO_POINTS = APP_DRAW_NO_DATA
 };
 
 Frame plot_frame(int width, int height, int right_margin = APP_PLOT_RIGHT);
@@ -243,7 +243,7 @@ int add_legend(DrawingState &s, int position, int line_height);
 // A bar y - dy .. y + dy with caps at each point (error_bars.cpp).
 int add_error_bars(DrawingState &s, int n, const float *x, const float *y, const float *dy);
 // A scale over the finite points (on a log axis the positive ones), its
-// ends rounded out to ticks; NO_DATA without one (data_scale.cpp).
+// ends rounded out to ticks; NO_POINTS without one (data_scale.cpp).
 int scale_to_data(DrawingState &s, int n, const float *x, const float *y);
 void clear(DrawingState &s);
 // Drops the commands from the n-th on.
