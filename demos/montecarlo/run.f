@@ -20,6 +20,9 @@ C     that was not a number in range has been refused.
       ISEED = NINT(SEED)
       CALL GET_CONTROL_REAL(INBOX, MILL)
       NTOTAL = NINT(DBLE(MILL) * 1000000)
+C     A refused text typed last gives way to the values the run uses.
+      CALL SET_CONTROL_REAL(ISBOX, REAL(ISEED))
+      CALL SET_CONTROL_REAL(INBOX, MILL)
       NPER = NTOTAL / NBATCH
       IANTI = GET_CONTROL_VALUE(ICHECK)
       WRITE(6,'(A,I10,A,I11,A,I2)') 'run:', NTOTAL, ' samples, seed',

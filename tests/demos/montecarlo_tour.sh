@@ -48,6 +48,17 @@ expect_output "$trace" 20 trace
 last_line() { sed -n "${expect_checked}p" "$trace"; }
 say() { [ "$print" -eq 0 ] || echo "-- montecarlo: $*"; }
 shot() { [ -z "$shots" ] || xdo_drawn_screenshot "$1" "$shots/montecarlo-$2.png"; }
+# seed_colour NAME: the colour (R,G,B) of the seed's field right of its text,
+# in a capture of the window saved as NAME.
+seed_colour() {
+  local x y file=$scratch/$1.png
+  xdo_drawn_screenshot "$win" "$file"
+  [ -z "$shots" ] || cp "$file" "$shots/montecarlo-$1.png"
+  read -r x y <<<"$(at "$seed" 70)"
+  convert "$file" -crop "1x1+$x+$y" -format '%[fx:int(255*r)],%[fx:int(255*g)],%[fx:int(255*b)]' \
+    info: 2>/dev/null || fail "no pixel at $x $y of $file"
+}
+pink='^25[0-5],1[7-9][0-9],1[7-9][0-9]$'
 
 # --- the tour ---------------------------------------------------------------
 [ -z "$shots" ] || mkdir -p "$shots"
@@ -145,7 +156,7 @@ type_in $seed x7
 xdotool key Return
 type_in $seed 0
 xdotool key Return
-shot "$win" bad-seed
+[[ $(seed_colour bad-seed) =~ $pink ]] || fail "the seed's field is not marked after '0'"
 say "Antithetic pairs checked, then the Run button: the log is refilled"
 click $check 10
 click $run
@@ -161,7 +172,8 @@ expect "run:   3000000 samples, seed       4711, antithetic 1" \
   "batch  9    2700000 samples  pi = 3.140911 +-  .001000" \
   "batch 10    3000000 samples  pi = 3.140812 +-  .000948"
 expect done
-shot "$win" results
+colour=$(seed_colour results)
+[[ $colour =~ $pink ]] && fail "the seed's field stays marked after a run: $colour"
 # check_saved N: the saved file holds the log's lines, the N batches of the
 # last run, each as the trace shows it, in order, and nothing else.
 check_saved() {
