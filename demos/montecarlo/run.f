@@ -49,8 +49,8 @@ C     A refused text typed last gives way to the values the run uses.
             IF (ID .EQ. ICANCL) GOTO 30
    10    CONTINUE
          CALL ESTIM(INSIDE, NDONE, PI, ERR)
-         WRITE(LINE, '(A,I3,I11,A,F9.6,A,F9.6)') 'batch', IB, NDONE,
-     &      ' samples  pi =', PI, ' +-', ERR
+         WRITE(LINE, '(A,I3,I10,A,F9.6,A,F9.6)') 'batch', IB, NDONE,
+     &      '  pi =', PI, ' +-', ERR
          CALL APPEND_TEXT(ILOG, LINE)
          NRES = IB
          WRITE(6,'(A)') LINE(1:LENGTH(LINE))

@@ -140,16 +140,16 @@ type_in $seed 4711
 click $run
 expect "seed:    4711" \
   "run:   3000000 samples, seed       4711, antithetic 0" \
-  "batch  1     300000 samples  pi = 3.140627 +-  .002999" \
-  "batch  2     600000 samples  pi = 3.141467 +-  .002120" \
-  "batch  3     900000 samples  pi = 3.141329 +-  .001731" \
-  "batch  4    1200000 samples  pi = 3.140727 +-  .001500" \
-  "batch  5    1500000 samples  pi = 3.140275 +-  .001342" \
-  "batch  6    1800000 samples  pi = 3.140902 +-  .001224" \
-  "batch  7    2100000 samples  pi = 3.141244 +-  .001133" \
-  "batch  8    2400000 samples  pi = 3.140992 +-  .001060" \
-  "batch  9    2700000 samples  pi = 3.141079 +-  .001000" \
-  "batch 10    3000000 samples  pi = 3.141535 +-  .000948" \
+  "batch  1    300000  pi = 3.140627 +-  .002999" \
+  "batch  2    600000  pi = 3.141467 +-  .002120" \
+  "batch  3    900000  pi = 3.141329 +-  .001731" \
+  "batch  4   1200000  pi = 3.140727 +-  .001500" \
+  "batch  5   1500000  pi = 3.140275 +-  .001342" \
+  "batch  6   1800000  pi = 3.140902 +-  .001224" \
+  "batch  7   2100000  pi = 3.141244 +-  .001133" \
+  "batch  8   2400000  pi = 3.140992 +-  .001060" \
+  "batch  9   2700000  pi = 3.141079 +-  .001000" \
+  "batch 10   3000000  pi = 3.141535 +-  .000948" \
   done
 say "a seed that is not a number, then one out of range: refused, 4711 kept"
 type_in $seed x7
@@ -161,16 +161,16 @@ say "Antithetic pairs checked, then the Run button: the log is refilled"
 click $check 10
 click $run
 expect "run:   3000000 samples, seed       4711, antithetic 1" \
-  "batch  1     300000 samples  pi = 3.142427 +-  .002997" \
-  "batch  2     600000 samples  pi = 3.143160 +-  .002119" \
-  "batch  3     900000 samples  pi = 3.143409 +-  .001730" \
-  "batch  4    1200000 samples  pi = 3.141307 +-  .001499" \
-  "batch  5    1500000 samples  pi = 3.141195 +-  .001341" \
-  "batch  6    1800000 samples  pi = 3.140604 +-  .001225" \
-  "batch  7    2100000 samples  pi = 3.140583 +-  .001134" \
-  "batch  8    2400000 samples  pi = 3.140598 +-  .001060" \
-  "batch  9    2700000 samples  pi = 3.140911 +-  .001000" \
-  "batch 10    3000000 samples  pi = 3.140812 +-  .000948"
+  "batch  1    300000  pi = 3.142427 +-  .002997" \
+  "batch  2    600000  pi = 3.143160 +-  .002119" \
+  "batch  3    900000  pi = 3.143409 +-  .001730" \
+  "batch  4   1200000  pi = 3.141307 +-  .001499" \
+  "batch  5   1500000  pi = 3.141195 +-  .001341" \
+  "batch  6   1800000  pi = 3.140604 +-  .001225" \
+  "batch  7   2100000  pi = 3.140583 +-  .001134" \
+  "batch  8   2400000  pi = 3.140598 +-  .001060" \
+  "batch  9   2700000  pi = 3.140911 +-  .001000" \
+  "batch 10   3000000  pi = 3.140812 +-  .000948"
 expect done
 colour=$(seed_colour results)
 [[ $colour =~ $pink ]] && fail "the seed's field stays marked after a run: $colour"
