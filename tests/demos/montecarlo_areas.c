@@ -28,7 +28,7 @@ static void write_children(FILE *f, Control *parent) {
 void __wrap_show_window__(const int32_t *window) {
   __real_show_window__(window);
   Control *w = (Control *)(intptr_t)*window;
-  FILE *f = fopen("areas.tmp", "w");
+  FILE *f = fopen("areas.tmp", "wb"); /* lines end in LF on Windows too */
   if (!f)
     return;
   write_children(f, w);
