@@ -21,7 +21,7 @@ echo "Building $demo (log: $log)"
 # writes where its controls lie.
 targets=("$demo")
 [ "$demo" != montecarlo ] || targets+=(demos_montecarlo_areas)
-if ! { cmake -S "$root" -B "$root/build" && cmake --build "$root/build" -j "$(nproc)" --target "${targets[@]}" wm_close toolkit_probe line_buffered; } >"$log" 2>&1; then
+if ! { cmake -S "$root" -B "$root/build" && cmake --build "$root/build" -j "$(nproc)" --target "${targets[@]}" wm_close toolkit_probe line_buffered png_probe; } >"$log" 2>&1; then
   cat "$log" >&2
   exit 1
 fi
@@ -39,6 +39,6 @@ else
   tour=("$root/tests/demos/tour.sh" --print --shots "$shots" "$exe" menus listbox button close)
 fi
 WM_CLOSE="$root/build/tests/wm_close" TOOLKIT_PROBE="$root/build/tests/toolkit/toolkit_probe" \
-  LINE_BUFFERED="$root/build/tests/libline_buffered.so" \
+  PNG_PROBE="$root/build/tests/drawing/png_probe" LINE_BUFFERED="$root/build/tests/libline_buffered.so" \
   "$root/tests/support/with-xvfb.sh" bash "${tour[@]}"
 echo "Screenshots: $shots/$demo-*.png"

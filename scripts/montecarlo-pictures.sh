@@ -11,7 +11,7 @@ mkdir -p "$root/build"
 echo "Building the tour's program (log: $log)"
 if ! { cmake -S "$root" -B "$root/build" &&
   cmake --build "$root/build" -j "${CMAKE_BUILD_PARALLEL_LEVEL:-3}" \
-    --target demos_montecarlo_areas wm_close toolkit_probe line_buffered; } >"$log" 2>&1; then
+    --target demos_montecarlo_areas wm_close toolkit_probe line_buffered png_probe; } >"$log" 2>&1; then
   cat "$log" >&2
   exit 1
 fi
@@ -19,9 +19,9 @@ b=$root/build
 for scale in 1 2; do
   shots=$b/screenshots/scale-$scale
   rm -rf "$shots"
-  APPWRAP_SCALE=$scale WM_CLOSE=$b/tests/wm_close TOOLKIT_PROBE=$b/tests/toolkit/toolkit_probe \
-    LINE_BUFFERED=$b/tests/libline_buffered.so "$root/tests/support/with-xvfb.sh" \
-    bash "$root/tests/demos/montecarlo_tour.sh" --shots "$shots" "$b/tests/demos/demos_montecarlo_areas" close
+  APPWRAP_SCALE=$scale WM_CLOSE=$b/tests/wm_close PNG_PROBE=$b/tests/drawing/png_probe \
+    TOOLKIT_PROBE=$b/tests/toolkit/toolkit_probe LINE_BUFFERED=$b/tests/libline_buffered.so \
+    "$root/tests/support/with-xvfb.sh" bash "$root/tests/demos/montecarlo_tour.sh" --shots "$shots" "$b/tests/demos/demos_montecarlo_areas" close
   name=montecarlo-window
   [ "$scale" = 1 ] || name=$name-${scale}x
   cp "$shots/montecarlo-results.png" "$root/docs/$name.png"

@@ -13,8 +13,9 @@
 #        Yes, which deletes the application inside its hook.
 # PROGRAM.exe is a Windows build, run under Wine (inside with-wine.sh).
 # Needs DISPLAY (run it inside with-xvfb.sh), WM_CLOSE (the wm_close
-# program), TOOLKIT_PROBE (the toolkit's probe, for its geometry) and, on
-# Linux, LINE_BUFFERED (the preload that line-buffers the program's output).
+# program), TOOLKIT_PROBE (the toolkit's probe, for its geometry), PNG_PROBE
+# (the png_probe program, for the pixels of captures) and, on Linux,
+# LINE_BUFFERED (the preload that line-buffers the program's output).
 set -u
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=../support/xdo.sh
@@ -37,6 +38,7 @@ wine=0
 [[ $program == *.exe ]] && wine=1
 [ -e "${TOOLKIT_PROBE:-}" ] || fail "set TOOLKIT_PROBE to the toolkit's probe"
 [ -x "${WM_CLOSE:-}" ] || fail "set WM_CLOSE to the wm_close program"
+[ -x "${PNG_PROBE:-}" ] || fail "set PNG_PROBE to the png_probe program"
 [ "$wine" -eq 1 ] || [ -f "${LINE_BUFFERED:-}" ] || fail "set LINE_BUFFERED to libline_buffered.so"
 toolkit_geometry "$TOOLKIT_PROBE" File Help
 use_scratch
@@ -109,6 +111,13 @@ at() {
   echo $((client_x + x + w * $2 / 100)) $((client_y + y + h / 2))
 }
 samples=2 seed=4 check=5 run=6 cancel=7
+# dark N NAME: the dark pixels (text) of area N inside its frame, in the
+# capture NAME.
+dark() {
+  local kind x y w h
+  read -r kind x y w h <<<"${areas[$1 - 1]}"
+  "$PNG_PROBE" "$scratch/$2.png" dark $((client_x + x + 4)) $((client_y + y + 4)) $((w - 8)) $((h - 8))
+}
 # shellcheck disable=SC2046 # at prints the two coordinates
 click() { xdo_click "$win" $(at "$1" "${2:-50}"); }
 # type_in N TEXT: the number box N's text replaced by TEXT. Its step
@@ -219,7 +228,14 @@ close)
   say "many samples, Run, and Cancel during the run"
   many_samples
   # The window changes all the time now: one capture, not a settled one.
-  [ -z "$shots" ] || xdo_screenshot "$win" "$shots/montecarlo-running.png"
+  xdo_screenshot "$win" "$scratch/running.png"
+  [ -z "$shots" ] || cp "$scratch/running.png" "$shots/montecarlo-running.png"
+  # During the run Run is disabled and Cancel enabled, the other way round
+  # before it: a disabled button's text is grey, not dark.
+  [ $(($(dark $run running) * 2)) -lt "$(dark $run results)" ] ||
+    fail "Run is not disabled during the run: $(dark $run running) dark pixels, $(dark $run results) before"
+  [ $(($(dark $cancel results) * 2)) -lt "$(dark $cancel running)" ] ||
+    fail "Cancel is not enabled during the run: $(dark $cancel running) dark pixels, $(dark $cancel results) before"
   click $cancel
   expect_like '^(batch  2 .*|Cancelled after batch  1)$'
   [[ $(last_line) == Cancelled* ]] || expect_like '^Cancelled after batch  2$'
