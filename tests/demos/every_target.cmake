@@ -46,10 +46,11 @@ function(demos_montecarlo_tests runner)
   set(sources ${PROJECT_SOURCE_DIR}/demos/montecarlo)
   cmake_language(CALL f77_${route}_executable demos_montecarlo_areas
     SOURCES ${sources}/montecarlo.f ${sources}/run.f ${sources}/sample.f ${sources}/files.f
-    C_SOURCES ${demos_tests_dir}/montecarlo_areas.c
+    C_SOURCES ${demos_tests_dir}/montecarlo_areas.c ${PROJECT_SOURCE_DIR}/tests/containers/areas.c
     INCLUDE_DIRS ${APPWRAP_FORTRAN_INCLUDE_DIR} ${sources}
     LIBS appwrap apptoolkit)
-  target_include_directories(demos_montecarlo_areas PRIVATE ${PROJECT_SOURCE_DIR}/toolkit)
+  target_include_directories(demos_montecarlo_areas PRIVATE ${PROJECT_SOURCE_DIR}/toolkit
+                             ${PROJECT_SOURCE_DIR}/tests/containers)
   target_link_options(demos_montecarlo_areas PRIVATE -Wl,--wrap=show_window__)
   runner_program(${runner} program demos_montecarlo_areas)
   runner_program(${runner} probe toolkit_probe)

@@ -83,13 +83,13 @@ expect "Monte Carlo pi: window shown"
 xdo_wait_file_line areas.txt '^window ' 10
 
 # The window is made of rows and columns: its controls in the order made,
-# each inside the window and none over another.
+# each but the menu bar inside the client area and none over another.
 mapfile -t areas < <(awk '$1 == "area" {print $2, $3, $4, $5, $6}' areas.txt)
 kinds=$(for a in "${areas[@]}"; do echo "${a%% *}"; done | tr '\n' ' ')
-# label, number box, label, number box, check box, two buttons, text view,
-# progress bar, label (app.h's APP_KINDS)
-[ "$kinds" = "10 21 10 21 11 6 6 22 13 10 " ] || fail "the window's controls are of kinds $kinds"
-awk '$1 == "area" { x[++n] = $3; y[n] = $4; w[n] = $5; h[n] = $6 }
+# the menu bar; label, number box, label, number box, check box, two
+# buttons, text view, progress bar, label (app.h's APP_KINDS)
+[ "$kinds" = "2 10 21 10 21 11 6 6 22 13 10 " ] || fail "the window's controls are of kinds $kinds"
+awk '$1 == "area" && $2 != 2 { x[++n] = $3; y[n] = $4; w[n] = $5; h[n] = $6 }
   $1 == "window" { W = $2; H = $3 }
   END {
     for (i = 1; i <= n; i++) {
@@ -110,7 +110,7 @@ at() {
   read -r kind x y w h <<<"${areas[$1 - 1]}"
   echo $((client_x + x + w * $2 / 100)) $((client_y + y + h / 2))
 }
-samples=2 seed=4 check=5 run=6 cancel=7
+samples=3 seed=5 check=6 run=7 cancel=8
 # dark N NAME: the dark pixels (text) of area N inside its frame, in the
 # capture NAME.
 dark() {
