@@ -106,16 +106,16 @@ awk '$1 == "area" && $2 != 2 { x[++n] = $3; y[n] = $4; w[n] = $5; h[n] = $6 }
 # at N FX: the point FX/100 across area N, half way down, from the window's
 # top-left corner.
 at() {
-  local kind x y w h
-  read -r kind x y w h <<<"${areas[$1 - 1]}"
+  local x y w h
+  read -r _ x y w h <<<"${areas[$1 - 1]}"
   echo $((client_x + x + w * $2 / 100)) $((client_y + y + h / 2))
 }
 samples=3 seed=5 check=6 run=7 cancel=8
 # dark N NAME: the dark pixels (text) of area N inside its frame, in the
 # capture NAME.
 dark() {
-  local kind x y w h
-  read -r kind x y w h <<<"${areas[$1 - 1]}"
+  local x y w h
+  read -r _ x y w h <<<"${areas[$1 - 1]}"
   "$PNG_PROBE" "$scratch/$2.png" dark $((client_x + x + 4)) $((client_y + y + 4)) $((w - 8)) $((h - 8))
 }
 # shellcheck disable=SC2046 # at prints the two coordinates
