@@ -1,8 +1,8 @@
-C     Run: ten batches, each a line of the log. Between steps of 100000 samples the
-C     run calls CHECK_EVENT, which keeps the window drawn and answering:
-C     Cancel comes back as its handle, and 0 means that the application
-C     has ended meanwhile (the window closed from its close box), after
-C     which no control may be touched.
+C     Run: ten batches, each a line of the log. Between steps of 100000
+C     samples the run calls CHECK_EVENT, which keeps the window drawn
+C     and answering: Cancel comes back as its handle, and 0 means that
+C     the application has ended meanwhile (the window closed from its
+C     close box), after which no control may be touched.
       SUBROUTINE RUNH(OBJ)
       INCLUDE 'appwrap.inc'
       INCLUDE 'montecarlo.inc'
