@@ -17,7 +17,11 @@ bash "$root/scripts/setup.sh" demo
 log="$root/build/demo-build.log"
 mkdir -p "$root/build"
 echo "Building $demo (log: $log)"
-if ! { cmake -S "$root" -B "$root/build" && cmake --build "$root/build" -j "$(nproc)" --target "$demo" wm_close toolkit_probe line_buffered; } >"$log" 2>&1; then
+# montecarlo's tour runs the example built with montecarlo_areas.c, which
+# writes where its controls lie.
+targets=("$demo")
+[ "$demo" != montecarlo ] || targets+=(demos_montecarlo_areas)
+if ! { cmake -S "$root" -B "$root/build" && cmake --build "$root/build" -j "$(nproc)" --target "${targets[@]}" wm_close toolkit_probe line_buffered png_probe; } >"$log" 2>&1; then
   cat "$log" >&2
   exit 1
 fi
@@ -29,11 +33,12 @@ fi
 shots="$root/build/screenshots"
 echo "No display answers: touring $demo under Xvfb; each action (--) and the trace it gives:"
 if [ "$demo" = montecarlo ]; then
-  tour=("$root/tests/demos/montecarlo_tour.sh" --print --shots "$shots" "$exe" close)
+  tour=("$root/tests/demos/montecarlo_tour.sh" --print --shots "$shots"
+    "$root/build/tests/demos/demos_montecarlo_areas" close)
 else
   tour=("$root/tests/demos/tour.sh" --print --shots "$shots" "$exe" menus listbox button close)
 fi
 WM_CLOSE="$root/build/tests/wm_close" TOOLKIT_PROBE="$root/build/tests/toolkit/toolkit_probe" \
-  LINE_BUFFERED="$root/build/tests/libline_buffered.so" \
+  PNG_PROBE="$root/build/tests/drawing/png_probe" LINE_BUFFERED="$root/build/tests/libline_buffered.so" \
   "$root/tests/support/with-xvfb.sh" bash "${tour[@]}"
 echo "Screenshots: $shots/$demo-*.png"

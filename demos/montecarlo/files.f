@@ -1,18 +1,30 @@
-C     File > Save results: the list box's lines, read back, to a file.
+C     File > Save results: the log's lines, read back, to a file. The
+C     log gives them as one text, a newline character after each but
+C     the last.
       SUBROUTINE SAVEH(OBJ)
       INCLUDE 'appwrap.inc'
       INCLUDE 'montecarlo.inc'
-      INTEGER OBJ, I, LENGTH
-      CHARACTER*60 GET_LIST_BOX_TEXT, LINE
+      INTEGER OBJ, I, K, N, LENGTH
+      CHARACTER*1000 GET_CONTROL_TEXT, TEXT
       CHARACTER*200 FNAME
       CHARACTER*80 STATUS
       FNAME = 'pi-results.txt'
       IF (ASK_FILE_SAVE('Save results', 'File:', FNAME, FNAME)) RETURN
       OPEN(UNIT=10, FILE=FNAME, STATUS='UNKNOWN', ERR=90)
-      DO 10 I = 0, NRES - 1
-         LINE = GET_LIST_BOX_TEXT(ILIST, I)
-         WRITE(10, '(A)', ERR=80) LINE(1:LENGTH(LINE))
-   10 CONTINUE
+      TEXT = GET_CONTROL_TEXT(ILOG)
+      N = LENGTH(TEXT)
+      I = 1
+   10 IF (I .GT. N) GOTO 20
+      K = INDEX(TEXT(I:N), CHAR(10))
+      IF (K .EQ. 0) K = N - I + 2
+      IF (K .GT. 1) THEN
+         WRITE(10, '(A)', ERR=80) TEXT(I:I + K - 2)
+      ELSE
+         WRITE(10, '(A)', ERR=80)
+      END IF
+      I = I + K
+      GOTO 10
+   20 CONTINUE
       CLOSE(10)
       SAVED = .TRUE.
       WRITE(STATUS, '(A,I3,A)') 'Saved', NRES, ' lines'

@@ -1,26 +1,28 @@
 C     montecarlo: an estimate of pi by Monte Carlo sampling, as a small
-C     scientific program with a window. The number of samples comes
-C     from a slider, the seed from a text box, antithetic pairs from a
-C     check box. Run computes in ten batches, each a line of the list
-C     box, with a progress bar and a status line; Cancel stops it
-C     between steps (the run calls CHECK_EVENT between them). Results
-C     can be saved to a file; the close box and File > Quit ask before
-C     unsaved results are lost. The handlers are procedure hooks run by
-C     MAIN_LOOP; Cancel has hook 0 and comes back from CHECK_EVENT.
-C     Every step is traced on standard output.
+C     scientific program with a window. The number of samples and the
+C     seed come from number boxes, antithetic pairs from a check box.
+C     Run computes in ten batches, each a line of the log, with a
+C     progress bar and a status line; Cancel stops it between steps (the
+C     run calls CHECK_EVENT between them). Results can be saved to a
+C     file; the close box and File > Quit ask before unsaved results are
+C     lost. The window is made of rows and columns: only its first size
+C     is given, and the log takes the room it gains. The handlers are
+C     procedure hooks run by MAIN_LOOP; Cancel has hook 0 and comes back
+C     from CHECK_EVENT. Every step is traced on standard output.
       PROGRAM MCPI
       INCLUDE 'appwrap.inc'
       INCLUDE 'montecarlo.inc'
-      EXTERNAL SAVEH, QUITH, ABOUTH, SLIDEH, RUNH, CLOSEH
+      EXTERNAL SAVEH, QUITH, ABOUTH, SAMPH, SEEDH, RUNH, CLOSEH
       INTEGER RECORD
       PARAMETER (RECORD = 0)
-      INTEGER RECT(4), STYLE, IBAR, IFILE, IHELP, ID
+      INTEGER RECT(4), RECT0(4), STYLE, IBAR, IFILE, IHELP, ID
+      INTEGER ICOL, IROW
+      DATA RECT /150, 100, 440, 340/, RECT0 /0, 0, 0, 0/
       STYLE = 1008
       NRES = 0
       SAVED = .FALSE.
       RUNNING = .FALSE.
       CALL NEW_APP
-      CALL SETR(RECT, 150, 100, 420, 320)
       IWIN = NEW_WINDOW(RECT, 'Monte Carlo pi', STYLE)
       IBAR = NEW_MENU_BAR(IWIN)
       IFILE = NEW_MENU(IBAR, 'File')
@@ -31,34 +33,30 @@ C     Every step is traced on standard output.
       ID = NEW_MENU_ITEM(IHELP, 'About', 'A', ABOUTH)
       CALL ENABLE_CONTROL(ISAVE, 0)
 
-      CALL SETR(RECT, 10, 10, 70, 25)
-      ID = NEW_LABEL(IWIN, RECT, 'Samples:')
-      CALL SETR(RECT, 85, 12, 195, 20)
-      ISLIDE = NEW_SLIDER(IWIN, RECT, 1, 200, SLIDEH)
-      CALL SETR(RECT, 290, 10, 120, 25)
-      IVALUE = NEW_LABEL(IWIN, RECT, ' ')
-      CALL SETR(RECT, 10, 40, 70, 25)
-      ID = NEW_LABEL(IWIN, RECT, 'Seed:')
-      CALL SETR(RECT, 80, 40, 100, 25)
-      IBOX = NEW_TEXT_BOX(IWIN, RECT, '12345')
-      CALL SETR(RECT, 200, 40, 160, 25)
-      ICHECK = NEW_CHECK_BOX(IWIN, RECT, 'Antithetic pairs', -1)
-      CALL SETR(RECT, 10, 75, 90, 25)
-      IRUN = NEW_BUTTON(IWIN, RECT, 'Run', RUNH)
-      CALL SETR(RECT, 110, 75, 90, 25)
-      ICANCL = NEW_BUTTON(IWIN, RECT, 'Cancel', RECORD)
+      ICOL = NEW_COLUMN(IWIN)
+      IROW = NEW_ROW(ICOL)
+      ID = NEW_LABEL(IROW, RECT0, 'Samples (millions):')
+      INBOX = NEW_NUMBER_BOX(IROW, RECT0, 20.0, 1.0, 200.0, SAMPH)
+      ID = NEW_LABEL(IROW, RECT0, 'Seed:')
+C     Whole numbers up to 9999999 are exact in a REAL.
+      ISBOX = NEW_NUMBER_BOX(IROW, RECT0, 12345.0, 1.0, 9999999.0,
+     &                       SEEDH)
+      IROW = NEW_ROW(ICOL)
+      ICHECK = NEW_CHECK_BOX(IROW, RECT0, 'Antithetic pairs', -1)
+      IRUN = NEW_BUTTON(IROW, RECT0, 'Run', RUNH)
+      ICANCL = NEW_BUTTON(IROW, RECT0, 'Cancel', RECORD)
       CALL ENABLE_CONTROL(ICANCL, 0)
-      CALL SETR(RECT, 10, 110, 400, 150)
-      ILIST = NEW_LIST_BOX(IWIN, RECT, '', -1)
-      CALL SETR(RECT, 10, 270, 400, 20)
-      IPROG = NEW_PROGRESS_BAR(IWIN, RECT)
-      CALL SETR(RECT, 10, 295, 400, 20)
-      ISTAT = NEW_LABEL(IWIN, RECT, 'Ready')
-C     Return in the seed's text box runs as the button does.
-      CALL SET_CONTROL_HOOK(IBOX, RUNH)
+      ILOG = NEW_TEXT_VIEW(ICOL, RECT0)
+      CALL SET_STRETCH(ILOG, 1)
+C     In rows of their own, the progress bar and the status line take
+C     the window's whole width.
+      IROW = NEW_ROW(ICOL)
+      IPROG = NEW_PROGRESS_BAR(IROW, RECT0)
+      CALL SET_STRETCH(IPROG, 1)
+      IROW = NEW_ROW(ICOL)
+      ISTAT = NEW_LABEL(IROW, RECT0, 'Ready')
+      CALL SET_STRETCH(ISTAT, 1)
       CALL SET_CLOSE_HOOK(IWIN, CLOSEH)
-      CALL SET_CONTROL_VALUE(ISLIDE, 20)
-      CALL SHOWN(20)
       CALL SHOW_WINDOW(IWIN)
       WRITE(6,'(A)') 'Monte Carlo pi: window shown'
       CALL MAIN_LOOP
@@ -69,31 +67,26 @@ C     deleted the application inside its hook.
       STOP
       END
 
-      SUBROUTINE SETR(RECT, IX, IY, IW, IH)
-      INTEGER RECT(4), IX, IY, IW, IH
-      RECT(1) = IX
-      RECT(2) = IY
-      RECT(3) = IW
-      RECT(4) = IH
+C     A new number of samples, typed or stepped.
+      SUBROUTINE SAMPH(OBJ)
+      INTEGER OBJ
+      REAL MILL
+      INCLUDE 'montecarlo.inc'
+      CALL GET_CONTROL_REAL(INBOX, MILL)
+      WRITE(6,'(A,F6.1,A)') 'samples:', MILL, ' million'
       END
 
-C     Shows the number of samples, in millions, beside the slider.
-      SUBROUTINE SHOWN(MILL)
-      INTEGER MILL
-      CHARACTER*16 TEXT
+C     A new seed: a whole number, so a fraction typed is rounded, and
+C     the box shows what the run will use.
+      SUBROUTINE SEEDH(OBJ)
+      INTEGER OBJ, ISEED
+      REAL SEED
       INCLUDE 'montecarlo.inc'
-      WRITE(TEXT, '(I3,A)') MILL, ' million'
-      CALL SET_CONTROL_TEXT(IVALUE, TEXT)
-      END
-
-C     The slider has moved.
-      SUBROUTINE SLIDEH(OBJ)
-      INTEGER OBJ, MILL
-      INCLUDE 'appwrap.inc'
-      INCLUDE 'montecarlo.inc'
-      MILL = GET_CONTROL_VALUE(ISLIDE)
-      CALL SHOWN(MILL)
-      WRITE(6,'(A,I4,A)') 'samples:', MILL, ' million'
+      CALL GET_CONTROL_REAL(ISBOX, SEED)
+      ISEED = NINT(SEED)
+      IF (REAL(ISEED) .NE. SEED) CALL SET_CONTROL_REAL(ISBOX,
+     &   REAL(ISEED))
+      WRITE(6,'(A,I8)') 'seed:', ISEED
       END
 
       SUBROUTINE ABOUTH(OBJ)

@@ -1,9 +1,8 @@
-C     Run (the button, or Return in the seed's text box): ten batches,
-C     each a line of the list box. Between steps of 100000 samples the
-C     run calls CHECK_EVENT, which keeps the window drawn and answering:
-C     Cancel comes back as its handle, and 0 means that the application
-C     has ended meanwhile (the window closed from its close box), after
-C     which no control may be touched.
+C     Run: ten batches, each a line of the log. Between steps of 100000
+C     samples the run calls CHECK_EVENT, which keeps the window drawn
+C     and answering: Cancel comes back as its handle, and 0 means that
+C     the application has ended meanwhile (the window closed from its
+C     close box), after which no control may be touched.
       SUBROUTINE RUNH(OBJ)
       INCLUDE 'appwrap.inc'
       INCLUDE 'montecarlo.inc'
@@ -11,20 +10,25 @@ C     which no control may be touched.
       PARAMETER (NBATCH = 10, NSTEP = 100000)
       INTEGER ISEED, NTOTAL, NPER, IANTI, IB, NDONE, INSIDE, N, ID, K
       INTEGER LENGTH
+      REAL SEED, MILL
       DOUBLE PRECISION PI, ERR
-      CHARACTER*25 GET_CONTROL_TEXT, FIELD
       CHARACTER*60 LINE
       IF (RUNNING) RETURN
-      FIELD = GET_CONTROL_TEXT(IBOX)
-      READ(FIELD, '(BN,I25)', ERR=90) ISEED
-      IF (ISEED .LT. 1 .OR. ISEED .GT. 2147483646) GOTO 90
-      NTOTAL = GET_CONTROL_VALUE(ISLIDE) * 1000000
+C     The number boxes hold valid values only: whatever was typed last
+C     that was not a number in range has been refused.
+      CALL GET_CONTROL_REAL(ISBOX, SEED)
+      ISEED = NINT(SEED)
+      CALL GET_CONTROL_REAL(INBOX, MILL)
+      NTOTAL = NINT(DBLE(MILL) * 1000000)
+C     A refused text typed last gives way to the values the run uses.
+      CALL SET_CONTROL_REAL(ISBOX, REAL(ISEED))
+      CALL SET_CONTROL_REAL(INBOX, MILL)
       NPER = NTOTAL / NBATCH
       IANTI = GET_CONTROL_VALUE(ICHECK)
       WRITE(6,'(A,I10,A,I11,A,I2)') 'run:', NTOTAL, ' samples, seed',
      &   ISEED, ', antithetic', IANTI
       RUNNING = .TRUE.
-      CALL CLEAR_LIST_BOX(ILIST)
+      CALL SET_CONTROL_TEXT(ILOG, ' ')
       NRES = 0
       CALL SET_CONTROL_VALUE(IPROG, 0)
       CALL LOCK(0)
@@ -45,10 +49,9 @@ C     which no control may be touched.
             IF (ID .EQ. ICANCL) GOTO 30
    10    CONTINUE
          CALL ESTIM(INSIDE, NDONE, PI, ERR)
-         WRITE(LINE, '(A,I3,I11,A,F9.6,A,F9.6)') 'batch', IB, NDONE,
-     &      ' samples  pi =', PI, ' +-', ERR
-         CALL ADD_LIST_BOX_ITEM(ILIST, LINE)
-         CALL SET_LIST_BOX_ITEM(ILIST, IB - 1)
+         WRITE(LINE, '(A,I3,I10,A,F9.6,A,F9.6)') 'batch', IB, NDONE,
+     &      '  pi =', PI, ' +-', ERR
+         CALL APPEND_TEXT(ILOG, LINE)
          NRES = IB
          WRITE(6,'(A)') LINE(1:LENGTH(LINE))
    20 CONTINUE
@@ -63,10 +66,6 @@ C     which no control may be touched.
       CALL LOCK(1)
       RETURN
    50 WRITE(6,'(A)') 'run stopped: the application has ended'
-      RETURN
-   90 WRITE(6,'(A)') 'bad seed'
-      CALL ASK_OKE('Seed', 'The seed must be a whole number from 1 to '
-     &             // '2147483646.')
       END
 
 C     The estimate 4 p and its standard error 4 sqrt(p (1 - p) / n),
@@ -85,8 +84,8 @@ C     only when there are results.
       SUBROUTINE LOCK(IFREE)
       INCLUDE 'montecarlo.inc'
       INTEGER IFREE
-      CALL ENABLE_CONTROL(ISLIDE, IFREE)
-      CALL ENABLE_CONTROL(IBOX, IFREE)
+      CALL ENABLE_CONTROL(INBOX, IFREE)
+      CALL ENABLE_CONTROL(ISBOX, IFREE)
       CALL ENABLE_CONTROL(ICHECK, IFREE)
       CALL ENABLE_CONTROL(IRUN, IFREE)
       CALL ENABLE_CONTROL(ICANCL, 1 - IFREE)

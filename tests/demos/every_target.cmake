@@ -41,7 +41,46 @@ function(demos_heat_test runner)
             ${${runner}_png_probe} ${CMAKE_BINARY_DIR}/screenshots)
 endfunction()
 
+# The montecarlo example end to end, ending by the close box (asked, then
+# saved) or by File > Quit (del_app inside its hook), by the demos' route.
+# Its tour finds the controls by the areas the toolkit gives them, written
+# by montecarlo_areas.c once the window is shown; the close tour saves the
+# screenshots.
+function(demos_montecarlo_tests runner)
+  if(${runner}_windows)
+    set(route ff2c)
+  else()
+    set(route f2c)
+  endif()
+  set(sources ${PROJECT_SOURCE_DIR}/demos/montecarlo)
+  cmake_language(CALL f77_${route}_executable demos_montecarlo_areas
+    SOURCES ${sources}/montecarlo.f ${sources}/run.f ${sources}/sample.f ${sources}/files.f
+    C_SOURCES ${demos_tests_dir}/montecarlo_areas.c ${PROJECT_SOURCE_DIR}/tests/containers/areas.c
+    INCLUDE_DIRS ${APPWRAP_FORTRAN_INCLUDE_DIR} ${sources}
+    LIBS appwrap apptoolkit)
+  target_include_directories(demos_montecarlo_areas PRIVATE ${PROJECT_SOURCE_DIR}/toolkit
+                             ${PROJECT_SOURCE_DIR}/tests/containers)
+  target_link_options(demos_montecarlo_areas PRIVATE -Wl,--wrap=show_window__)
+  runner_program(${runner} program demos_montecarlo_areas)
+  runner_program(${runner} probe toolkit_probe)
+  set(env "WM_CLOSE=${${runner}_x_wm_close}" "TOOLKIT_PROBE=${probe}"
+          "PNG_PROBE=${${runner}_png_probe}")
+  if(NOT ${runner}_windows)
+    list(APPEND env "LINE_BUFFERED=$<TARGET_FILE:line_buffered>")
+  endif()
+  foreach(end close quit)
+    set(shots_option)
+    if(end STREQUAL close)
+      set(shots_option --shots ${CMAKE_BINARY_DIR}/screenshots)
+    endif()
+    runner_test(${runner} NAME demos_montecarlo_${end} DISPLAY TIMEOUT 180
+      ENVIRONMENT ${env}
+      COMMAND bash ${demos_tests_dir}/montecarlo_tour.sh ${shots_option} ${program} ${end})
+  endforeach()
+endfunction()
+
 function(demos_tests_for runner)
   demos_tour_tests(${runner})
   demos_heat_test(${runner})
+  demos_montecarlo_tests(${runner})
 endfunction()
