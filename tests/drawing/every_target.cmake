@@ -167,6 +167,10 @@ function(drawing_save_tests runner)
       COMMAND bash ${drawing_tests_dir}/save_check.sh ${program})
     runner_test(${runner} NAME drawing_fortran_${route}_killed_saves DISPLAY TIMEOUT 300
       COMMAND bash ${drawing_tests_dir}/save_kill_check.sh ${program} ${kills})
+    # Its kills land in a save's few milliseconds: three of ctest's slots
+    # keep a loaded machine from stretching the run past its waits.
+    set_tests_properties(${${runner}_prefix}drawing_fortran_${route}_killed_saves
+      PROPERTIES PROCESSORS 3)
   endforeach()
 endfunction()
 
