@@ -40,7 +40,6 @@ void check(int result, Entry entry) {
 
 } // namespace appwrap
 
-
 fint FORTRAN_ENTRY(new_drawing)(const fint *window, const fint *rect, const void *hook) {
   Control *parent = checked(window, entries::new_drawing, PARENT);
   MenuAction action = get_hook(hook, entries::new_drawing);

@@ -48,13 +48,12 @@ inline constexpr Accepts STRETCHES{
     "a control, row or column"};
 // Everything whose text get_control_text reads and set_control_text sets: a
 // title, a name, a label, a text.
-inline constexpr Accepts WITH_TEXT{kind_bit(APP_KIND_WINDOW) | kind_bit(APP_KIND_MENU) |
-                                       kind_bit(APP_KIND_MENU_ITEM) | kind_bit(APP_KIND_TEXT_BOX) |
-                                       kind_bit(APP_KIND_BUTTON) | kind_bit(APP_KIND_LABEL) |
-                                       kind_bit(APP_KIND_CHECK_BOX) |
-                                       kind_bit(APP_KIND_RADIO_BUTTON) |
-                                       kind_bit(APP_KIND_TEXT_VIEW),
-                                   "a window, menu, menu item or control with text"};
+inline constexpr Accepts WITH_TEXT{
+    kind_bit(APP_KIND_WINDOW) | kind_bit(APP_KIND_MENU) | kind_bit(APP_KIND_MENU_ITEM) |
+        kind_bit(APP_KIND_TEXT_BOX) | kind_bit(APP_KIND_BUTTON) | kind_bit(APP_KIND_LABEL) |
+        kind_bit(APP_KIND_CHECK_BOX) | kind_bit(APP_KIND_RADIO_BUTTON) |
+        kind_bit(APP_KIND_TEXT_VIEW),
+    "a window, menu, menu item or control with text"};
 // What get_control_text reads: those, and a choice's chosen line.
 inline constexpr Accepts READS_TEXT{WITH_TEXT.set | kind_bit(APP_KIND_CHOICE),
                                     "a window, menu, menu item or control with text"};
@@ -69,16 +68,14 @@ inline constexpr Accepts ENABLES{
         kind_bit(APP_KIND_TEXT_VIEW) |
         /* tables and tab pages */ kind_bit(APP_KIND_TABLE) | kind_bit(APP_KIND_TABS),
     "a menu, menu item, control or timer"};
-inline constexpr Accepts WITH_HOOK{kind_bit(APP_KIND_MENU_ITEM) | kind_bit(APP_KIND_BUTTON) |
-                                       kind_bit(APP_KIND_LIST_BOX) | kind_bit(APP_KIND_TEXT_BOX) |
-                                       kind_bit(APP_KIND_CHECK_BOX) | kind_bit(APP_KIND_SLIDER) |
-                                       kind_bit(APP_KIND_DRAWING) | kind_bit(APP_KIND_TIMER) |
-                                       kind_bit(APP_KIND_CHOICE) |
-                                       kind_bit(APP_KIND_RADIO_BUTTON) |
-                                       kind_bit(APP_KIND_NUMBER_BOX) | kind_bit(APP_KIND_TABLE),
-                                   "a menu item, button, list box, text box, check box, slider, "
-                                   "drawing area, timer, choice, radio button, number box or "
-                                   "table"};
+inline constexpr Accepts WITH_HOOK{
+    kind_bit(APP_KIND_MENU_ITEM) | kind_bit(APP_KIND_BUTTON) | kind_bit(APP_KIND_LIST_BOX) |
+        kind_bit(APP_KIND_TEXT_BOX) | kind_bit(APP_KIND_CHECK_BOX) | kind_bit(APP_KIND_SLIDER) |
+        kind_bit(APP_KIND_DRAWING) | kind_bit(APP_KIND_TIMER) | kind_bit(APP_KIND_CHOICE) |
+        kind_bit(APP_KIND_RADIO_BUTTON) | kind_bit(APP_KIND_NUMBER_BOX) | kind_bit(APP_KIND_TABLE),
+    "a menu item, button, list box, text box, check box, slider, "
+    "drawing area, timer, choice, radio button, number box or "
+    "table"};
 inline constexpr Accepts WITH_VALUE{kind_bit(APP_KIND_CHECK_BOX) | kind_bit(APP_KIND_SLIDER) |
                                         kind_bit(APP_KIND_PROGRESS_BAR) | kind_bit(APP_KIND_TIMER) |
                                         kind_bit(APP_KIND_CHOICE) |

@@ -355,9 +355,9 @@ Control *app_new_radio_button(Control *window, Rect r, const char *label, Contro
                               MenuAction action);
 /* A field for a number in min..max (min <= max; value clamped into it),
  * with up and down steps (its buttons, the Up and Down keys) of 1, 2 or 5
- * times a power of ten, the nearest to a hundredth of the range. A text that is not such a number is marked
- * and the last valid value kept; the action runs when a valid new value
- * is taken (Return, the focus leaving, a step). */
+ * times a power of ten, the nearest to a hundredth of the range. A text that is not such a number
+ * is marked and the last valid value kept; the action runs when a valid new value is taken (Return,
+ * the focus leaving, a step). */
 Control *app_new_number_box(Control *window, Rect r, float value, float min, float max,
                             MenuAction action);
 /* A number box's value, or a slider's position; 0 for other records.

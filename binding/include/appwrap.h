@@ -37,8 +37,9 @@ typedef int32_t appwrap_logical;
  *   with its L result_len makes a CHARACTER*(*) function instead;
  * - const int32_t *a: an INTEGER read; const int32_t rect[4]: four of them;
  *   const float *a: a REAL read; const float x[]: an array of REALs of at
- *   least n elements; const float z[APPWRAP_GRID]: an array z(nx, ny); float *a: a REAL the entry point sets; double in
- *   their place: DOUBLE PRECISION (the _d entry points);
+ *   least n elements; const float z[APPWRAP_GRID]: an array z(nx, ny);
+ *   float *a: a REAL the entry point sets; double in their place: DOUBLE
+ *   PRECISION (the _d entry points);
  * - const char *a: a text read; char *a: a text the entry point writes;
  * - const void *hook: a hook; const void *a otherwise: any variable;
  * - L a_len: the hidden length of text a, lengths last, in text order.
@@ -112,7 +113,7 @@ typedef int32_t appwrap_logical;
     (title, question, deflt, answer, title_len, question_len, deflt_len, answer_len))              \
   /* The namelist dialog and the file dialogs' filters. ask_namelist: text                         \
    * holds one namelist group as WRITE(text, NML=g) writes it; true when                           \
-   * cancelled (text untouched), else false and the edited group in text.                         \
+   * cancelled (text untouched), else false and the edited group in text.                          \
    * set_file_types: "Label (*.a *.b)|Label (*)", blank for all files. */                          \
   E(appwrap_logical, ask_namelist, (const char *title, char *text, L title_len, L text_len),       \
     (title, text, title_len, text_len))                                                            \
@@ -158,9 +159,9 @@ typedef int32_t appwrap_logical;
   E(int32_t, new_progress_bar, (const int32_t *window, const int32_t rect[4]), (window, rect))     \
   E(int32_t, get_control_value, (const int32_t *control), (control))                               \
   E(void, set_control_value, (const int32_t *control, const int32_t *value), (control, value))     \
-  /* Choices, radio buttons, number boxes, live sliders and text views.                             \
+  /* Choices, radio buttons, number boxes, live sliders and text views.                            \
    * A choice's value is its chosen line from 0 (-1 while it has none),                            \
-   * clamped into its lines when set; get_control_text gives that line. A                         \
+   * clamped into its lines when set; get_control_text gives that line. A                          \
    * radio button's igroup is 0 to start a group (that button is on) or a                          \
    * button of the group it joins. A number box holds a REAL in vmin..vmax                         \
    * (vmin <= vmax); get/set_control_real read and set it (clamped, no hook)                       \
@@ -185,7 +186,8 @@ typedef int32_t appwrap_logical;
   E(void, set_control_real_d, (const int32_t *control, const double *value), (control, value))     \
   E(void, set_slider_live, (const int32_t *slider, const int32_t *flag), (slider, flag))           \
   E(int32_t, new_text_view, (const int32_t *window, const int32_t rect[4]), (window, rect))        \
-  E(void, append_text, (const int32_t *view, const char *line, L line_len), (view, line, line_len)) \
+  E(void, append_text, (const int32_t *view, const char *line, L line_len),                        \
+    (view, line, line_len))                                                                        \
   /* Events without waiting, and closing. check_event returns as wait_event                        \
    * does. Once set_close_hook has given a window a hook, its close box runs                       \
    * the hook (0: check_event and wait_event return the window's handle)                           \
@@ -305,8 +307,8 @@ typedef int32_t appwrap_logical;
     (drawing, nx, ny, z, zmin, zmax, x1, y1, x2, y2))                                              \
   E(void, draw_image_d,                                                                            \
     (const int32_t *drawing, const int32_t *nx, const int32_t *ny, const double z[APPWRAP_GRID],   \
-     const double *zmin, const double *zmax, const double *x1, const double *y1,                   \
-     const double *x2, const double *y2),                                                          \
+     const double *zmin, const double *zmax, const double *x1, const double *y1, const double *x2, \
+     const double *y2),                                                                            \
     (drawing, nx, ny, z, zmin, zmax, x1, y1, x2, y2))                                              \
   E(void, set_color_map, (const int32_t *drawing, const char *name, L name_len),                   \
     (drawing, name, name_len))                                                                     \
@@ -314,8 +316,8 @@ typedef int32_t appwrap_logical;
     (drawing, label, label_len))                                                                   \
   E(void, draw_contours,                                                                           \
     (const int32_t *drawing, const int32_t *nx, const int32_t *ny, const float z[APPWRAP_GRID],    \
-     const int32_t *nlev, const float levels[], const float *x1, const float *y1,                  \
-     const float *x2, const float *y2),                                                            \
+     const int32_t *nlev, const float levels[], const float *x1, const float *y1, const float *x2, \
+     const float *y2),                                                                             \
     (drawing, nx, ny, z, nlev, levels, x1, y1, x2, y2))                                            \
   E(void, draw_contours_d,                                                                         \
     (const int32_t *drawing, const int32_t *nx, const int32_t *ny, const double z[APPWRAP_GRID],   \

@@ -63,6 +63,30 @@ TEST(View, ZoomKeepsThePointUnderThePointer) {
   }
 }
 
+// On a log axis the view zooms and pans evenly in decades: the value under
+// the pointer stays under it, a zoom of 2 halves the decades shown, a pan
+// moves them by the pixels' share, and the view stays above 0.
+TEST(View, ALogAxisZoomsAndPansInDecades) {
+  DrawingState s;
+  set_area_size(s, 405, 300); // frame rows 20..260: 240 pixels for 1..1e4
+  set_log_scale(s, false, true);
+  ASSERT_EQ(set_scale(s, 0, 10, 1, 1e4), DRAWN);
+  enable_view(s, true);
+  float x, y0, y1;
+  unmap(s, 150, 200, &x, &y0);
+  ASSERT_TRUE(zoom_view(s, 150, 200, 2));
+  unmap(s, 150, 200, &x, &y1);
+  EXPECT_NEAR(std::log10(y1), std::log10(y0), 1e-5);
+  double xmin, xmax, ymin, ymax;
+  ASSERT_TRUE(view_range(s, &xmin, &xmax, &ymin, &ymax));
+  EXPECT_NEAR(std::log10(ymax) - std::log10(ymin), 2.0, 1e-9);
+  ASSERT_TRUE(pan_view(s, 0, 60)); // a quarter of the frame down: half a decade up
+  double ymin2, ymax2;
+  ASSERT_TRUE(view_range(s, &xmin, &xmax, &ymin2, &ymax2));
+  EXPECT_NEAR(std::log10(ymin2) - std::log10(ymin), 0.5, 1e-9);
+  EXPECT_GT(ymin2, 0);
+}
+
 TEST(View, PanMovesByTheDragsWorldLengthAndResetReturns) {
   Area a;                              // 30 pixels a unit of x, 2.4 pixels a unit of y
   ASSERT_TRUE(pan_view(a.s, 60, -24)); // right and up: the view goes left and down

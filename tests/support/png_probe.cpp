@@ -75,9 +75,10 @@ void inside(const Picture &p, int x, int y, int w, int h) {
 
 int main(int argc, char **argv) {
   if (argc < 3)
-    fail("usage: png_probe FILE size | pixel X Y | differ OTHER X Y [T] | differ_in OTHER X Y W H | "
-         "dark X Y W H | runs Y X1 X2 | near R G B X Y W H | greys X Y W H | "
-         "compare X1 Y1 W H X2 Y2");
+    fail(
+        "usage: png_probe FILE size | pixel X Y | differ OTHER X Y [T] | differ_in OTHER X Y W H | "
+        "dark X Y W H | runs Y X1 X2 | near R G B X Y W H | greys X Y W H | "
+        "compare X1 Y1 W H X2 Y2");
   const Picture p = read(argv[1]);
   const std::string what = argv[2];
   if (what == "size") {

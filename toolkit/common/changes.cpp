@@ -63,7 +63,8 @@ bool text_changes(Control *c, const char *text) {
   if (!live_control(c) || !takes_text(c->kind))
     return false;
   // A text box's or text view's shown text is not the record's.
-  if (c->kind != KIND_TEXT_BOX && c->kind != KIND_TEXT_VIEW && std::strcmp(c->text, text ? text : "") == 0)
+  if (c->kind != KIND_TEXT_BOX && c->kind != KIND_TEXT_VIEW &&
+      std::strcmp(c->text, text ? text : "") == 0)
     return false;
   set_record_text(c, text);
   return true;

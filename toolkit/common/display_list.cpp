@@ -163,7 +163,6 @@ Mapping mapping_of(const Scale &scale, const DrawingState &s) {
   return m;
 }
 
-
 DrawingState::~DrawingState() {
   clear(*this);
 }
@@ -281,8 +280,8 @@ DashPattern dash_pattern(LineStyle style) {
 namespace {
 
 // One command of n points about an origin, taking no legend entry.
-int add_one(DrawingState &s, DrawKind kind, double origin_x, double origin_y, int n,
-            const float *x, const float *y) {
+int add_one(DrawingState &s, DrawKind kind, double origin_x, double origin_y, int n, const float *x,
+            const float *y) {
   if (n <= 0 || (kind == DRAW_LINES && n < 2))
     return DRAWN;
   DrawCommand c = command(s, kind);

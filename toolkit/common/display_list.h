@@ -4,8 +4,8 @@
 #define APPTK_DISPLAY_LIST_H
 
 #include "app.h"
-#include "view.h"
 #include "colormap.h"
+#include "view.h"
 
 #include <cmath>
 #include <cstddef>
