@@ -58,8 +58,10 @@ int main() {
 
   // Appends shown at once without a wait: one more, a frame after a run of
   // them, hands the bar its figures while the program goes on computing.
+  // (A drawing longer than a frame is followed by nine times its length
+  // without another: the pause outlasts that on a loaded machine too.)
   append(list, 50);
-  Sleep(40);
+  Sleep(300);
   append(list, 1);
   expect_bar("appended, not waited", s->v_bar, s->v_pos, s->v_max, s->v_page);
 
