@@ -17,13 +17,7 @@ cd "$scratch" || exit 1
 mkdir -p "$shots"
 export GFORTRAN_UNBUFFERED_PRECONNECTED=y
 export APPWRAP_SCALE=$scale
-if [[ $program == *.exe ]]; then # lines end in CR LF; a pipe keeps them in order
-  (wine "$program" 2>err | sed -u 's/\r$//' >out; exit "${PIPESTATUS[0]}") &
-else
-  "$program" >out 2>err &
-fi
-pid=$!
-watch_process "$pid"
+xdo_start_program out err "$program"
 win=$(xdo_wait_window "Rows and columns" 15)
 
 # resize W H: gives the window the outer size W x H from outside: the X

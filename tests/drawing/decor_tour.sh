@@ -20,13 +20,7 @@ use_scratch
 cd "$scratch" || exit 1
 mkdir -p "$shots"
 export GFORTRAN_UNBUFFERED_PRECONNECTED=y
-if [[ $program == *.exe ]]; then # lines end in CR LF; a pipe keeps them in order
-  (wine "$program" 20 2>err | sed -u 's/\r$//' >out; exit "${PIPESTATUS[0]}") &
-else
-  "$program" 20 >out 2>err &
-fi
-pid=$!
-watch_process "$pid"
+xdo_start_program out err "$program" 20
 win=$(xdo_wait_window "Decoration test")
 xdo_wait_file_line out '^shown$'
 at_x=$((client_x + 10)) at_y=$((client_y + 10)) # the drawing in the window

@@ -17,13 +17,7 @@ toolkit_geometry "$toolkit_probe" M # a window with a menu bar, as the program's
 use_scratch
 cd "$scratch" || exit 1
 export GFORTRAN_UNBUFFERED_PRECONNECTED=y
-if [[ $program == *.exe ]]; then # lines end in CR LF; a pipe keeps them in order
-  (wine "$program" 2>err | sed -u 's/\r$//' >out; exit "${PIPESTATUS[0]}") &
-else
-  "$program" >out 2>err &
-fi
-pid=$!
-watch_process "$pid"
+xdo_start_program out err "$program"
 screen_w=$(xwininfo -root | awk '/^  Width:/ {print $2}')
 screen_h=$(xwininfo -root | awk '/^  Height:/ {print $2}')
 

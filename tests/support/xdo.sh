@@ -5,6 +5,22 @@
 # shellcheck source=common.sh
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
+# xdo_start_program OUT ERR PROGRAM [ARG...]: starts PROGRAM in the
+# background, its standard output into OUT and its errors into ERR; a
+# Windows build (PROGRAM.exe) runs under wine, its CR LF line ends made LF.
+# Sets pid to the program's process and watches it (watch_process).
+xdo_start_program() {
+  local out=$1 err=$2 program=$3
+  shift 3
+  if [[ $program == *.exe ]]; then # a pipe keeps the lines in order
+    (wine "$program" "$@" 2>"$err" | sed -u 's/\r$//' >"$out"; exit "${PIPESTATUS[0]}") &
+  else
+    "$program" "$@" >"$out" 2>"$err" &
+  fi
+  pid=$!
+  watch_process "$pid"
+}
+
 # xdo_wait_window NAME [SECONDS]: prints the id of the newest visible window
 # whose name matches NAME exactly.
 # xdotool's search ignores case, so the name is compared again exactly. One

@@ -22,13 +22,7 @@ use_scratch
 toolkit_geometry "$probe" File
 export GFORTRAN_UNBUFFERED_PRECONNECTED=y
 out=$scratch/out
-if [[ $program == *.exe ]]; then # lines end in CR LF; a pipe keeps them in order
-  (wine "$program" 2>"$scratch/err" | sed -u 's/\r$//' >"$out"; exit "${PIPESTATUS[0]}") &
-else
-  "$program" >"$out" 2>"$scratch/err" &
-fi
-pid=$!
-watch_process "$pid"
+xdo_start_program "$out" "$scratch/err" "$program"
 win=$(xdo_wait_window "Tables window" 20)
 xdo_wait_file_line "$out" '^shown on page 0$' 20
 mkdir -p "$shots"

@@ -21,13 +21,7 @@ client_x=0 client_y=0
 use_scratch
 cd "$scratch" || exit 1
 export GFORTRAN_UNBUFFERED_PRECONNECTED=y
-if [[ $program == *.exe ]]; then # lines end in CR LF; a pipe keeps them in order
-  (wine "$program" 2>err | sed -u 's/\r$//' >out; exit "${PIPESTATUS[0]}") &
-else
-  "$program" >out 2>err &
-fi
-pid=$!
-watch_process "$pid"
+xdo_start_program out err "$program"
 win=$(xdo_wait_window "Zoom test")
 xdo_wait_file_line out '^shown$'
 # The area's place in the window: 10, 10 of the client area.

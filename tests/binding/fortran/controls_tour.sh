@@ -19,13 +19,7 @@ use_scratch
 toolkit_geometry "$probe" File Edit
 export GFORTRAN_UNBUFFERED_PRECONNECTED=y # gfortran: unit 6 written at once
 out=$scratch/out
-if [[ $program == *.exe ]]; then # lines end in CR LF; a pipe keeps them in order
-  (wine "$program" 2>"$scratch/err" | sed -u 's/\r$//' >"$out"; exit "${PIPESTATUS[0]}") &
-else
-  "$program" >"$out" 2>"$scratch/err" &
-fi
-pid=$!
-watch_process "$pid"
+xdo_start_program "$out" "$scratch/err" "$program"
 win=$(xdo_wait_window "Controls window")
 xdo_wait_file_line "$out" '^shown$'
 xdo_screenshot "$win" "$shots/controls_$end.png"

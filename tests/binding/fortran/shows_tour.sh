@@ -14,13 +14,7 @@ source "$support/pictures.sh"
 use_scratch
 export GFORTRAN_UNBUFFERED_PRECONNECTED=y # gfortran: unit 6 written at once
 out=$scratch/out
-if [[ $program == *.exe ]]; then # lines end in CR LF; a pipe keeps them in order
-  (wine "$program" 2>"$scratch/err" | sed -u 's/\r$//' >"$out"; exit "${PIPESTATUS[0]}") &
-else
-  "$program" >"$out" 2>"$scratch/err" &
-fi
-pid=$!
-watch_process "$pid"
+xdo_start_program "$out" "$scratch/err" "$program"
 win=$(xdo_wait_window "Shows at once")
 xdo_wait_file_line "$out" '^shown$'
 mkdir -p "$shots"
