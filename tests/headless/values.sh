@@ -32,7 +32,9 @@ if [ -n "$display" ]; then
   run 1 values -u DISPLAY APPWRAP_DISPLAY=none
   diff -u "$scratch/windows.out" "$scratch/values.out" ||
     fail "values read back without a display differ from those with windows (- windows, + none)"
-  [ ! -s "$scratch/windows.err" ] || fail "with windows, standard error: $(cat "$scratch/windows.err")"
+  # (Where PDF is not written, both refuse it with the same line.)
+  diff -u "$scratch/windows.err" "$scratch/values.err" ||
+    fail "standard error without a display differs from that with windows (- windows, + none)"
   for file in first.png second.png second.svg; do
     cmp "$scratch/windows/$file" "$scratch/values/$file" ||
       fail "$file saved without a display differs from the one saved with windows"
