@@ -51,11 +51,9 @@ int main(int argc, char **argv) {
     }
     // The head as text that survives any bytes: the page may send invalid UTF-8.
     std::string head = message.substr(0, 40);
-    server->send_text(nlohmann::json{{"t", "got"},
-                                     {"n", messages},
-                                     {"size", message.size()},
-                                     {"head", head}}
-                          .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+    server->send_text(
+        nlohmann::json{{"t", "got"}, {"n", messages}, {"size", message.size()}, {"head", head}}
+            .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
   }
   std::fprintf(stderr, "echo_server: %ld pages, %ld messages\n", pages, messages);
   return 0;
