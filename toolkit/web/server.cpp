@@ -130,6 +130,13 @@ int on_request(mg_connection *conn) {
   return 200;
 }
 
+// civetweb's own errors (a malformed request, say) get the same fixed body:
+// nothing about the server or the request goes back.
+int on_error(mg_connection *conn, int status, const char *) {
+  respond_plain(conn, status, mg_get_response_code_text(conn, status), "error\n");
+  return 0;
+}
+
 int on_log(const mg_connection *conn, const char *message) {
   const mg_context *context = mg_get_context(conn);
   auto *state = context ? static_cast<Server::State *>(mg_get_user_data(context)) : nullptr;
@@ -223,6 +230,7 @@ std::unique_ptr<Server> Server::start(int port, std::string &why) {
   mg_callbacks callbacks{};
   callbacks.begin_request = on_request;
   callbacks.log_message = on_log;
+  callbacks.http_error = on_error;
   State *raw = state.get();
   state->context = mg_start(&callbacks, raw, options);
   if (!state->context) {

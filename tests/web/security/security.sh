@@ -83,6 +83,20 @@ done
 # A method other than GET, with the token.
 got=$(request -X POST --data x "$base/app.js?token=$token")
 [[ "$got" == 404* ]] || fail "POST: $got"
+# Requests the server's library refuses itself: the same fixed short body,
+# nothing naming the server.
+raw_request() {
+  exec 3<>"/dev/tcp/127.0.0.1/$port" || fail "no connection for a raw request"
+  printf '%b' "$1" >&3
+  timeout 5 cat <&3 >"$scratch/raw"
+  exec 3<&-
+}
+for bytes in 'GARBAGE\r\n\r\n' 'GET / HTTP/1.1\r\nHost: x\r\nContent-Length: abc\r\n\r\n' \
+  'GET / HTTP/9.9\r\n\r\n'; do
+  raw_request "$bytes"
+  [ "$(sed -n '$p' "$scratch/raw")" = error ] || fail "raw request $bytes: $(cat "$scratch/raw")"
+  grep -qi civetweb "$scratch/raw" && fail "raw request $bytes names the server: $(cat "$scratch/raw")"
+done
 echo "ok: HTTP requests: 403 without the token, the page's files by name, 404 otherwise"
 
 "$node" "$here/client.js" "$address" || fail "the socket's cases"
