@@ -142,15 +142,18 @@ async function storm(page, count) {
       case 5: messages.push(''); break;
     }
   }
+  // The program is busy while the storm arrives: it all waits in the queue.
+  page.ws.send('busy');
   for (const m of messages) page.ws.send(m, { binary: false });
-  let n = count;
+  let n = count + 1;
+  await page.expect((m) => m.t === 'got' && m.n === n && m.head === 'busy', 'the reply to busy');
   for (let i = 0; i < messages.length; i++) {
     const reply = await page.expect((m) => m.t === 'got', 'a got during the storm');
     if (reply.n !== ++n || reply.size !== messages[i].length)
       fail(`storm message ${i}: reply ${JSON.stringify(reply)}, expected n ${n} size ${messages[i].length}`);
   }
   n = await roundTrip(page, '{"t":"click","id":3}');
-  if (n !== count + messages.length + 1) fail(`after the storm the count is ${n}`);
+  if (n !== count + messages.length + 2) fail(`after the storm the count is ${n}`);
   console.log(`ok: ${messages.length} malformed messages all taken in order, the next one arrives`);
   return n;
 }
