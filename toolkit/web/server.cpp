@@ -9,6 +9,8 @@
 
 #include <civetweb.h>
 
+#include <arpa/inet.h>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
@@ -16,6 +18,10 @@
 #include <deque>
 #include <map>
 #include <mutex>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <thread>
+#include <unistd.h>
 
 namespace apptk::web {
 
@@ -58,7 +64,8 @@ struct Server::State {
   unsigned long long next_socket = 1;
   std::map<unsigned long long, mg_connection *> open; // sockets not yet closed
   unsigned long long current = 0;                     // the page's socket, 0: none
-  bool starting = true;                               // civetweb's start-up messages go to why
+  unsigned long long latest_page = 0; // the last made current: older sockets are replaced
+  bool starting = true;               // civetweb's start-up messages go to why
   std::string start_log;
 };
 
@@ -70,6 +77,19 @@ void send_close(mg_connection *conn, unsigned code, const char *reason) {
   payload += static_cast<char>(code & 0xff);
   payload += reason;
   mg_websocket_write(conn, MG_WEBSOCKET_OPCODE_CONNECTION_CLOSE, payload.data(), payload.size());
+}
+
+// Connects to the listening port and leaves at once.
+void poke_listener(int port) {
+  int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (fd < 0)
+    return;
+  sockaddr_in to{};
+  to.sin_family = AF_INET;
+  to.sin_port = htons(static_cast<uint16_t>(port));
+  to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  connect(fd, reinterpret_cast<sockaddr *>(&to), sizeof to);
+  close(fd);
 }
 
 // A complete response with a fixed short body and no other content.
@@ -171,6 +191,14 @@ int on_data(mg_connection *conn, int bits, char *data, size_t size, void *cbdata
     return 1; // civetweb answers these itself
   if (!socket)
     return 1;
+  {
+    // A replaced page that goes on sending has ignored its close: cut it off.
+    std::lock_guard<std::mutex> lock(state->mutex);
+    if (socket->id < state->latest_page) {
+      std::fprintf(stderr, "appwrap: a replaced web page went on sending: closed\n");
+      return 0;
+    }
+  }
   const char *refused = nullptr;
   if (bits & 0x70)
     refused = "a frame with reserved bits set"; // no extension is agreed
@@ -261,7 +289,19 @@ Server::~Server() {
     for (auto &[id, conn] : state_->open)
       send_close(conn, CLOSE_ENDED, REASON_ENDED);
   }
+  // civetweb's listening thread looks at its stop flag only between polls
+  // of two seconds, or when a connection arrives: connections make the end
+  // prompt.
+  std::atomic<bool> stopped{false};
+  std::thread poke([this, &stopped] {
+    while (!stopped) {
+      poke_listener(state_->port);
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+  });
   mg_stop(state_->context);
+  stopped = true;
+  poke.join();
   mg_exit_library();
 }
 
@@ -302,7 +342,7 @@ bool Server::next(std::string &message, bool &connected, int timeout_ms) {
         auto old = state_->open.find(state_->current);
         if (old != state_->open.end())
           send_close(old->second, CLOSE_REPLACED, REASON_REPLACED);
-        state_->current = event.socket;
+        state_->current = state_->latest_page = event.socket;
         message.clear();
         connected = true;
         return true;

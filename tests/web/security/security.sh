@@ -111,6 +111,7 @@ expect_lines() {
 expect_lines 2 'sent a binary or unknown frame' # a binary frame, a reserved opcode
 expect_lines 1 'sent a frame with reserved bits set'
 expect_lines 1 'sent a continuation without a start'
+expect_lines 1 'a replaced web page went on sending: closed'
 expect_lines 1 'sent a fragmented message'
 expect_lines 1 'sent a message over 1 MiB'
 grep -E 'runtime error|AddressSanitizer' "$scratch/stderr" && fail "sanitizer report"
