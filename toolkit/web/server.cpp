@@ -56,6 +56,8 @@ struct Server::State {
   std::string token;
   std::string address;
   std::string origin_ip, origin_name; // the two Origins the upgrade may carry
+  // Set once the fields above are written: a request before is refused.
+  std::atomic<bool> ready{false};
 
   std::mutex mutex; // guards everything below
   std::condition_variable arrived;
@@ -119,6 +121,10 @@ bool is_upgrade(const mg_connection *conn) {
 int on_request(mg_connection *conn) {
   const mg_request_info *request = mg_get_request_info(conn);
   auto *state = static_cast<Server::State *>(request->user_data);
+  if (!state->ready.load(std::memory_order_acquire)) {
+    respond_plain(conn, 503, "Service Unavailable", "error\n");
+    return 503;
+  }
   if (!same_token(query_token(request), state->token)) {
     respond_plain(conn, 403, "Forbidden", "forbidden\n");
     return 403;
@@ -278,6 +284,7 @@ std::unique_ptr<Server> Server::start(int port, std::string &why) {
   state->address = "http://" + host + "/?token=" + state->token;
   state->origin_ip = "http://" + host;
   state->origin_name = "http://localhost:" + std::to_string(state->port);
+  state->ready.store(true, std::memory_order_release);
   std::fprintf(stderr, "appwrap: open %s\n", state->address.c_str());
   std::fflush(stderr);
   return std::unique_ptr<Server>(new Server(std::move(state)));
