@@ -169,7 +169,7 @@ int on_log(const mg_connection *conn, const char *message) {
   if (state) {
     std::lock_guard<std::mutex> lock(state->mutex);
     if (state->starting) {
-      state->start_log = message;
+      state->start_log += (state->start_log.empty() ? "" : "; ") + std::string(message);
       return 1;
     }
   }

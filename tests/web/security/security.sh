@@ -26,6 +26,12 @@ port=${BASH_REMATCH[1]} token=${BASH_REMATCH[2]}
 base=http://127.0.0.1:$port
 [ "$(grep -c . "$scratch/stderr")" = 1 ] || fail "more than the address line: $(cat "$scratch/stderr")"
 
+# A second server on the same port says why it cannot start.
+"$server" "$port" 2>"$scratch/second"
+status=$?
+[ "$status" = 2 ] && grep -q "cannot listen on 127.0.0.1:$port: .*in use" "$scratch/second" ||
+  fail "a second server on port $port: status $status, $(cat "$scratch/second")"
+
 # Bound to the loopback address only: nothing listens on the others.
 for ip in $(hostname -I 2>/dev/null); do
   [[ "$ip" == 127.* ]] && continue
