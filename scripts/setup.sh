@@ -11,6 +11,8 @@ packages=(cmake make g++ gfortran f2c libf2c2-dev libfltk1.3-dev libx11-dev libg
   libpng-dev xvfb xdotool x11-utils imagemagick)
 # Drawing areas are painted with cairo (found by pkg-config), text in DejaVu.
 packages+=(libcairo2-dev pkg-config fonts-dejavu-core)
+# The web backend's server (civetweb) and its messages (nlohmann's JSON).
+packages+=(libcivetweb-dev nlohmann-json3-dev)
 if [ "${1:-}" != demo ]; then
   packages+=(g++-multilib gfortran-multilib valgrind pkg-config libblas-dev libxml2-utils strace
     libf2c2-dev:i386 libfltk1.3-dev:i386 libx11-dev:i386 libgtest-dev:i386 libc6-dbg:i386
@@ -30,12 +32,27 @@ if [ "${1:-}" != demo ]; then
     g++-mingw-w64-x86-64 gfortran-mingw-w64-x86-64 wine wine32 wine64 fonts-wine)
   # The Windows builds' PNG files are compressed with mingw-w64's zlib.
   packages+=(libz-mingw-w64-dev)
+  # The web server's i386 build, and its security tests' clients: curl, and
+  # node with npm's ws (installed below from the tests' package-lock.json).
+  packages+=(libcivetweb-dev:i386 curl)
+  command -v node >/dev/null || packages+=(nodejs)
+  command -v npm >/dev/null || packages+=(npm)
 fi
+# npm's packages the tests use, each folder from its package-lock.json.
+npm_folders() {
+  [ "${1:-}" != demo ] || return 0
+  local here dir
+  here=$(cd "$(dirname "$0")/.." && pwd)
+  for dir in tests/web/security/node; do
+    [ -d "$here/$dir/node_modules/ws" ] ||
+      npm ci --prefix "$here/$dir" --no-audit --no-fund --loglevel=error >/dev/null
+  done
+}
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+[ ${#missing[@]} -eq 0 ] && { npm_folders "${1:-}"; exit 0; }
 # The :i386 packages (and wine32) need the architecture known to dpkg.
 add_i386=""
 if [[ " ${missing[*]}" == *:i386* || " ${missing[*]} " == *" wine32 "* ]]; then
@@ -52,3 +69,4 @@ export DEBIAN_FRONTEND=noninteractive
 [ -z "$add_i386" ] || $add_i386
 apt-get update -qq
 apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+npm_folders "${1:-}"
