@@ -266,7 +266,9 @@ std::unique_ptr<Server> Server::start(int port, std::string &why) {
   const char *options[] = {"listening_ports", ports.c_str(), "num_threads", "4",
                            // A quiet page is pinged rather than dropped.
                            "enable_websocket_ping_pong", "yes", "websocket_timeout_ms", "20000",
-                           nullptr};
+                           // Small frames go at once: with Nagle's delay a label's
+                           // change reached the page some 40 ms after the click.
+                           "tcp_nodelay", "1", nullptr};
   mg_callbacks callbacks{};
   callbacks.begin_request = on_request;
   callbacks.log_message = on_log;
