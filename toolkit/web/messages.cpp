@@ -128,7 +128,9 @@ Control *record_named(const json &id, int kind) {
 }
 
 void handle_message(const std::string &text, bool modal) {
-  json m = json::parse(text, nullptr, false);
+  // The parser stops at a NUL byte, which no JSON text holds: such a text
+  // is refused whole rather than taken up to it.
+  json m = text.find('\0') == std::string::npos ? json::parse(text, nullptr, false) : json();
   if (m.is_discarded() || !m.is_object()) {
     report(nullptr, "web page: a message that is no JSON object (\"%s\"): ignored",
            excerpt(text).c_str());
