@@ -9,7 +9,8 @@
 //   browser.js open URL              shows URL in the page (a new page if none)
 //   browser.js wait QUERY            waits until QUERY shows
 //   browser.js gone QUERY            waits until nothing shows for QUERY
-//   browser.js click QUERY [DX DY]   a left click at its centre (or DX,DY from its corner)
+//   browser.js click QUERY [DX DY]   a left click at its centre (or DX,DY from its
+//                                    top-left corner, -DX,-DY from the far edges)
 //   browser.js double QUERY          a double click at its centre
 //   browser.js choose QUERY ROW      a click on the ROW-th line (from 1) of a list
 //   browser.js type TEXT             types TEXT, one key a character
@@ -116,8 +117,9 @@ function pageFind(query) {
 }
 
 // Runs in the page: where QUERY's first element (its ROW-th line) is, and
-// at (DX, DY) from its corner (its centre when not given) what a click
-// would land on if not on it (a dialog over it, say).
+// at (DX, DY) from its top-left corner (from the far edges for offsets
+// below 0; its centre when not given) what a click would land on if not on
+// it (a dialog over it, say).
 function pageLocate(find, query, row, dx, dy) {
   const found = find(query);
   if (!found.length) return { count: 0 };
@@ -131,8 +133,10 @@ function pageLocate(find, query, row, dx, dy) {
   }
   target.scrollIntoView({ block: 'nearest', inline: 'nearest' });
   const r = target.getBoundingClientRect();
-  const x = r.left + (dx === null ? r.width / 2 : dx);
-  const y = r.top + (dy === null ? r.height / 2 : dy);
+  // An offset below 0 counts from the far edge.
+  const at = (d, size) => (d === null ? size / 2 : d < 0 ? size + d : d);
+  const x = r.left + at(dx, r.width);
+  const y = r.top + at(dy, r.height);
   const hit = document.elementFromPoint(x, y);
   let covered = '';
   // A list's line may hit the list itself (a select's options do).
@@ -145,7 +149,7 @@ function pageLocate(find, query, row, dx, dy) {
   return {
     count: found.length, text, x, y, w: r.width, h: r.height, covered,
     box: { x: r.left, y: r.top, w: r.width, h: r.height },
-    disabled: !!(el.disabled || el.closest('[disabled], [aria-disabled=true]')),
+    disabled: !!(el.disabled || el.closest('[disabled], [aria-disabled=true], .aw-disabled')),
   };
 }
 
