@@ -2,21 +2,49 @@
 // place), its selection and its vertical scroll position in lines; it sends
 // a click on a line ("value", the line from 0, -1 below the lines), the Up and Down keys
 // ("key") and scrolling ("scroll"), applied to the record as natively.
+#include "changes.h"
 #include "internal.h"
 #include "list_area.h"
 #include "page_sync.h"
 
 #include <algorithm>
+#include <string>
+#include <unordered_map>
+#include <vector>
 
 namespace apptk {
 namespace web {
 
+namespace {
+
+// The lines each list box's element on the page holds, as last sent.
+std::unordered_map<Control *, std::vector<std::string>> sent_lines;
+
+} // namespace
+
+// The lines whole; in an update whose lines before are those the page holds
+// already, only the lines after them, from "from" on: a run of appends is
+// sent once, not the whole list at every change shown.
 void describe_LIST_BOX(Control *c, nlohmann::json &out) {
   ListBoxState *s = state_of(c);
+  const int count = s && s->items ? line_count(s) : 0;
+  std::vector<std::string> &had = sent_lines[c];
+  size_t same = 0;
+  if (describing_update()) {
+    const size_t n = static_cast<size_t>(count);
+    while (same < had.size() && same < n && had[same] == s->items[same])
+      ++same;
+    if (same < had.size()) // a line changed or went: all of them again
+      same = 0;
+  }
+  had.resize(same);
   nlohmann::json items = nlohmann::json::array();
-  if (s && s->items)
-    for (int i = 0; i < s->count && s->items[i]; ++i)
-      items.push_back(s->items[i]);
+  for (int i = static_cast<int>(same); i < count; ++i) {
+    had.emplace_back(s->items[i]);
+    items.push_back(s->items[i]);
+  }
+  if (same > 0)
+    out["from"] = same;
   out["items"] = std::move(items);
   out["selected"] = c->value;
   out["line"] = s ? line_height(s) : 1;
@@ -59,6 +87,10 @@ void on_LIST_BOX_message(Control *c, const nlohmann::json &m) {
   } else {
     ignored(m, "a list box takes \"value\", \"key\" and \"scroll\"");
   }
+}
+
+void forget_list_boxes() {
+  sent_lines.clear();
 }
 
 Control *new_list_box(Control *window, Rect r, char **items, MenuAction action) {

@@ -64,6 +64,7 @@ void add_children(Control *c, json &list) {
 // added: the page has no element for it yet.
 std::vector<Control *> marked;
 std::unordered_map<Control *, bool> added;
+bool updating = false; // control_json is describing an update
 
 void mark(Control *c, bool is_new) {
   auto [at, first] = added.emplace(c, is_new);
@@ -106,6 +107,10 @@ json control_json(Control *c, bool children) {
   return out;
 }
 
+bool describing_update() {
+  return updating;
+}
+
 void page_add(Control *c) {
   if (c && shown_as_element(c))
     mark(c, true);
@@ -137,7 +142,10 @@ void page_flush() {
                 {"parent", parent ? handle_of(parent) : 0},
                 {"control", control_json(c, true)}});
     } else {
-      send(json{{"t", "update"}, {"control", control_json(c, false)}});
+      updating = true;
+      json control = control_json(c, false);
+      updating = false;
+      send(json{{"t", "update"}, {"control", std::move(control)}});
     }
   }
 }

@@ -18,6 +18,11 @@ namespace web {
 // are listed in their place.
 nlohmann::json control_json(Control *c, bool children = true);
 
+// True while control_json describes a record for an update: the page then
+// holds the record's element as last described, so a kind may send only
+// what was added since (a list box's new lines).
+bool describing_update();
+
 // c is new (its parent shows it), has changed, or is gone; menus change
 // their window.
 void page_add(Control *c);

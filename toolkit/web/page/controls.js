@@ -152,6 +152,14 @@ AW.kinds.LIST_BOX = {
     return el;
   },
   update(el, c) {
+    // An update may hold only the lines after those the page has.
+    if (c.from !== undefined) {
+      const had = el._awItems || [];
+      had.length = c.from;
+      for (const line of c.items) had.push(line);
+      c.items = had;
+    }
+    el._awItems = c.items;
     el.dataset.count = String(c.items.length);
     el.dataset.selected = String(c.selected);
     el.querySelector('.aw-list-lines').style.height = c.items.length * c.line + 'px';
