@@ -8,6 +8,7 @@
 #include "page_sync.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -17,35 +18,51 @@ namespace web {
 
 namespace {
 
-// The lines each list box's element on the page holds, as last sent.
-std::unordered_map<Control *, std::vector<std::string>> sent_lines;
+// The lines each list box's element on the page holds, as last sent: each
+// ended by a NUL, and where each ends.
+struct SentLines {
+  std::string text;
+  std::vector<size_t> ends;
+};
+std::unordered_map<Control *, SentLines> sent_lines;
+
+// How many of the list's first lines are those sent (all of the sent ones,
+// or 0 when one of them changed or went).
+size_t lines_kept(const SentLines &had, char *const *items, size_t count) {
+  size_t same = 0, start = 0;
+  while (same < had.ends.size() && same < count) {
+    const size_t length = had.ends[same] - start - 1;
+    if (std::strlen(items[same]) != length ||
+        std::memcmp(items[same], had.text.data() + start, length) != 0)
+      break;
+    start = had.ends[same++];
+  }
+  return same < had.ends.size() ? 0 : same;
+}
 
 } // namespace
 
-// The lines whole; in an update whose lines before are those the page holds
-// already, only the lines after them, from "from" on: a run of appends is
-// sent once, not the whole list at every change shown.
+// Its "count" lines go as one binary frame (number "lines_frame" of the
+// message's), each line ended by a NUL but the last (lines never hold
+// one): far cheaper to send and read than thousands of JSON texts. In an update whose first lines are those the page
+// holds already, only the lines after them go, from line "from" on: a run
+// of appends is sent once, not the whole list at every change shown.
 void describe_LIST_BOX(Control *c, nlohmann::json &out) {
   ListBoxState *s = state_of(c);
-  const int count = s && s->items ? line_count(s) : 0;
-  std::vector<std::string> &had = sent_lines[c];
-  size_t same = 0;
-  if (describing_update()) {
-    const size_t n = static_cast<size_t>(count);
-    while (same < had.size() && same < n && had[same] == s->items[same])
-      ++same;
-    if (same < had.size()) // a line changed or went: all of them again
-      same = 0;
+  const size_t count = s && s->items ? static_cast<size_t>(line_count(s)) : 0;
+  SentLines &had = sent_lines[c];
+  const size_t same = describing_update() ? lines_kept(had, s->items, count) : 0;
+  const size_t kept = same > 0 ? had.ends[same - 1] : 0;
+  had.text.resize(kept);
+  had.ends.resize(same);
+  for (size_t i = same; i < count; ++i) {
+    had.text.append(s->items[i], std::strlen(s->items[i]) + 1);
+    had.ends.push_back(had.text.size());
   }
-  had.resize(same);
-  nlohmann::json items = nlohmann::json::array();
-  for (int i = static_cast<int>(same); i < count; ++i) {
-    had.emplace_back(s->items[i]);
-    items.push_back(s->items[i]);
-  }
-  if (same > 0)
-    out["from"] = same;
-  out["items"] = std::move(items);
+  out["from"] = same;
+  out["count"] = count;
+  if (count > same)
+    out["lines_frame"] = attach_frame(had.text.substr(kept, had.text.size() - kept - 1));
   out["selected"] = c->value;
   out["line"] = s ? line_height(s) : 1;
   out["v_pos"] = s ? s->v_pos : 0;

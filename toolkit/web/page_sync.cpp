@@ -74,9 +74,19 @@ void mark(Control *c, bool is_new) {
     at->second = true;
 }
 
-void send(const json &message) {
-  if (Server *s = server())
+std::vector<std::string> frames; // attached to the message being described
+
+// The message, and the binary frames attached while it was described.
+void send(json message) {
+  Server *s = server();
+  if (!frames.empty())
+    message["frames"] = frames.size();
+  if (s)
     s->send_text(message.dump(-1, ' ', false, json::error_handler_t::replace));
+  for (const std::string &frame : frames)
+    if (s)
+      s->send_binary(reinterpret_cast<const unsigned char *>(frame.data()), frame.size());
+  frames.clear();
 }
 
 } // namespace
@@ -105,6 +115,11 @@ json control_json(Control *c, bool children) {
     out["children"] = std::move(list);
   }
   return out;
+}
+
+int attach_frame(std::string bytes) {
+  frames.push_back(std::move(bytes));
+  return static_cast<int>(frames.size()) - 1;
 }
 
 bool describing_update() {

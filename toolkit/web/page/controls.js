@@ -152,14 +152,16 @@ AW.kinds.LIST_BOX = {
     return el;
   },
   update(el, c) {
-    // An update may hold only the lines after those the page has.
-    if (c.from !== undefined) {
-      const had = el._awItems || [];
-      had.length = c.from;
-      for (const line of c.items) had.push(line);
-      c.items = had;
+    // The lines come as one binary frame, NUL between lines; an update may
+    // hold only those after the first "from", which the page has.
+    const items = c.from > 0 ? el._awItems : [];
+    items.length = c.from;
+    if (c.count > c.from) {
+      const text = AW.decoder.decode(AW.frames[c.lines_frame]);
+      for (const line of text.split('\0')) items.push(line);
     }
-    el._awItems = c.items;
+    c.items = items;
+    el._awItems = items;
     el.dataset.count = String(c.items.length);
     el.dataset.selected = String(c.selected);
     el.querySelector('.aw-list-lines').style.height = c.items.length * c.line + 'px';
