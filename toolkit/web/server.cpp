@@ -57,8 +57,8 @@ struct Server::State {
   bool woken = false;
   unsigned long long next_socket = 1;
   std::map<unsigned long long, mg_connection *> open; // sockets not yet closed
-  unsigned long long current = 0; // the page's socket, 0: none
-  bool starting = true;           // civetweb's start-up messages go to why
+  unsigned long long current = 0;                     // the page's socket, 0: none
+  bool starting = true;                               // civetweb's start-up messages go to why
   std::string start_log;
 };
 
@@ -257,8 +257,12 @@ Server::~Server() {
   mg_exit_library();
 }
 
-std::string Server::address() const { return state_->address; }
-int Server::port() const { return state_->port; }
+std::string Server::address() const {
+  return state_->address;
+}
+int Server::port() const {
+  return state_->port;
+}
 
 void Server::send_text(const std::string &json) {
   std::lock_guard<std::mutex> lock(state_->mutex);

@@ -154,11 +154,11 @@ AW.kinds.LIST_BOX = {
   update(el, c) {
     // The lines come as one binary frame, NUL between lines; an update may
     // hold only those after the first "from", which the page has.
-    const items = c.from > 0 ? el._awItems : [];
+    let items = c.from > 0 ? el._awItems : [];
     items.length = c.from;
     if (c.count > c.from) {
-      const text = AW.decoder.decode(AW.frames[c.lines_frame]);
-      for (const line of text.split('\0')) items.push(line);
+      const lines = AW.decoder.decode(AW.frames[c.lines_frame]).split('\0');
+      items = c.from > 0 ? items.concat(lines) : lines;
     }
     c.items = items;
     el._awItems = items;
