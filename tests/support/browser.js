@@ -10,7 +10,8 @@
 //   browser.js wait QUERY            waits until QUERY shows
 //   browser.js gone QUERY            waits until nothing shows for QUERY
 //   browser.js click QUERY [DX DY]   a left click at its centre (or DX,DY from its
-//                                    top-left corner, -DX,-DY from the far edges)
+//                                    top-left corner, -DX,-DY from the far edges
+//                                    of its client area, inside its scroll bars)
 //   browser.js double QUERY          a double click at its centre
 //   browser.js choose QUERY ROW      a click on the ROW-th line (from 1) of a list
 //   browser.js type TEXT             types TEXT, one key a character
@@ -117,8 +118,8 @@ function pageFind(query) {
 }
 
 // Runs in the page: where QUERY's first element (its ROW-th line) is, and
-// at (DX, DY) from its top-left corner (from the far edges for offsets
-// below 0; its centre when not given) what a click would land on if not on
+// at (DX, DY) from its top-left corner (from the far edges of its client
+// area for offsets below 0; its centre when not given) what a click would land on if not on
 // it (a dialog over it, say).
 function pageLocate(find, query, row, dx, dy) {
   const found = find(query);
@@ -127,16 +128,17 @@ function pageLocate(find, query, row, dx, dy) {
   let target = el;
   if (row !== null) {
     let rows = el.tagName === 'SELECT' ? [...el.options] : [...el.querySelectorAll('[data-row]')];
-    if (!rows.length) rows = [...el.querySelectorAll('li, option, [role=option]')];
+    if (!rows.length) rows = [...el.querySelectorAll('.aw-item, li, option, [role=option]')];
     if (row < 1 || row > rows.length) return { count: found.length, rows: rows.length };
     target = rows[row - 1];
   }
   target.scrollIntoView({ block: 'nearest', inline: 'nearest' });
   const r = target.getBoundingClientRect();
-  // An offset below 0 counts from the far edge.
-  const at = (d, size) => (d === null ? size / 2 : d < 0 ? size + d : d);
-  const x = r.left + at(dx, r.width);
-  const y = r.top + at(dy, r.height);
+  // An offset below 0 counts from the far edge of what it shows, inside
+  // its borders and scroll bars.
+  const at = (d, size, inner) => (d === null ? size / 2 : d < 0 ? inner + d : d);
+  const x = r.left + at(dx, r.width, target.clientLeft + (target.clientWidth || r.width));
+  const y = r.top + at(dy, r.height, target.clientTop + (target.clientHeight || r.height));
   const hit = document.elementFromPoint(x, y);
   let covered = '';
   // A list's line may hit the list itself (a select's options do).
