@@ -463,7 +463,7 @@ function startBrowser(profile, seconds = waitSeconds()) {
         // not written yet
       }
       if (child.exitCode !== null || Date.now() > end) {
-        stopBrowser(child);
+        await stopBrowser(child);
         throw new Error(`the browser did not start within ${seconds}s`);
       }
       await sleep(POLL_MS);
@@ -471,12 +471,25 @@ function startBrowser(profile, seconds = waitSeconds()) {
   })();
 }
 
+// Stops the browser's process group; resolves once its first process has
+// ended (killed after 5 s of holding out).
 function stopBrowser(child) {
-  try {
-    process.kill(-child.pid, 'SIGTERM');
-  } catch (e) {
-    // already gone
-  }
+  const signal = (name) => {
+    try {
+      process.kill(-child.pid, name);
+    } catch (e) {
+      // already gone
+    }
+  };
+  if (child.exitCode !== null || child.signalCode !== null) return Promise.resolve();
+  return new Promise((resolve) => {
+    const late = setTimeout(() => signal('SIGKILL'), 5000);
+    child.on('exit', () => {
+      clearTimeout(late);
+      resolve();
+    });
+    signal('SIGTERM');
+  });
 }
 
 const COMMANDS = {
