@@ -18,14 +18,16 @@
 //   browser.js key COMBO...          presses keys: Return, Escape, ctrl+a, shift+Home...
 //   browser.js text QUERY            prints its text (a text box's: its value)
 //   browser.js count QUERY           prints how many elements show for QUERY
-//   browser.js shot FILE [QUERY]     saves a PNG of the page (or of the element)
+//   browser.js shot FILE [QUERY [MARGIN]]  saves a PNG of the page (or of the
+//                                    element, with MARGIN pixels of the page around it)
 //   browser.js reload                reloads the page, waits until it has loaded
 //   browser.js close                 closes the page
 //   browser.js eval EXPRESSION       prints the JSON of its value in the page
-// A QUERY is KIND or KIND:TEXT (a control by the page's data-kind, with that
-// text), #H (the control whose data-id is H), css:SELECTOR, or any other
-// TEXT (the innermost element showing exactly that text); "A >> B" looks for
-// B inside A. Texts are compared with runs of blanks made one space.
+// A QUERY is KIND or KIND:TEXT (a control by the page's data-kind, showing
+// that text as a whole or as one of its parts), #H (the control whose
+// data-id is H), css:SELECTOR, or any other TEXT (the innermost element
+// showing it); "A >> B" looks for B inside A. Texts are compared with runs
+// of blanks made one space.
 // The browser's DevTools port is APPWRAP_BROWSER_PORT; every wait is bounded
 // by APPWRAP_BROWSER_WAIT seconds (default 10).
 'use strict';
@@ -89,6 +91,11 @@ function pageFind(query) {
   };
   const label = (el) =>
     el.tagName === 'INPUT' || el.tagName === 'TEXTAREA' ? el.value : el.innerText;
+  // Its text is TEXT, or the text of one of its shown parts is (a menu
+  // item's name beside its shortcut).
+  const shows = (el, text) =>
+    norm(label(el)) === text ||
+    [...el.querySelectorAll('*')].some((p) => norm(label(p)) === text && shown(p));
   let found = [document];
   for (const part of query.split(' >> ')) {
     let m;
@@ -109,7 +116,7 @@ function pageFind(query) {
     const out = [];
     for (const scope of found)
       for (const el of scope.querySelectorAll(sel))
-        if (shown(el) && !out.includes(el) && (text === null || norm(label(el)) === norm(text)))
+        if (shown(el) && !out.includes(el) && (text === null || shows(el, norm(text))))
           out.push(el);
     // Text alone: the innermost of nested matches (a button, not its row).
     found = innermost ? out.filter((el) => !out.some((o) => o !== el && el.contains(o))) : out;
@@ -357,12 +364,15 @@ class Page {
     return (await this.locate(query)).count || 0;
   }
 
-  // Saves a PNG of the page, or of QUERY's element.
-  async shot(file, query) {
+  // Saves a PNG of the page, or of QUERY's element with MARGIN pixels of
+  // the page around it.
+  async shot(file, query, margin = 0) {
     const opts = { format: 'png' };
     if (query) {
       const { box } = await this.wait(query);
-      opts.clip = { x: box.x, y: box.y, width: box.w, height: box.h, scale: 1 };
+      const m = Number(margin);
+      const x = Math.max(0, box.x - m), y = Math.max(0, box.y - m);
+      opts.clip = { x, y, width: box.x + box.w + m - x, height: box.y + box.h + m - y, scale: 1 };
     }
     const { data } = await this.client.Page.captureScreenshot(opts);
     fs.writeFileSync(file, Buffer.from(data, 'base64'));
@@ -507,7 +517,7 @@ const COMMANDS = {
   },
   text: (p, q) => p.text(q),
   count: (p, q) => p.count(q).then(String),
-  shot: (p, file, q) => p.shot(file, q),
+  shot: (p, file, q, margin) => p.shot(file, q, margin),
   reload: (p) => p.reload(),
   close: (p) => p.close(),
   eval: (p, expression) => p.eval(expression).then((v) => JSON.stringify(v)),
