@@ -118,7 +118,8 @@ step_menus() {
 # each line selected.
 step_listbox() {
   say "a click into the list box below its items: nothing selected"
-  browse click "#$H_LIST" 30 -3
+  # 6 px below the third line (16 px each), above the bar along its bottom
+  browse click "#$H_LIST" 30 54
   activation "$H_LIST"
   expect " Control = $(num "$H_LIST")$then_text selected item = $(num -1)"
   dialog "List Box" "Niets geselecteerd" list-none Return
