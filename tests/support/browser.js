@@ -9,11 +9,13 @@
 //   browser.js open URL              shows URL in the page (a new page if none)
 //   browser.js wait QUERY            waits until QUERY shows
 //   browser.js gone QUERY            waits until nothing shows for QUERY
+//   browser.js wait-text QUERY TEXT  waits until QUERY's text is TEXT
 //   browser.js click QUERY [DX DY]   a left click at its centre (or DX,DY from its
 //                                    top-left corner, -DX,-DY from the far edges
 //                                    of its client area, inside its scroll bars)
 //   browser.js double QUERY          a double click at its centre
-//   browser.js choose QUERY ROW      a click on the ROW-th line (from 1) of a list
+//   browser.js choose QUERY ROW      a click on the ROW-th line (from 1) of a list:
+//                                    a select's options, else its [data-row] parts
 //   browser.js type TEXT             types TEXT, one key a character
 //   browser.js key COMBO...          presses keys: Return, Escape, ctrl+a, shift+Home...
 //   browser.js text QUERY            prints its text (a text box's: its value)
@@ -135,7 +137,7 @@ function pageLocate(find, query, row, dx, dy) {
   let target = el;
   if (row !== null) {
     let rows = el.tagName === 'SELECT' ? [...el.options] : [...el.querySelectorAll('[data-row]')];
-    if (!rows.length) rows = [...el.querySelectorAll('.aw-item, li, option, [role=option]')];
+    if (!rows.length) rows = [...el.querySelectorAll('li, option, [role=option]')];
     if (row < 1 || row > rows.length) return { count: found.length, rows: rows.length };
     target = rows[row - 1];
   }
