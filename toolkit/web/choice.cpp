@@ -25,17 +25,17 @@ const char *choice_text(Control *choice) {
   return headless::choice_text(choice);
 }
 
-Control *app_new_choice(Control *window, Rect r, MenuAction action) {
-  Control *c = headless::app_new_choice(window, r, action);
+Control *new_choice(Control *window, Rect r, MenuAction action) {
+  Control *c = headless::new_choice(window, r, action);
   if (c)
     page_add(c);
   return c;
 }
 
-void app_add_choice_item(Control *choice, const char *text) {
+void add_choice_item(Control *choice, const char *text) {
   if (!live_control(choice, KIND_CHOICE))
     return;
-  headless::app_add_choice_item(choice, text);
+  headless::add_choice_item(choice, text);
   page_update(choice);
   show_change();
 }

@@ -21,9 +21,9 @@ void show_number(Control *box) {
   show_change();
 }
 
-Control *app_new_number_box(Control *window, Rect r, float value, float min, float max,
+Control *new_number_box(Control *window, Rect r, float value, float min, float max,
                             MenuAction action) {
-  Control *c = headless::app_new_number_box(window, r, value, min, max, action);
+  Control *c = headless::new_number_box(window, r, value, min, max, action);
   if (c)
     page_add(c);
   return c;

@@ -22,9 +22,9 @@ void show_radio(Control *radio, bool on) {
   show_change();
 }
 
-Control *app_new_radio_button(Control *window, Rect r, const char *label, Control *group,
+Control *new_radio_button(Control *window, Rect r, const char *label, Control *group,
                               MenuAction action) {
-  Control *c = headless::app_new_radio_button(window, r, label, group, action);
+  Control *c = headless::new_radio_button(window, r, label, group, action);
   if (c)
     page_add(c);
   return c;

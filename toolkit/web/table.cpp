@@ -51,8 +51,8 @@ void backend_redraw_table(Control *table) {
   show_change();
 }
 
-Control *app_new_table(Control *parent, Rect r, int rows, int columns, MenuAction action) {
-  Control *c = headless::app_new_table(parent, r, rows, columns, action);
+Control *new_table(Control *parent, Rect r, int rows, int columns, MenuAction action) {
+  Control *c = headless::new_table(parent, r, rows, columns, action);
   if (c)
     page_add(c);
   return c;

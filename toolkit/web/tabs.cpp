@@ -33,15 +33,15 @@ void backend_set_tabs_value(Control *tabs, int index) {
   show_change();
 }
 
-Control *app_new_tabs(Control *parent, Rect r) {
-  Control *c = headless::app_new_tabs(parent, r);
+Control *new_tabs(Control *parent, Rect r) {
+  Control *c = headless::new_tabs(parent, r);
   if (c)
     page_add(c);
   return c;
 }
 
-Control *app_new_tab(Control *tabs, const char *label) {
-  Control *page = headless::app_new_tab(tabs, label);
+Control *new_tab(Control *tabs, const char *label) {
+  Control *page = headless::new_tab(tabs, label);
   if (page) {
     page_add(page);
     page_update(tabs); // its row of tabs has one more

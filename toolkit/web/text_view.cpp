@@ -23,17 +23,17 @@ void set_text_view_text(Control *view, const char *text) {
   show_change();
 }
 
-Control *app_new_text_view(Control *window, Rect r) {
-  Control *c = headless::app_new_text_view(window, r);
+Control *new_text_view(Control *window, Rect r) {
+  Control *c = headless::new_text_view(window, r);
   if (c)
     page_add(c);
   return c;
 }
 
-void app_append_text(Control *view, const char *line) {
+void append_text(Control *view, const char *line) {
   if (!live_control(view, KIND_TEXT_VIEW))
     return;
-  headless::app_append_text(view, line);
+  headless::append_text(view, line);
   page_update(view);
   show_change();
 }

@@ -1,0 +1,333 @@
+// Choices, radio buttons, number boxes, text views, tab pages and tables.
+// Each kind's element is made from the program's description and brought
+// up to date by the next one; what the user does goes back as a message,
+// and the program's answer (an update) is what the page then shows.
+'use strict';
+(() => {
+  const send = (m) => AW.send(m);
+  const make = (tag, cls, parent) => {
+    const el = document.createElement(tag);
+    if (cls) el.className = cls;
+    if (parent) parent.appendChild(el);
+    return el;
+  };
+
+  // A drop-down list of lines; choosing another line sends it.
+  AW.kinds.CHOICE = {
+    create(c) {
+      const el = make('select', 'aw-choice');
+      el.addEventListener('change', () => send({t: 'value', id: el.awId, value: el.selectedIndex}));
+      return el;
+    },
+    update(el, c) {
+      el.awId = c.id;
+      const same = el.options.length === c.lines.length &&
+                   c.lines.every((line, i) => el.options[i].text === line);
+      if (!same) {
+        el.textContent = '';
+        for (const line of c.lines) make('option', '', el).text = line;
+      }
+      el.selectedIndex = c.value;
+      el.disabled = !c.enabled;
+    },
+  };
+
+  // Radio buttons: the program keeps one of a group on. The arrow keys
+  // click the group's next or previous enabled button, around its end.
+  AW.kinds.RADIO_BUTTON = {
+    create(c) {
+      const el = make('label', 'aw-radio');
+      const input = make('input', '', el);
+      input.type = 'radio';
+      make('span', '', el);
+      input.addEventListener('click', (event) => {
+        event.preventDefault(); // the program says which is on
+        send({t: 'click', id: el.awId});
+      });
+      input.addEventListener('keydown', (event) => {
+        const dir = {ArrowDown: 1, ArrowRight: 1, ArrowUp: -1, ArrowLeft: -1}[event.key];
+        if (!dir) return;
+        event.preventDefault();
+        const group = [...document.querySelectorAll('.aw-radio')].filter(
+            (r) => r.awGroup === el.awGroup && (r === el || !r.firstChild.disabled));
+        const next = group[(group.indexOf(el) + dir + group.length) % group.length];
+        next.firstChild.focus();
+        send({t: 'click', id: next.awId});
+      });
+      return el;
+    },
+    update(el, c) {
+      el.awId = c.id;
+      el.awGroup = c.group;
+      el.firstChild.checked = c.on;
+      el.firstChild.disabled = !c.enabled;
+      el.lastChild.textContent = c.text;
+    },
+  };
+
+  // A field with up and down buttons. Return or leaving the field sends its
+  // text; the program marks it (pink) when it is no value in range. Up and
+  // Down step as the buttons do.
+  AW.kinds.NUMBER_BOX = {
+    create(c) {
+      const el = make('div', 'aw-number');
+      const field = make('input', '', el);
+      field.type = 'text';
+      const up = make('button', 'aw-up', el), down = make('button', 'aw-down', el);
+      up.textContent = '\u25b4';
+      down.textContent = '\u25be';
+      up.tabIndex = down.tabIndex = -1;
+      const give = () => {
+        if (field.value !== el.awField) send({t: 'text', id: el.awId, text: field.value});
+      };
+      field.addEventListener('keydown', (event) => {
+        if (event.key === 'Enter') send({t: 'text', id: el.awId, text: field.value});
+        const dir = {ArrowUp: 1, ArrowDown: -1}[event.key];
+        if (dir) {
+          event.preventDefault();
+          send({t: 'step', id: el.awId, dir});
+        }
+      });
+      field.addEventListener('blur', give);
+      up.addEventListener('click', () => send({t: 'step', id: el.awId, dir: 1}));
+      down.addEventListener('click', () => send({t: 'step', id: el.awId, dir: -1}));
+      return el;
+    },
+    update(el, c) {
+      el.awId = c.id;
+      el.awField = c.field;
+      const field = el.firstChild;
+      field.value = c.field;
+      field.classList.toggle('aw-marked', c.marked);
+      for (const part of el.children) part.disabled = !c.enabled;
+    },
+  };
+
+  // A read-only log in a fixed-width font, selectable and copyable; after
+  // new text it follows the end unless the user had scrolled up.
+  AW.kinds.TEXT_VIEW = {
+    create(c) {
+      const el = make('pre', 'aw-text-view');
+      el.tabIndex = 0;
+      return el;
+    },
+    update(el, c) {
+      if (el.textContent === c.lines) return;
+      const atEnd = el.scrollTop + el.clientHeight >= el.scrollHeight - 2;
+      el.textContent = c.lines;
+      if (atEnd) el.scrollTop = el.scrollHeight;
+    },
+  };
+
+  // A row of tabs over the pages; a click on a tab, Ctrl+Tab and
+  // Ctrl+Shift+Tab ask the program for another page.
+  AW.kinds.TABS = {
+    create(c) {
+      const el = make('div', 'aw-tabs');
+      el.awBar = make('div', 'aw-tab-bar', el);
+      el.tabIndex = -1;
+      el.addEventListener('keydown', (event) => {
+        if (event.key !== 'Tab' || !event.ctrlKey || !el.awPages().length) return;
+        event.preventDefault();
+        event.stopPropagation(); // the innermost set takes it
+        const n = el.awPages().length;
+        send({t: 'value', id: el.awId, value: (el.awValue + (event.shiftKey ? n - 1 : 1)) % n});
+      });
+      el.awPages = () => [...el.children].filter((p) => p.classList.contains('aw-tab-page'));
+      return el;
+    },
+    update(el, c) {
+      el.awId = c.id;
+      el.awValue = c.value;
+      el.awBar.style.height = c.bar + 'px';
+      AW.kinds.TABS.show(el);
+    },
+    // The tabs from the pages' labels; the page shown alone visible.
+    show(el) {
+      const pages = el.awPages();
+      el.awBar.textContent = '';
+      pages.forEach((page, i) => {
+        const tab = make('button', 'aw-tab', el.awBar);
+        tab.textContent = page.awLabel || '';
+        tab.classList.toggle('aw-tab-shown', i === el.awValue);
+        tab.addEventListener('click', () => send({t: 'value', id: el.awId, value: i}));
+        page.style.display = i === el.awValue ? '' : 'none';
+      });
+    },
+  };
+  AW.kinds.TAB_PAGE = {
+    create(c) { return make('div', 'aw-tab-page'); },
+    update(el, c) {
+      el.awLabel = c.text;
+      if (el.parentElement && el.parentElement.awBar) AW.kinds.TABS.show(el.parentElement);
+    },
+  };
+
+  // Tables: only the rows in view are asked for and drawn, so any number of
+  // rows scrolls as fast as a few. A double click or Enter on a cell of an
+  // editable column opens a field over it: Enter or leaving it sends the
+  // text, Escape drops it. The arrow keys move the cursor; Ctrl+Home and
+  // Ctrl+End go to the first and the last row.
+  const ROW_H = 20, HEAD_H = 22, MARGIN_ROWS = 10, MOST_ROWS = 200;
+  AW.kinds.TABLE = {
+    create(c) {
+      const el = make('div', 'aw-table');
+      el.tabIndex = 0;
+      el.awHead = make('div', 'aw-table-head', el);
+      el.awSpace = make('div', 'aw-table-space', el); // as tall as every row
+      el.awRows = make('div', 'aw-table-rows', el.awSpace);
+      el.awCells = new Map(); // row -> its texts, for the rows last sent
+      el.addEventListener('scroll', () => AW.kinds.TABLE.ask(el));
+      el.addEventListener('keydown', (event) => AW.kinds.TABLE.key(el, event));
+      el.addEventListener('dblclick', (event) => {
+        const cell = event.target.closest('.aw-cell');
+        if (cell) AW.kinds.TABLE.edit(el, +cell.dataset.row, +cell.dataset.column);
+      });
+      el.addEventListener('mousedown', (event) => {
+        const cell = event.target.closest('.aw-cell');
+        if (cell && !event.target.closest('input'))
+          AW.kinds.TABLE.cursor(el, +cell.dataset.row, +cell.dataset.column);
+      });
+      return el;
+    },
+    update(el, c) {
+      el.awId = c.id;
+      el.awDesc = c;
+      el.awRowHeader = String(c.rows).length * 8 + 16;
+      el.awColumn = 90;
+      el.awCursor = el.awCursor && el.awCursor[0] ? el.awCursor : c.cursor;
+      if (el.awEditing && (!c.editable[el.awEditing[1] - 1] || !c.enabled))
+        AW.kinds.TABLE.endEdit(el, false);
+      const width = el.awRowHeader + c.columns * el.awColumn;
+      el.awSpace.style.height = HEAD_H + c.rows * ROW_H + 'px';
+      el.awSpace.style.width = width + 'px';
+      el.awHead.style.width = width + 'px';
+      el.awHead.textContent = '';
+      make('div', 'aw-corner', el.awHead).style.width = el.awRowHeader + 'px';
+      c.headers.forEach((h) => {
+        const cell = make('div', 'aw-head-cell', el.awHead);
+        cell.style.width = el.awColumn + 'px';
+        cell.textContent = h;
+      });
+      el.awCells.clear(); // the cells may have changed: ask again
+      AW.kinds.TABLE.ask(el, true);
+    },
+    // The rows in view (and a few either side), first from 1.
+    inView(el) {
+      const c = el.awDesc;
+      const first = Math.max(1, Math.floor(el.scrollTop / ROW_H) + 1 - MARGIN_ROWS);
+      const shown = Math.ceil(el.clientHeight / ROW_H) + 2 * MARGIN_ROWS;
+      return [first, Math.min(c.rows, first + Math.min(shown, MOST_ROWS) - 1)];
+    },
+    ask(el, always) {
+      if (!el.awDesc) return;
+      const [first, last] = AW.kinds.TABLE.inView(el);
+      let missing = always;
+      for (let r = first; r <= last && !missing; ++r) missing = !el.awCells.has(r);
+      if (missing) send({t: 'cells', id: el.awId, row: first, count: last - first + 1});
+      else AW.kinds.TABLE.draw(el);
+    },
+    take(el, m) {
+      m.cells.forEach((row, i) => el.awCells.set(m.row + i, row));
+      // Only the rows near the view are kept.
+      const [first, last] = AW.kinds.TABLE.inView(el);
+      for (const r of el.awCells.keys())
+        if (r < first - MOST_ROWS || r > last + MOST_ROWS) el.awCells.delete(r);
+      AW.kinds.TABLE.draw(el);
+    },
+    draw(el) {
+      const c = el.awDesc;
+      const [first, last] = AW.kinds.TABLE.inView(el);
+      el.awRows.textContent = '';
+      for (let r = first; r <= last; ++r) {
+        const texts = el.awCells.get(r);
+        if (!texts) continue;
+        const line = make('div', 'aw-row', el.awRows);
+        line.style.top = HEAD_H + (r - 1) * ROW_H + 'px';
+        const number = make('div', 'aw-row-head', line);
+        number.style.width = el.awRowHeader + 'px';
+        number.textContent = r;
+        texts.forEach((text, k) => {
+          const cell = make('div', 'aw-cell', line);
+          cell.style.width = el.awColumn + 'px';
+          cell.dataset.row = r;
+          cell.dataset.column = k + 1;
+          cell.textContent = text;
+          if (!c.editable[k]) cell.classList.add('aw-fixed');
+          if (el.awCursor && el.awCursor[0] === r && el.awCursor[1] === k + 1)
+            cell.classList.add('aw-cursor');
+        });
+      }
+    },
+    cursor(el, row, column) {
+      el.awCursor = [row, column];
+      send({t: 'cursor', id: el.awId, row, column});
+      // Into view.
+      const top = HEAD_H + (row - 1) * ROW_H;
+      if (top - HEAD_H < el.scrollTop) el.scrollTop = top - HEAD_H;
+      else if (top + ROW_H > el.scrollTop + el.clientHeight)
+        el.scrollTop = top + ROW_H - el.clientHeight;
+      AW.kinds.TABLE.ask(el);
+    },
+    key(el, event) {
+      if (el.awEditing || !el.awDesc) return;
+      const c = el.awDesc, [row, column] = el.awCursor && el.awCursor[0] ? el.awCursor : [1, 1];
+      const page = Math.max(1, Math.floor(el.clientHeight / ROW_H) - 1);
+      const moves = {
+        ArrowUp: [row - 1, column], ArrowDown: [row + 1, column],
+        ArrowLeft: [row, column - 1], ArrowRight: [row, column + 1],
+        PageUp: [row - page, column], PageDown: [row + page, column],
+      };
+      let to = moves[event.key];
+      if (event.ctrlKey && event.key === 'Home') to = [1, column];
+      if (event.ctrlKey && event.key === 'End') to = [c.rows, column];
+      if (event.key === 'Enter' && el.awCursor && el.awCursor[0]) {
+        event.preventDefault();
+        AW.kinds.TABLE.edit(el, row, column);
+        return;
+      }
+      if (!to) return;
+      event.preventDefault();
+      event.stopPropagation();
+      AW.kinds.TABLE.cursor(el, Math.min(Math.max(to[0], 1), c.rows),
+                            Math.min(Math.max(to[1], 1), c.columns));
+    },
+    edit(el, row, column) {
+      const c = el.awDesc;
+      if (!c.enabled || !c.editable[column - 1]) return;
+      AW.kinds.TABLE.endEdit(el, true);
+      AW.kinds.TABLE.cursor(el, row, column);
+      const input = make('input', 'aw-cell-edit');
+      input.value = (el.awCells.get(row) || [])[column - 1] || '';
+      el.awEditing = [row, column];
+      el.awEditor = input;
+      input.addEventListener('keydown', (event) => {
+        event.stopPropagation();
+        if (event.key === 'Enter') AW.kinds.TABLE.endEdit(el, true);
+        if (event.key === 'Escape') AW.kinds.TABLE.endEdit(el, false);
+      });
+      input.addEventListener('blur', () => AW.kinds.TABLE.endEdit(el, true));
+      // Over the cell, apart from the rows, which are drawn again as they come.
+      input.style.top = HEAD_H + (row - 1) * ROW_H + 'px';
+      input.style.left = el.awRowHeader + (column - 1) * el.awColumn + 'px';
+      input.style.width = el.awColumn + 'px';
+      input.style.height = ROW_H + 'px';
+      el.awSpace.appendChild(input);
+      input.focus();
+      input.select(); // typing replaces it
+    },
+    endEdit(el, keep) {
+      if (!el.awEditing) return;
+      const [row, column] = el.awEditing, text = el.awEditor.value, input = el.awEditor;
+      el.awEditing = null;
+      el.awEditor = null;
+      input.remove();
+      el.focus();
+      if (keep) send({t: 'cell', id: el.awId, row, column, text});
+    },
+  };
+  AW.on.cells = (m) => {
+    const el = AW.element(m.id);
+    if (el && el.awDesc) AW.kinds.TABLE.take(el, m);
+  };
+})();
