@@ -11,18 +11,10 @@ namespace web {
 
 using nlohmann::json;
 
-int choice_value(Control *choice) {
-  return headless::choice_value(choice);
-}
-
 void set_choice_value(Control *choice, int line) {
   headless::set_choice_value(choice, line);
   page_update(choice);
   show_change();
-}
-
-const char *choice_text(Control *choice) {
-  return headless::choice_text(choice);
 }
 
 Control *new_choice(Control *window, Rect r, MenuAction action) {

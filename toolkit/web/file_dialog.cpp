@@ -25,7 +25,7 @@ char *choose_file(App *app, const char *title, const char *question, const char 
   char *answer = nullptr;
   const char *type = purpose == FileBrowse::OPEN ? "file_open" : "file_save";
   // {"button":"cancel"}, else a request of FileBrowse::take.
-  run_page_dialog(type, title, shown, [&](const json &m, json &dialog) {
+  run_page_dialog(type, title, std::move(shown), [&](const json &m, json &dialog) {
     const auto button = m.find("button");
     if (button != m.end() && *button == "cancel")
       return true;

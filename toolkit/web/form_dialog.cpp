@@ -68,7 +68,7 @@ char *ask_form(App *app, const char *title, const AppField *fields, int nfields)
   char *answer = nullptr;
   // {"button":"check"|"ok"|"cancel","texts":[...]}: the fields as they
   // are; the page is sent their marks, and OK with none ends the dialog.
-  run_page_dialog("form", title, shown, [&](const json &m, json &dialog) {
+  run_page_dialog("form", title, std::move(shown), [&](const json &m, json &dialog) {
     const auto at = m.find("button");
     const std::string button = at != m.end() && at->is_string() ? at->get<std::string>() : "";
     if (button == "cancel")

@@ -16,7 +16,7 @@ namespace apptk::web {
 // that connects meanwhile is shown) and send the page what it needs. Ends
 // without an answer when the page's server is gone.
 using DialogAnswer = std::function<bool(const nlohmann::json &answer, nlohmann::json &dialog)>;
-void run_page_dialog(const char *type, const char *title, nlohmann::json &dialog,
+void run_page_dialog(const char *type, const char *title, nlohmann::json dialog,
                      const DialogAnswer &take);
 
 } // namespace apptk::web

@@ -12,10 +12,6 @@ namespace web {
 
 using nlohmann::json;
 
-bool radio_shows_on(Control *radio) {
-  return headless::radio_shows_on(radio);
-}
-
 void show_radio(Control *radio, bool on) {
   headless::show_radio(radio, on);
   page_update(radio);

@@ -23,10 +23,6 @@ int page_count(Control *tabs) {
 
 } // namespace
 
-int backend_tabs_value(Control *tabs) {
-  return headless::backend_tabs_value(tabs);
-}
-
 void backend_set_tabs_value(Control *tabs, int index) {
   headless::backend_set_tabs_value(tabs, index);
   page_update(tabs);

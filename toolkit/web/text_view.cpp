@@ -13,10 +13,6 @@ namespace web {
 
 using nlohmann::json;
 
-const char *text_view_text(Control *view) {
-  return headless::text_view_text(view);
-}
-
 void set_text_view_text(Control *view, const char *text) {
   headless::set_text_view_text(view, text);
   page_update(view);
