@@ -12,23 +12,80 @@
     return el;
   };
 
-  // A drop-down list of lines; choosing another line sends it.
+  // A drop-down list of lines: a click (or Space, Return, Alt+Down) opens
+  // it, a click on a line or Up, Down and Return choose, Escape closes it;
+  // the line chosen is sent when it is another line.
   AW.kinds.CHOICE = {
     create(c) {
-      const el = make('select', 'aw-choice');
-      el.addEventListener('change', () => send({t: 'value', id: el.awId, value: el.selectedIndex}));
+      const el = make('div', 'aw-choice');
+      el.tabIndex = 0;
+      el.awShown = make('span', 'aw-choice-line', el);
+      el.awList = null;
+      el.addEventListener('mousedown', (event) => {
+        if (el.awDisabled || event.button !== 0) return;
+        const line = event.target.closest('.aw-choice-item');
+        if (line) AW.kinds.CHOICE.choose(el, +line.dataset.line);
+        else if (el.awList) AW.kinds.CHOICE.close(el);
+        else AW.kinds.CHOICE.open(el);
+        event.preventDefault();
+        el.focus();
+      });
+      el.addEventListener('keydown', (event) => AW.kinds.CHOICE.key(el, event));
+      el.addEventListener('blur', () => AW.kinds.CHOICE.close(el));
       return el;
     },
     update(el, c) {
       el.awId = c.id;
-      const same = el.options.length === c.lines.length &&
-                   c.lines.every((line, i) => el.options[i].text === line);
-      if (!same) {
-        el.textContent = '';
-        for (const line of c.lines) make('option', '', el).text = line;
+      el.awLines = c.lines;
+      el.awValue = c.value;
+      el.awDisabled = !c.enabled;
+      el.classList.toggle('aw-disabled', !c.enabled);
+      el.awShown.textContent = c.value >= 0 ? c.lines[c.value] : '';
+      if (el.awList) AW.kinds.CHOICE.open(el);
+    },
+    open(el) {
+      AW.kinds.CHOICE.close(el);
+      el.awList = make('div', 'aw-choice-list', el);
+      el.awLines.forEach((line, i) => {
+        const item = make('div', 'aw-choice-item', el.awList);
+        item.textContent = line;
+        item.dataset.line = i;
+      });
+      AW.kinds.CHOICE.mark(el, Math.max(el.awValue, 0));
+    },
+    close(el) {
+      if (el.awList) el.awList.remove();
+      el.awList = null;
+    },
+    mark(el, line) {
+      el.awMarked = line;
+      [...el.awList.children].forEach((item, i) => item.classList.toggle('aw-marked-line', i === line));
+    },
+    choose(el, line) {
+      AW.kinds.CHOICE.close(el);
+      if (line === el.awValue || line < 0 || line >= el.awLines.length) return;
+      el.awValue = line;
+      el.awShown.textContent = el.awLines[line];
+      send({t: 'value', id: el.awId, value: line});
+    },
+    key(el, event) {
+      if (el.awDisabled) return;
+      const open = !!el.awList;
+      if (!open && (event.key === ' ' || event.key === 'Enter' ||
+                    (event.altKey && event.key === 'ArrowDown'))) {
+        AW.kinds.CHOICE.open(el);
+      } else if (open && (event.key === 'ArrowDown' || event.key === 'ArrowUp')) {
+        const n = el.awLines.length, step = event.key === 'ArrowDown' ? 1 : -1;
+        AW.kinds.CHOICE.mark(el, Math.min(Math.max(el.awMarked + step, 0), n - 1));
+      } else if (open && (event.key === 'Enter' || event.key === ' ')) {
+        AW.kinds.CHOICE.choose(el, el.awMarked);
+      } else if (open && event.key === 'Escape') {
+        AW.kinds.CHOICE.close(el);
+      } else {
+        return;
       }
-      el.selectedIndex = c.value;
-      el.disabled = !c.enabled;
+      event.preventDefault();
+      event.stopPropagation();
     },
   };
 
