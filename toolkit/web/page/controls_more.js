@@ -208,7 +208,8 @@
         tab.textContent = page.awLabel || '';
         tab.classList.toggle('aw-tab-shown', i === el.awValue);
         tab.addEventListener('click', () => send({t: 'value', id: el.awId, value: i}));
-        page.style.display = i === el.awValue ? '' : 'none';
+        // Hidden, not taken out: a page keeps its scroll positions.
+        page.style.visibility = i === el.awValue ? '' : 'hidden';
       });
     },
   };
