@@ -8,7 +8,8 @@ C     display gives the same).
       INCLUDE 'appwrap.inc'
       INTEGER RECT(4), IWIN, IBAR, IMENU, ITEM, IBOX, ILAB, ICHK, ISLD
       INTEGER IPRG, ICHO, IR1, IR2, INUM, IVIEW, ITABS, IPAGE, ITAB
-      INTEGER ILIST, ITIM, K, N, T0, T1, IROW, ICOL, MODE
+      INTEGER ILIST, ITIM, K, N, T0, T1, IROW, ICOL, MODE, IDRAW
+      INTEGER DRECT(4)
       REAL V
       LOGICAL CANCD
       CHARACTER*24 GET_CONTROL_TEXT, GET_TABLE_CELL, GET_LIST_BOX_TEXT
@@ -17,7 +18,7 @@ C     display gives the same).
       EXTERNAL TICK
       INTEGER NTICK
       COMMON /TICKS/ NTICK
-      DATA RECT /10, 10, 120, 24/
+      DATA RECT /10, 10, 120, 24/, DRECT /10, 200, 160, 100/
       NTICK = 0
       READ(5, *) MODE
       CALL NEW_APP
@@ -100,6 +101,18 @@ C     display gives the same).
       CALL SET_LIST_BOX_ITEM(ILIST, 1)
       WRITE(6, 102) 'list box', GET_LIST_BOX_ITEM(ILIST),
      &              GET_LIST_BOX_TEXT(ILIST, 1)
+C     A drawing saved, changed and saved again: each file has the
+C     pixels the area would show at the time.
+      IDRAW = NEW_DRAWING(IWIN, DRECT, -1)
+      CALL SET_DRAWING_SCALE(IDRAW, 0.0, 1.0, 0.0, 1.0)
+      CALL DRAW_LINE(IDRAW, 0.0, 0.0, 1.0, 1.0)
+      CALL DRAW_TEXT(IDRAW, 0.2, 0.5, 'first')
+      WRITE(6, 101) 'saved', SAVE_DRAWING(IDRAW, 'first.png')
+      CALL CLEAR_DRAWING(IDRAW)
+      CALL SET_DRAWING_COLOR(IDRAW, 0, 0, 200)
+      CALL DRAW_BOX(IDRAW, 0.1, 0.1, 0.6, 0.9, 1)
+      CALL DRAW_TEXT(IDRAW, 0.2, 0.5, 'second')
+      WRITE(6, 101) 'saved', SAVE_DRAWING(IDRAW, 'second.png')
       IF (MODE .EQ. 1) GO TO 30
 C     The loops: nothing can happen, so each returns at once; the
 C     timer's hook never runs however long the program polls.

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Runs values.f with APPWRAP_DISPLAY=none and DISPLAY unset: its
 # standard output and error (each dialog's line) must be the expected ones.
-# Where a display is given (with-xvfb.sh), the values read back must also be
-# those the same program reads back on it, with windows.
+# Where a display is given (with-xvfb.sh), the values read back and the
+# drawings saved must also be those of the same program on it, with windows.
 # Usage: values.sh PROGRAM EXPECTED_OUT EXPECTED_ERR
 set -u
 program=$1 expected_out=$2 expected_err=$3
@@ -12,13 +12,14 @@ use_scratch
 runner=()
 [[ $program == *.exe ]] && runner=(wine)
 display=${DISPLAY:-}
-# run MODE NAME ENV_ARG...: the program under env ENV_ARG..., its output in
-# NAME.out and NAME.err, CR LF made LF
+# run MODE NAME ENV_ARG...: the program under env ENV_ARG... in the folder
+# NAME, its output in NAME.out and NAME.err, CR LF made LF
 run() {
   local mode=$1 name=$2 status
   shift 2
-  timeout 60 env "$@" "${runner[@]}" "$program" <<<"$mode" \
-    >"$scratch/$name.raw" 2>"$scratch/$name.rawerr"
+  mkdir "$scratch/$name"
+  (cd "$scratch/$name" && timeout 60 env "$@" "${runner[@]}" "$program" <<<"$mode" \
+    >"$scratch/$name.raw" 2>"$scratch/$name.rawerr")
   status=$?
   tr -d '\r' <"$scratch/$name.raw" >"$scratch/$name.out"
   tr -d '\r' <"$scratch/$name.rawerr" >"$scratch/$name.err"
@@ -33,6 +34,10 @@ if [ -n "$display" ]; then
   diff -u "$scratch/windows.out" "$scratch/values.out" ||
     fail "values read back without a display differ from those with windows (- windows, + none)"
   [ ! -s "$scratch/windows.err" ] || fail "with windows, standard error: $(cat "$scratch/windows.err")"
+  for png in first.png second.png; do
+    cmp "$scratch/windows/$png" "$scratch/values/$png" ||
+      fail "$png saved without a display differs from the one saved with windows"
+  done
 fi
 cat "$scratch/none.err"
 echo "values kept and dialogs answered without a display"

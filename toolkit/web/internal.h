@@ -12,6 +12,11 @@
 #include <string>
 
 namespace apptk {
+// The headless backend's rows, which keep the records' state for this one.
+namespace headless {
+APPTK_DECLARE_BACKEND_OPERATIONS()
+} // namespace headless
+
 namespace web {
 
 class Server;

@@ -28,7 +28,7 @@ bool control_message(const std::string &type) {
 }
 
 // A message shown in a line cut short: it may be long, and is the page's.
-std::string quoted(const std::string &text) {
+std::string excerpt(const std::string &text) {
   constexpr size_t SHOWN = 60;
   std::string out;
   for (size_t i = 0; i < text.size() && i < SHOWN; ++i) {
@@ -133,21 +133,21 @@ void handle_message(const std::string &text, bool modal) {
   json m = json::parse(text, nullptr, false);
   if (m.is_discarded() || !m.is_object()) {
     report(nullptr, "web page: a message that is no JSON object (\"%s\"): ignored",
-           quoted(text).c_str());
+           excerpt(text).c_str());
     return;
   }
   std::string type;
   auto t = m.find("t");
   if (t == m.end() || !t->is_string()) {
     report(nullptr, "web page: a message without a text \"t\" (\"%s\"): ignored",
-           quoted(text).c_str());
+           excerpt(text).c_str());
     return;
   }
   type = t->get<std::string>();
   if (type == "answer")
     return on_answer(m);
   if (!control_message(type)) {
-    report(nullptr, "web page: a message of unknown type \"%s\": ignored", quoted(type).c_str());
+    report(nullptr, "web page: a message of unknown type \"%s\": ignored", excerpt(type).c_str());
     return;
   }
   auto id = m.find("id");
