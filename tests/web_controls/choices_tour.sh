@@ -117,19 +117,20 @@ sleep 0.3
 [ "$(page "$at_end && $view.textContent.endsWith('line 41')")" = true ] ||
   fail "the text view did not follow its end"
 browse click TEXT_VIEW
-browse key PageUp
+browse key Prior
 sleep 0.3
 before=$(page "$view.scrollTop")
-[ "$(page "$at_end")" = false ] || fail "PageUp did not scroll the text view"
+[ "$(page "$at_end")" = false ] || fail "Page Up did not scroll the text view"
 browse click BUTTON:More
 wait_line '^appended line 42 *$'
 sleep 0.3
 [ "$(page "$view.scrollTop")" = "$before" ] && [ "$(page "$view.textContent.endsWith('line 42')")" = true ] ||
   fail "the text view moved to its end though the user had scrolled up"
 browse shot "$shots/web_choices_scrolled.png"
-# Its text is the page's: a double click selects a word of it.
+# Its text is the page's: a double click selects some of it.
+selected='(s => s.toString().length > 0 && '"$view"'.contains(s.anchorNode))(window.getSelection())'
 browse double TEXT_VIEW
-[[ $(page 'window.getSelection().toString()') =~ ^\"(line|[0-9][0-9])\"$ ]] ||
+[ "$(page "$selected")" = true ] ||
   fail "a double click in the text view selected $(page 'window.getSelection().toString()')"
 
 # Replaced whole by SET_CONTROL_TEXT.

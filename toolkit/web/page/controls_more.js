@@ -193,6 +193,7 @@
       el.awPages = () => [...el.children].filter((p) => p.classList.contains('aw-tab-page'));
       return el;
     },
+    childParent(el) { return el; },
     update(el, c) {
       el.awId = c.id;
       el.awValue = c.value;
@@ -384,8 +385,8 @@
       if (keep) send({t: 'cell', id: el.awId, row, column, text});
     },
   };
-  AW.on.cells = (m) => {
-    const el = AW.element(m.id);
+  AW.handlers.cells = (m) => {
+    const el = AW.elements.get(m.id);
     if (el && el.awDesc) AW.kinds.TABLE.take(el, m);
   };
 })();

@@ -13,6 +13,28 @@
     return el;
   };
   const answer = (d, fields) => AW.send(Object.assign({t: 'answer', dialog: d.dialog}, fields));
+  // Each kind's body: (d, box) fills box, the dialog's body element.
+  const register = (type, fill) => {
+    AW.dialog.kinds[type] = (d) => {
+      const box = make('div', 'aw-dialog-body aw-' + type.replace('_', '-'));
+      fill(d, box);
+      return box;
+    };
+  };
+  // The same dialog sent again (a new folder, a note, a question) shows
+  // its new body in the box already open.
+  const show = AW.handlers.dialog;
+  AW.handlers.dialog = (m) => {
+    const open = AW.dialogs.find((o) => o.number === m.dialog);
+    const kind = AW.dialog.kinds[m.type];
+    if (!open || !kind) return show(m);
+    const box = open.el.querySelector('.aw-dialog');
+    box.replaceChild(kind(m), box.lastChild);
+  };
+  AW.dialogBox = (number) => {
+    const open = AW.dialogs.find((o) => o.number === number);
+    return open ? open.el.querySelector('.aw-dialog-body') : null;
+  };
   const buttons = (box, list) => {
     const row = make('div', 'aw-dialog-buttons', box);
     return list.map(([label, act]) => {
@@ -25,7 +47,7 @@
   // One labelled field a value (a check box for a single logical), OK and
   // Cancel. Each change sends the texts; OK stays off while a field is
   // marked, and Return answers OK only then.
-  AW.dialogs.form = (d, box) => {
+  register('form', (d, box) => {
     const grid = make('div', 'aw-form', box);
     const inputs = d.fields.map((f) => {
       make('label', 'aw-form-label', grid, f.label);
@@ -55,9 +77,12 @@
       });
     }
     box.awMark = mark;
-    if (inputs.length) inputs[0].focus();
-  };
-  AW.on.form_marks = (m) => {
+    box.addEventListener('keydown', (event) => {
+      if (event.key === 'Escape') answer(d, {button: 'cancel'});
+    });
+    setTimeout(() => { if (inputs.length) inputs[0].focus(); }, 0);
+  });
+  AW.handlers.form_marks = (m) => {
     const box = AW.dialogBox(m.dialog);
     if (box && box.awMark) box.awMark(m.marked);
   };
@@ -66,6 +91,11 @@
   // files of the chosen type; a name or path typed in the field. A double
   // click opens a folder or chooses a file; Return takes the typed text.
   const fileDialog = (save) => (d, box) => {
+    box.addEventListener('keydown', (event) => {
+      if (event.key !== 'Escape') return;
+      // Escape answers No to the replace question, else cancels.
+      answer(d, d.replace ? {button: 'replace', replace: false} : {button: 'cancel'});
+    });
     if (d.message) make('div', 'aw-dialog-message', box, d.message);
     const top = make('div', 'aw-file-top', box);
     const up = make('button', '', top, 'Up');
@@ -113,11 +143,14 @@
       make('div', '', ask, d.replace + ' exists already. Do you want to replace it?');
       buttons(ask, [['Yes', () => answer(d, {button: 'replace', replace: true})],
                     ['No', () => answer(d, {button: 'replace', replace: false})]]);
-      ask.querySelector('button').focus();
+      setTimeout(() => ask.querySelector('button').focus(), 0);
     } else {
-      field.focus();
+      setTimeout(() => {
+        field.focus();
+        field.setSelectionRange(field.value.length, field.value.length);
+      }, 0);
     }
   };
-  AW.dialogs.file_open = fileDialog(false);
-  AW.dialogs.file_save = fileDialog(true);
+  register('file_open', fileDialog(false));
+  register('file_save', fileDialog(true));
 })();
