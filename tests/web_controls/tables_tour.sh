@@ -3,7 +3,7 @@
 # a table of 100,000 rows of which the page holds only the rows in view, a
 # cell edited by a double click and by Enter, the read-only column left
 # alone, Escape dropping an edit, Ctrl+Home and Ctrl+End; the tab pages by
-# a click on a tab and by Ctrl+Tab, the button of the hidden page out of
+# a click on a tab and by Alt+Page Down and Up, the button of the hidden page out of
 # reach, and a page shown by the program.
 # Runs inside with-browser.sh. Usage: tables_tour.sh PROGRAM SHOTS-DIR
 set -u
@@ -28,6 +28,15 @@ wait_line() { # PATTERN [WHAT]
   fail "${2:-no line '$1'}; the program's last lines: $(tail -n 5 "$out")"
 }
 page() { browse eval "$1"; }
+# shows QUERY TEXT: waits until QUERY shows TEXT; fails with what it shows.
+shows() {
+  local i
+  for ((i = 0; i < 100; i++)); do
+    [ "$(browse text "$1")" = "$2" ] && return 0
+    sleep 0.05
+  done
+  fail "$1 shows '$(browse text "$1")', not '$2'"
+}
 cell() { echo "css:.aw-cell[data-row=\"$1\"][data-column=\"$2\"]"; }
 first_cell=$(sed -n 's/^cell 1 1 \[\(.*\)\]$/\1/p' "$out")
 edited() { printf '^edited +%s %s \\[%s *\\] \\[%s\\]$' "$1" "$2" "$3" "$first_cell"; }
@@ -38,8 +47,8 @@ grep -qx 'column back:      0 differ,      0 differ by READ' "$out" ||
 grep -qx 'cell 1 3 \[first row           \]' "$out" || fail "cell 1 3: $(grep '^cell 1 3' "$out")"
 # The cells the program set are shown; only rows near the view are on the page.
 browse wait "$(cell 3 2)"
-[ "$(browse text "$(cell 1 3)")" = "first row" ] || fail "cell 1 3 shows '$(browse text "$(cell 1 3)")'"
-[ "$(browse text "$(cell 3 2)")" = 2.5 ] || fail "cell 3 2 shows '$(browse text "$(cell 3 2)")'"
+shows "$(cell 1 3)" "first row"
+shows "$(cell 3 2)" 2.5
 rows=$(page 'document.querySelectorAll(".aw-row").length')
 [ "$rows" -gt 5 ] && [ "$rows" -lt 100 ] || fail "$rows rows of 100,000 on the page"
 browse shot "$shots/web_tables_data.png"
@@ -67,7 +76,7 @@ browse key Escape
 # The last of 100,000 rows, by Ctrl+End: shown, and edited there.
 browse key ctrl+End
 browse wait "$(cell 100000 3)"
-[ "$(browse text "$(cell 100000 3)")" = "the last row" ] || fail "the last row's note: '$(browse text "$(cell 100000 3)")'"
+shows "$(cell 100000 3)" "the last row"
 rows=$(page 'document.querySelectorAll(".aw-row").length')
 [ "$rows" -lt 100 ] || fail "$rows rows on the page at the table's end"
 browse shot "$shots/web_tables_end.png"
@@ -77,7 +86,7 @@ browse key Return
 wait_line "$(edited 100000 2 end)"
 if grep -q 'dropped' "$out"; then fail "an edit left by Escape was kept"; fi
 [ "$(grep -c '^edited' "$out")" -eq 3 ] || fail "hooks: $(grep '^edited' "$out")"
-[ "$(browse text "$(cell 100000 2)")" = end ] || fail "the edited cell shows '$(browse text "$(cell 100000 2)")'"
+shows "$(cell 100000 2)" end
 
 # Page 2's button is hidden while page 1 shows; a click on its tab shows it.
 [ "$(browse count BUTTON:Go)" = 0 ] || fail "Go shows on the hidden page"
@@ -89,15 +98,16 @@ wait_line '^go on page 1$'
 # Go changed the last row's note and showed page 1 ("Data") again, still
 # at the table's end.
 browse wait "$(cell 100000 3)"
-for ((i = 0; i < 40; i++)); do
-  [ "$(browse text "$(cell 100000 3)")" = "changed by Go" ] && break
-  sleep 0.05
-done
-[ "$(browse text "$(cell 100000 3)")" = "changed by Go" ] || fail "the cell Go set shows '$(browse text "$(cell 100000 3)")'"
+shows "$(cell 100000 3)" "changed by Go"
 [ "$(browse count BUTTON:Go)" = 0 ] || fail "Go is still shown after Go showed page 1"
-# Ctrl+Tab, the focus in the table, shows the next page.
+# Alt+Page Down, the focus in the table, shows the next page (the browser
+# keeps Ctrl+Tab for its own tabs); Alt+Page Up the one before.
 browse click "$(cell 100000 1)"
-browse key ctrl+Tab
+browse key alt+Next
+browse wait BUTTON:Go
+browse key alt+Prior
+browse gone BUTTON:Go
+browse key alt+Next
 browse wait BUTTON:Go
 browse click BUTTON:Go
 for ((i = 0; i < 200; i++)); do

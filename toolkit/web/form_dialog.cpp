@@ -61,7 +61,8 @@ char *ask_form(App *app, const char *title, const AppField *fields, int nfields)
   for (int i = 0; i < nfields; ++i) {
     const AppField &f = fields[i];
     texts.push_back(is_check(f) ? (form_check_on(f) ? "T" : "F") : (f.value ? f.value : ""));
-    list.push_back({{"label", f.label ? f.label : ""}, {"check", is_check(f)}, {"text", texts.back()}});
+    list.push_back(
+        {{"label", f.label ? f.label : ""}, {"check", is_check(f)}, {"text", texts.back()}});
   }
   bool any = false;
   json shown{{"fields", std::move(list)}, {"marked", marks(fields, texts, any)}};
@@ -80,7 +81,8 @@ char *ask_form(App *app, const char *title, const AppField *fields, int nfields)
       dialog["fields"][static_cast<std::size_t>(i)]["text"] = texts[static_cast<std::size_t>(i)];
     if (button == "ok" && !any && (answer = form_answer(fields, texts)) != nullptr)
       return true;
-    page_send(json{{"t", "form_marks"}, {"dialog", dialog["dialog"]}, {"marked", dialog["marked"]}});
+    page_send(
+        json{{"t", "form_marks"}, {"dialog", dialog["dialog"]}, {"marked", dialog["marked"]}});
     return false;
   });
   return answer;

@@ -22,7 +22,7 @@ void show_number(Control *box) {
 }
 
 Control *new_number_box(Control *window, Rect r, float value, float min, float max,
-                            MenuAction action) {
+                        MenuAction action) {
   Control *c = headless::new_number_box(window, r, value, min, max, action);
   if (c)
     page_add(c);

@@ -19,7 +19,7 @@ void show_radio(Control *radio, bool on) {
 }
 
 Control *new_radio_button(Control *window, Rect r, const char *label, Control *group,
-                              MenuAction action) {
+                          MenuAction action) {
   Control *c = headless::new_radio_button(window, r, label, group, action);
   if (c)
     page_add(c);

@@ -10,6 +10,7 @@
 #include "tables.h"
 
 #include <algorithm>
+#include <string>
 
 namespace apptk {
 namespace web {
@@ -74,6 +75,14 @@ void describe_TABLE(Control *c, json &out) {
   out["headers"] = std::move(headers);
   out["editable"] = std::move(editable);
   out["cursor"] = {s->cursor_row(), s->cursor_column()};
+  // The sizes the native grid gives: rows and header by the font, columns
+  // as wide as a REAL's longest text, the row numbers' column as its largest.
+  AppFont *f = c->font;
+  out["row_height"] = f->height + 6;
+  out["header_height"] = f->height + 8;
+  out["column_width"] = std::max(80, app_font_width(f, "-0.12345678E+00", 15) + 10);
+  const std::string widest(std::to_string(s->rows()).size() + 1, '0');
+  out["row_header_width"] = app_font_width(f, widest.c_str(), static_cast<int>(widest.size())) + 12;
 }
 
 // {"t":"cells","row":FIRST,"count":N}: rows FIRST.. for the view;
@@ -104,6 +113,8 @@ void on_TABLE_message(Control *c, const json &m) {
   if (!s->editable(static_cast<int>(column)) || c->disabled)
     return ignored(m, "an edit of a column that is not editable");
   table_cell_edited(c, static_cast<int>(row), static_cast<int>(column), text.c_str());
+  if (live_control(c, KIND_TABLE))
+    page_update(c); // the page asks again for the cell as the store now holds it
 }
 
 } // namespace web

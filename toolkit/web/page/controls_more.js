@@ -177,18 +177,25 @@
   };
 
   // A row of tabs over the pages; a click on a tab, Ctrl+Tab and
-  // Ctrl+Shift+Tab ask the program for another page.
+  // Ctrl+Shift+Tab (where the browser lets them through), Alt+Page Down and
+  // Alt+Page Up ask the program for another page.
   AW.kinds.TABS = {
     create(c) {
       const el = make('div', 'aw-tabs');
       el.awBar = make('div', 'aw-tab-bar', el);
       el.tabIndex = -1;
       el.addEventListener('keydown', (event) => {
-        if (event.key !== 'Tab' || !event.ctrlKey || !el.awPages().length) return;
+        // Browsers keep Ctrl+Tab (and Ctrl+Page Up/Down) for their own tabs:
+        // Alt+Page Down and Alt+Page Up do the same here.
+        let step = 0;
+        if (event.key === 'Tab' && event.ctrlKey) step = event.shiftKey ? -1 : 1;
+        if (event.altKey && !event.ctrlKey && event.key === 'PageDown') step = 1;
+        if (event.altKey && !event.ctrlKey && event.key === 'PageUp') step = -1;
+        const n = el.awPages().length;
+        if (!step || !n) return;
         event.preventDefault();
         event.stopPropagation(); // the innermost set takes it
-        const n = el.awPages().length;
-        send({t: 'value', id: el.awId, value: (el.awValue + (event.shiftKey ? n - 1 : 1)) % n});
+        send({t: 'value', id: el.awId, value: (el.awValue + step + n) % n});
       });
       el.awPages = () => [...el.children].filter((p) => p.classList.contains('aw-tab-page'));
       return el;
@@ -211,6 +218,8 @@
         tab.addEventListener('click', () => send({t: 'value', id: el.awId, value: i}));
         // Hidden, not taken out: a page keeps its scroll positions.
         page.style.visibility = i === el.awValue ? '' : 'hidden';
+        // The focus leaves a page hidden for the set, which keeps the keys.
+        if (i !== el.awValue && page.contains(document.activeElement)) el.focus();
       });
     },
   };
@@ -225,10 +234,11 @@
   // Tables: only the rows in view are asked for and drawn, so any number of
   // rows scrolls as fast as a few. A double click or Enter on a cell of an
   // editable column opens a field over it: Enter or leaving it sends the
-  // text, Escape drops it. The arrow keys move the cursor; Ctrl+Home and
-  // Ctrl+End go to the first and the last row.
-  const ROW_H = 20, HEAD_H = 22, MARGIN_ROWS = 10, MOST_ROWS = 200;
-  AW.kinds.TABLE = {
+  // text, Escape drops it. The arrow keys and Page Up and Down move the
+  // cursor; Ctrl+Home and Ctrl+End go to the first and the last row. The
+  // sizes (rows, header, columns) are the program's, as natively.
+  const MARGIN_ROWS = 10, MOST_ROWS = 200;
+  const T = AW.kinds.TABLE = {
     create(c) {
       const el = make('div', 'aw-table');
       el.tabIndex = 0;
@@ -236,102 +246,114 @@
       el.awSpace = make('div', 'aw-table-space', el); // as tall as every row
       el.awRows = make('div', 'aw-table-rows', el.awSpace);
       el.awCells = new Map(); // row -> its texts, for the rows last sent
-      el.addEventListener('scroll', () => AW.kinds.TABLE.ask(el));
-      el.addEventListener('keydown', (event) => AW.kinds.TABLE.key(el, event));
-      el.addEventListener('dblclick', (event) => {
-        const cell = event.target.closest('.aw-cell');
-        if (cell) AW.kinds.TABLE.edit(el, +cell.dataset.row, +cell.dataset.column);
-      });
+      el.awDrawn = '';        // the rows drawn, "first last"
+      el.addEventListener('scroll', () => T.ask(el));
+      el.addEventListener('keydown', (event) => T.key(el, event));
       el.addEventListener('mousedown', (event) => {
         const cell = event.target.closest('.aw-cell');
-        if (cell && !event.target.closest('input'))
-          AW.kinds.TABLE.cursor(el, +cell.dataset.row, +cell.dataset.column);
+        if (!cell || event.button !== 0) return;
+        const row = +cell.dataset.row, column = +cell.dataset.column;
+        if (event.detail >= 2) T.edit(el, row, column);
+        else T.cursor(el, row, column);
       });
       return el;
     },
     update(el, c) {
       el.awId = c.id;
       el.awDesc = c;
-      el.awRowHeader = String(c.rows).length * 8 + 16;
-      el.awColumn = 90;
-      el.awCursor = el.awCursor && el.awCursor[0] ? el.awCursor : c.cursor;
-      if (el.awEditing && (!c.editable[el.awEditing[1] - 1] || !c.enabled))
-        AW.kinds.TABLE.endEdit(el, false);
-      const width = el.awRowHeader + c.columns * el.awColumn;
-      el.awSpace.style.height = HEAD_H + c.rows * ROW_H + 'px';
-      el.awSpace.style.width = width + 'px';
-      el.awHead.style.width = width + 'px';
+      if (!el.awCursor || !el.awCursor[0]) el.awCursor = c.cursor;
+      if (el.awEditing && (!c.editable[el.awEditing[1] - 1] || !c.enabled)) T.endEdit(el, false);
+      const width = c.row_header_width + c.columns * c.column_width;
+      el.awHead.style.height = c.header_height + 'px';
+      el.awHead.style.width = el.awSpace.style.width = width + 'px';
+      el.awSpace.style.height = c.rows * c.row_height + 'px';
       el.awHead.textContent = '';
-      make('div', 'aw-corner', el.awHead).style.width = el.awRowHeader + 'px';
+      make('div', 'aw-corner', el.awHead).style.width = c.row_header_width + 'px';
       c.headers.forEach((h) => {
         const cell = make('div', 'aw-head-cell', el.awHead);
-        cell.style.width = el.awColumn + 'px';
+        cell.style.width = c.column_width + 'px';
         cell.textContent = h;
       });
-      el.awCells.clear(); // the cells may have changed: ask again
-      AW.kinds.TABLE.ask(el, true);
+      // The cells may have changed: asked for again.
+      el.awCells.clear();
+      el.awDrawn = '';
+      T.ask(el, true);
     },
-    // The rows in view (and a few either side), first from 1.
+    // The rows in view (and a few either side), from 1.
     inView(el) {
-      const c = el.awDesc;
-      const first = Math.max(1, Math.floor(el.scrollTop / ROW_H) + 1 - MARGIN_ROWS);
-      const shown = Math.ceil(el.clientHeight / ROW_H) + 2 * MARGIN_ROWS;
+      const c = el.awDesc, h = c.row_height;
+      const first = Math.max(1, Math.floor(el.scrollTop / h) + 1 - MARGIN_ROWS);
+      const shown = Math.ceil(el.clientHeight / h) + 2 * MARGIN_ROWS;
       return [first, Math.min(c.rows, first + Math.min(shown, MOST_ROWS) - 1)];
     },
     ask(el, always) {
       if (!el.awDesc) return;
-      const [first, last] = AW.kinds.TABLE.inView(el);
+      const [first, last] = T.inView(el);
       let missing = always;
       for (let r = first; r <= last && !missing; ++r) missing = !el.awCells.has(r);
       if (missing) send({t: 'cells', id: el.awId, row: first, count: last - first + 1});
-      else AW.kinds.TABLE.draw(el);
+      else T.draw(el);
     },
     take(el, m) {
       m.cells.forEach((row, i) => el.awCells.set(m.row + i, row));
       // Only the rows near the view are kept.
-      const [first, last] = AW.kinds.TABLE.inView(el);
+      const [first, last] = T.inView(el);
       for (const r of el.awCells.keys())
         if (r < first - MOST_ROWS || r > last + MOST_ROWS) el.awCells.delete(r);
-      AW.kinds.TABLE.draw(el);
+      el.awDrawn = '';
+      T.draw(el);
     },
+    // The rows in view drawn again when they are others or have changed.
     draw(el) {
       const c = el.awDesc;
-      const [first, last] = AW.kinds.TABLE.inView(el);
+      const [first, last] = T.inView(el);
+      if (el.awDrawn === first + ' ' + last) return;
+      el.awDrawn = first + ' ' + last;
       el.awRows.textContent = '';
       for (let r = first; r <= last; ++r) {
         const texts = el.awCells.get(r);
-        if (!texts) continue;
+        if (!texts) {
+          el.awDrawn = ''; // drawn in part: again when the rest comes
+          continue;
+        }
         const line = make('div', 'aw-row', el.awRows);
-        line.style.top = HEAD_H + (r - 1) * ROW_H + 'px';
+        line.style.top = (r - 1) * c.row_height + 'px';
+        line.style.height = c.row_height + 'px';
         const number = make('div', 'aw-row-head', line);
-        number.style.width = el.awRowHeader + 'px';
+        number.style.width = c.row_header_width + 'px';
         number.textContent = r;
         texts.forEach((text, k) => {
           const cell = make('div', 'aw-cell', line);
-          cell.style.width = el.awColumn + 'px';
+          cell.style.width = c.column_width + 'px';
           cell.dataset.row = r;
           cell.dataset.column = k + 1;
           cell.textContent = text;
           if (!c.editable[k]) cell.classList.add('aw-fixed');
-          if (el.awCursor && el.awCursor[0] === r && el.awCursor[1] === k + 1)
-            cell.classList.add('aw-cursor');
         });
       }
+      T.markCursor(el);
+    },
+    markCursor(el) {
+      for (const old of el.awRows.querySelectorAll('.aw-cursor')) old.classList.remove('aw-cursor');
+      const [row, column] = el.awCursor || [0, 0];
+      const cell = el.awRows.querySelector(`.aw-cell[data-row="${row}"][data-column="${column}"]`);
+      if (cell) cell.classList.add('aw-cursor');
     },
     cursor(el, row, column) {
+      const c = el.awDesc;
       el.awCursor = [row, column];
       send({t: 'cursor', id: el.awId, row, column});
-      // Into view.
-      const top = HEAD_H + (row - 1) * ROW_H;
-      if (top - HEAD_H < el.scrollTop) el.scrollTop = top - HEAD_H;
-      else if (top + ROW_H > el.scrollTop + el.clientHeight)
-        el.scrollTop = top + ROW_H - el.clientHeight;
-      AW.kinds.TABLE.ask(el);
+      // Into view, below the header.
+      const top = (row - 1) * c.row_height, room = el.clientHeight - c.header_height;
+      if (top < el.scrollTop) el.scrollTop = top;
+      else if (top + c.row_height > el.scrollTop + room) el.scrollTop = top + c.row_height - room;
+      T.markCursor(el);
+      T.ask(el);
     },
     key(el, event) {
-      if (el.awEditing || !el.awDesc) return;
+      if (el.awEditing || !el.awDesc || event.altKey) return;
       const c = el.awDesc, [row, column] = el.awCursor && el.awCursor[0] ? el.awCursor : [1, 1];
-      const page = Math.max(1, Math.floor(el.clientHeight / ROW_H) - 1);
+      const page = Math.max(1, Math.floor((el.clientHeight - c.header_height) / c.row_height) - 1);
       const moves = {
         ArrowUp: [row - 1, column], ArrowDown: [row + 1, column],
         ArrowLeft: [row, column - 1], ArrowRight: [row, column + 1],
@@ -342,51 +364,60 @@
       if (event.ctrlKey && event.key === 'End') to = [c.rows, column];
       if (event.key === 'Enter' && el.awCursor && el.awCursor[0]) {
         event.preventDefault();
-        AW.kinds.TABLE.edit(el, row, column);
+        T.edit(el, row, column);
         return;
       }
       if (!to) return;
       event.preventDefault();
       event.stopPropagation();
-      AW.kinds.TABLE.cursor(el, Math.min(Math.max(to[0], 1), c.rows),
-                            Math.min(Math.max(to[1], 1), c.columns));
+      T.cursor(el, Math.min(Math.max(to[0], 1), c.rows), Math.min(Math.max(to[1], 1), c.columns));
     },
     edit(el, row, column) {
       const c = el.awDesc;
       if (!c.enabled || !c.editable[column - 1]) return;
-      AW.kinds.TABLE.endEdit(el, true);
-      AW.kinds.TABLE.cursor(el, row, column);
+      T.endEdit(el, true);
+      T.cursor(el, row, column);
       const input = make('input', 'aw-cell-edit');
       input.value = (el.awCells.get(row) || [])[column - 1] || '';
       el.awEditing = [row, column];
       el.awEditor = input;
       input.addEventListener('keydown', (event) => {
+        if (event.ctrlKey && event.key === 'Tab') return; // the tab pages take it
         event.stopPropagation();
-        if (event.key === 'Enter') AW.kinds.TABLE.endEdit(el, true);
-        if (event.key === 'Escape') AW.kinds.TABLE.endEdit(el, false);
+        if (event.key === 'Enter') T.endEdit(el, true);
+        if (event.key === 'Escape') T.endEdit(el, false);
       });
-      input.addEventListener('blur', () => AW.kinds.TABLE.endEdit(el, true));
+      input.addEventListener('mousedown', (event) => event.stopPropagation());
+      input.addEventListener('blur', () => T.endEdit(el, true));
       // Over the cell, apart from the rows, which are drawn again as they come.
-      input.style.top = HEAD_H + (row - 1) * ROW_H + 'px';
-      input.style.left = el.awRowHeader + (column - 1) * el.awColumn + 'px';
-      input.style.width = el.awColumn + 'px';
-      input.style.height = ROW_H + 'px';
+      input.style.top = (row - 1) * c.row_height + 'px';
+      input.style.left = c.row_header_width + (column - 1) * c.column_width + 'px';
+      input.style.width = c.column_width + 'px';
+      input.style.height = c.row_height + 'px';
       el.awSpace.appendChild(input);
-      input.focus();
-      input.select(); // typing replaces it
+      // After the click that opened it has ended, so that it keeps the focus.
+      setTimeout(() => {
+        input.focus();
+        input.select(); // typing replaces it
+      }, 0);
     },
     endEdit(el, keep) {
       if (!el.awEditing) return;
-      const [row, column] = el.awEditing, text = el.awEditor.value, input = el.awEditor;
+      const [row, column] = el.awEditing, input = el.awEditor, text = input.value;
       el.awEditing = null;
       el.awEditor = null;
       input.remove();
       el.focus();
-      if (keep) send({t: 'cell', id: el.awId, row, column, text});
+      if (!keep) return;
+      const texts = el.awCells.get(row);
+      if (texts) texts[column - 1] = text; // until the program's answer
+      el.awDrawn = '';
+      T.draw(el);
+      send({t: 'cell', id: el.awId, row, column, text});
     },
   };
   AW.handlers.cells = (m) => {
     const el = AW.elements.get(m.id);
-    if (el && el.awDesc) AW.kinds.TABLE.take(el, m);
+    if (el && el.awDesc) T.take(el, m);
   };
 })();
