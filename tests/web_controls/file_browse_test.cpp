@@ -55,7 +55,7 @@ TEST_F(FileBrowseTest, ListsFoldersThenMatchingFilesByType) {
   EXPECT_EQ(b.folder(), root);
   EXPECT_EQ(names(b.entries()), "link/ sub/ DATA2.DAT data.dat");
   std::string why;
-  ASSERT_EQ(b.take(json{{"type", 1}}, why), FileBrowse::SHOWN);
+  ASSERT_EQ(b.take(json{{"filter", 1}}, why), FileBrowse::SHOWN);
   EXPECT_EQ(names(b.entries()), "link/ sub/ notes.txt");
   FileBrowse all(FileBrowse::OPEN, root.c_str(), {});
   EXPECT_EQ(names(all.entries()), "link/ sub/ DATA2.DAT data.dat notes.txt");
@@ -129,9 +129,9 @@ TEST_F(FileBrowseTest, EachRequestFollowedOnlyWhereTheNativeDialogAllowsIt) {
       {O, {{"path", ""}}, REFUSED, "/root"},
       {O, {{"path", 5}}, REFUSED, "/root"},
       {O, {{"path", std::string(5000, 'a')}}, REFUSED, "/root"},
-      {O, {{"type", 2}}, REFUSED, "/root"},
-      {O, {{"type", -1}}, REFUSED, "/root"},
-      {O, {{"type", "1"}}, REFUSED, "/root"},
+      {O, {{"filter", 2}}, REFUSED, "/root"},
+      {O, {{"filter", -1}}, REFUSED, "/root"},
+      {O, {{"filter", "1"}}, REFUSED, "/root"},
       {O, {{"replace", true}}, REFUSED, "/root"},
       {O, {{"what", 1}}, REFUSED, "/root"},
       {O, json::array(), REFUSED, "/root"},

@@ -195,8 +195,8 @@ FileBrowse::Outcome FileBrowse::take(const nlohmann::json &answer, std::string &
       return note_ = why, NOTED;
     return SHOWN;
   }
-  if (answer.contains("type")) {
-    const auto &type = answer["type"];
+  if (answer.contains("filter")) {
+    const auto &type = answer["filter"];
     if (!type.is_number_integer() || type.get<long long>() < 0 ||
         type.get<long long>() >= static_cast<long long>(types_.size()))
       return why = "a file type that is not offered", REFUSED;
@@ -235,7 +235,7 @@ void FileBrowse::describe(nlohmann::json &out) const {
   for (const FileType &t : types_)
     types.push_back(t.label);
   out["types"] = std::move(types);
-  out["type"] = type_;
+  out["filter"] = type_;
   out["note"] = note_;
   out["replace"] = asking_ ? path_ : "";
 }

@@ -53,13 +53,13 @@ public:
   FileBrowse(Purpose purpose, const char *deflt, const std::vector<FileType> &types);
 
   // The dialog's fields for the page: "folder", "name", "entries"
-  // ([{"name","folder"}]), "types" (labels), "type" (the one in use),
+  // ([{"name","folder"}]), "types" (labels), "filter" (the type in use),
   // "note" (the last mistake, "" for none), "replace" (the path asked about).
   void describe(nlohmann::json &out) const;
 
   // One answer of the page: {"cancel":true}, {"up":true}, {"folder":NAME}
   // (a listed folder), {"file":NAME} (a listed file), {"path":TEXT} (typed:
-  // absolute or from the folder shown; a folder opens), {"type":N},
+  // absolute or from the folder shown; a folder opens), {"filter":N},
   // {"replace":BOOL} (while ASK_REPLACE stands).
   Outcome take(const nlohmann::json &answer, std::string &why);
 

@@ -16,7 +16,7 @@
   // Each kind's body: (d, box) fills box, the dialog's body element.
   const register = (type, fill) => {
     AW.dialog.kinds[type] = (d) => {
-      const box = make('div', 'aw-dialog-body aw-' + type.replace('_', '-'));
+      const box = make('div', 'aw-dialog-body aw-dialog-' + type.replace('_', '-'));
       fill(d, box);
       return box;
     };
@@ -118,10 +118,12 @@
           answer(d, e.folder ? {button: 'browse', folder: e.name} : {button: 'ok', file: e.name}));
     });
     if (d.types.length) {
-      const types = make('select', 'aw-file-types', box);
+      const types = make('select', 'aw-file-types', make('div', 'aw-file-type-row', box));
+      // All the types in view, a click choosing one.
+      types.size = Math.max(2, Math.min(d.types.length, 4));
       d.types.forEach((label) => { make('option', '', types).text = label; });
-      types.selectedIndex = d.type;
-      types.addEventListener('change', () => answer(d, {button: 'browse', type: types.selectedIndex}));
+      types.selectedIndex = d.filter;
+      types.addEventListener('change', () => answer(d, {button: 'browse', filter: types.selectedIndex}));
     }
     if (d.note) make('div', 'aw-file-note', box, d.note);
     const take = () => {
