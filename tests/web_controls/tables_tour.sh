@@ -88,6 +88,27 @@ if grep -q 'dropped' "$out"; then fail "an edit left by Escape was kept"; fi
 [ "$(grep -c '^edited' "$out")" -eq 3 ] || fail "hooks: $(grep '^edited' "$out")"
 shows "$(cell 100000 2)" end
 
+# Messages the page could not have sent for this table: an edit of the
+# read-only column, cells out of range, too many rows at once. Each is one
+# line on standard error; nothing changes and no hook runs.
+table=$(page 'Number(document.querySelector("[data-kind=TABLE]").dataset.id)')
+for m in "{t: 'cell', id: $table, row: 1, column: 1, text: 'forged'}" \
+  "{t: 'cell', id: $table, row: 100001, column: 2, text: 'forged'}" \
+  "{t: 'cell', id: $table, row: 5, column: 4, text: 'forged'}" \
+  "{t: 'cursor', id: $table, row: 0, column: 1}" \
+  "{t: 'cells', id: $table, row: 1, count: 100000}" \
+  "{t: 'cells', id: $table, row: 100001, count: 1}"; do
+  page "AW.send($m), 1" >/dev/null
+done
+for ((i = 0; i < 100; i++)); do
+  [ "$(grep -c ': ignored$' "$scratch/err")" -eq 6 ] && break
+  sleep 0.05
+done
+[ "$(grep -c ': ignored$' "$scratch/err")" -eq 6 ] || fail "forged table messages: $(cat "$scratch/err")"
+shows "$(cell 100000 2)" end
+[ "$(grep -c '^edited' "$out")" -eq 3 ] || fail "a forged edit ran the hook: $(grep '^edited' "$out")"
+grep -v ': ignored$' "$scratch/err" >"$scratch/err.address"
+
 # Page 2's button is hidden while page 1 shows; a click on its tab shows it.
 [ "$(browse count BUTTON:Go)" = 0 ] || fail "Go shows on the hidden page"
 browse click 'css:.aw-tab:nth-child(2)'
@@ -122,5 +143,5 @@ wait_line '^ended$'
 wait_exit "$web_pid" 10 "$program"
 status=$?
 [ "$status" -eq 0 ] || fail "exit status $status: $(cat "$scratch/err")"
-web_errors "$scratch/err"
+web_errors "$scratch/err.address"
 echo "tables in the browser: $(grep -c '^edited' "$out") edits, $rows rows on the page at most"
