@@ -10,8 +10,8 @@
 # Runs inside with-browser.sh. Usage: choices_tour.sh PROGRAM SHOTS-DIR
 set -u
 here=$(cd "$(dirname "$0")" && pwd)
-# shellcheck source=../support/browser.sh
-source "$here/../support/browser.sh"
+# shellcheck source=tour.sh
+source "$here/tour.sh"
 program=$1 shots=$2
 use_scratch
 mkdir -p "$shots"
@@ -22,23 +22,14 @@ web_start "$out" "$scratch/err" bash -c 'exec "$0" <<<1' "$program"
 browse open "$web_address"
 browse wait RADIO_BUTTON:B
 
-# wait_line PATTERN [WHAT]: a line of the program's matching PATTERN, soon.
-wait_line() {
-  local i
-  for ((i = 0; i < 200; i++)); do
-    grep -qE -- "$1" "$out" && return 0
-    sleep 0.05
-  done
-  fail "${2:-no line '$1'}; the program's last lines: $(tail -n 5 "$out")"
-}
+# expect PATTERN [WHAT]: a line of the program's matching PATTERN, soon.
+expect() { wait_line "$out" "$@"; }
 # lines PATTERN: how many lines of the program's match PATTERN.
 lines() { grep -cE -- "$1" "$out"; }
-# page EXPRESSION: its value in the page, as JSON.
-page() { browse eval "$1"; }
 field='document.querySelector("[data-kind=NUMBER_BOX] input")'
 view='document.querySelector("[data-kind=TEXT_VIEW]")'
 
-wait_line '^shown$'
+expect '^shown$'
 for want in '^choice set  2  0 Euler *$' '^radio set B 0 1 0 1 0$' '^radio off B 0 1 0 1 0$' \
   '^number set  1.0000 +0?.2500$' '^view lines   40  319$'; do
   [ "$(lines "$want")" -eq 1 ] || fail "no line '$want' in: $(cat "$out")"
@@ -53,7 +44,7 @@ browse shot "$shots/web_choices.png"
 browse click CHOICE
 browse wait 'css:.aw-choice-list'
 browse key Down Down Return
-wait_line '^choice  2 Runge-Kutta *$' "choosing the third line gave: $(grep '^choice ' "$out")"
+expect '^choice  2 Runge-Kutta *$' "choosing the third line gave: $(grep '^choice ' "$out")"
 sleep 0.3
 [ "$(lines '^choice +[0-9]')" -eq 1 ] || fail "the choice's hook saw other lines: $(grep '^choice ' "$out")"
 [ "$(browse text CHOICE)" = "Runge-Kutta" ] || fail "the choice shows '$(browse text CHOICE)'"
@@ -61,14 +52,14 @@ sleep 0.3
 # Radio buttons: B by a click, C by the Down key from B, Y by a click in
 # the other group, C clicked again (on already: no hook), X by a click.
 browse click RADIO_BUTTON:B
-wait_line '^radio 0 1 0 1 0$' "a click on B"
+expect '^radio 0 1 0 1 0$' "a click on B"
 browse key Down
-wait_line '^radio 0 0 1 1 0$' "Down from B"
+expect '^radio 0 0 1 1 0$' "Down from B"
 browse click RADIO_BUTTON:Y
-wait_line '^radio 0 0 1 0 1$' "a click on Y"
+expect '^radio 0 0 1 0 1$' "a click on Y"
 browse click RADIO_BUTTON:C
 browse click RADIO_BUTTON:X
-wait_line '^radio 0 0 1 1 0$' "a click on X"
+expect '^radio 0 0 1 1 0$' "a click on X"
 sleep 0.3
 [ "$(lines '^radio [01]')" -eq 4 ] || fail "radio hooks: $(grep '^radio [01]' "$out")"
 [ "$(page '[...document.querySelectorAll("[data-kind=RADIO_BUTTON] input")].map(i => +i.checked).join("")')" = '"00110"' ] ||
@@ -85,14 +76,14 @@ retype() {
   browse key Return
 }
 retype 0.75
-wait_line '^number +0?.7500$' "typing 0.75"
+expect '^number +0?.7500$' "typing 0.75"
 retype abc
 sleep 0.5
 [ "$(page "getComputedStyle($field).backgroundColor")" = "$pink" ] ||
   fail "the number box is not marked after 'abc': $(page "getComputedStyle($field).backgroundColor")"
 browse shot "$shots/web_choices_marked.png"
 browse key Up
-wait_line '^number +0?.7600$' "Up from the kept 0.75"
+expect '^number +0?.7600$' "Up from the kept 0.75"
 browse key Down
 sleep 0.3
 [ "$(lines '^number +[0-9.]')" -eq 3 ] || fail "number hooks: $(grep -E '^number +[0-9.]' "$out")"
@@ -105,14 +96,14 @@ sleep 0.5
   fail "out of range and Up: $(grep -E '^number +[0-9.]' "$out")"
 [ "$(page "getComputedStyle($field).backgroundColor")" = "$pink" ] && fail "the number box stays marked after Up"
 browse click 'css:[data-kind=NUMBER_BOX] .aw-up'
-wait_line '^number +0?.7700$' "the up button"
+expect '^number +0?.7700$' "the up button"
 
 # The text view shows its end, and follows it after an append; once
 # scrolled up it stays where it is.
 at_end="($view.scrollTop + $view.clientHeight >= $view.scrollHeight - 2)"
 [ "$(page "$at_end")" = true ] || fail "the text view does not show its end"
 browse click BUTTON:More
-wait_line '^appended line 41 *$'
+expect '^appended line 41 *$'
 sleep 0.3
 [ "$(page "$at_end && $view.textContent.endsWith('line 41')")" = true ] ||
   fail "the text view did not follow its end"
@@ -122,7 +113,7 @@ sleep 0.3
 before=$(page "$view.scrollTop")
 [ "$(page "$at_end")" = false ] || fail "Page Up did not scroll the text view"
 browse click BUTTON:More
-wait_line '^appended line 42 *$'
+expect '^appended line 42 *$'
 sleep 0.3
 [ "$(page "$view.scrollTop")" = "$before" ] && [ "$(page "$view.textContent.endsWith('line 42')")" = true ] ||
   fail "the text view moved to its end though the user had scrolled up"
@@ -135,13 +126,13 @@ browse double TEXT_VIEW
 
 # Replaced whole by SET_CONTROL_TEXT.
 browse click BUTTON:Replace
-wait_line '^view \[fresh\]$'
+expect '^view \[fresh\]$'
 sleep 0.3
 [ "$(browse text TEXT_VIEW)" = fresh ] || fail "the text view shows '$(browse text TEXT_VIEW)'"
 
 # Ctrl+Q runs File > Quit, which closes the window: the program ends.
 browse key ctrl+q
-wait_line '^ended$'
+expect '^ended$'
 wait_exit "$web_pid" 10 "$program"
 status=$?
 [ "$status" -eq 0 ] || fail "exit status $status: $(cat "$scratch/err")"

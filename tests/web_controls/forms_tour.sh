@@ -11,34 +11,29 @@
 # Runs inside with-browser.sh. Usage: forms_tour.sh NAMELIST FILES SHOTS-DIR
 set -u
 here=$(cd "$(dirname "$0")" && pwd)
-# shellcheck source=../support/browser.sh
-source "$here/../support/browser.sh"
+# shellcheck source=tour.sh
+source "$here/tour.sh"
 namelist=$1 files=$2 shots=$3
 use_scratch
 mkdir -p "$shots"
 export GFORTRAN_UNBUFFERED_PRECONNECTED=y
-page() { browse eval "$1"; }
 dialog() { echo "css:[data-kind=DIALOG][data-type=$1]"; }
-# A dialog's title, once it shows.
-title() { browse text "css:.aw-modal:last-child .aw-title"; }
+# The innermost dialog's title.
+title='css:.aw-modal:last-child .aw-title'
 
 # The namelist dialog.
 cd "$scratch" || exit 1
 web_start "$scratch/nml.out" "$scratch/nml.err" "$namelist"
 browse open "$web_address"
 browse wait "$(dialog form)"
-[ "$(title)" = "Namelist test" ] || fail "the form dialog's title: $(title)"
+shows "$title" "Namelist test"
 browse shot "$shots/web_namelist.png"
 first='document.querySelector(".aw-form input")'
 ok='document.querySelector("[data-type=form] .aw-dialog-buttons button")'
 browse key End shift+Home
 browse type 4x2
-for ((i = 0; i < 100; i++)); do
-  [ "$(page "$first.classList.contains('aw-marked') && $ok.disabled")" = true ] && break
-  sleep 0.05
-done
-[ "$(page "$first.classList.contains('aw-marked') && $ok.disabled")" = true ] ||
-  fail "4x2 for an INTEGER is not marked, or OK is on"
+# (4x2 for an INTEGER: marked, OK off)
+page_is "$first.classList.contains('aw-marked') && $ok.disabled" true
 browse shot "$shots/web_namelist_marked.png"
 browse key Return
 sleep 0.5
@@ -58,11 +53,7 @@ browse key Tab End shift+Home
 browse type "3*5"
 browse shot "$shots/web_namelist_edited.png"
 browse key Return
-for ((i = 0; i < 100; i++)); do
-  [ "$(title)" = "Namelist again" ] && break
-  sleep 0.05
-done
-[ "$(title)" = "Namelist again" ] || fail "no second dialog: $(title)"
+shows "$title" "Namelist again"
 browse key End shift+Home
 browse type 99
 browse key Escape
@@ -80,20 +71,12 @@ mkdir -p "$scratch/files/subdir_one/subdir_two"
 cd "$scratch/files" || exit 1
 touch a.dat b.txt y.txt z.log subdir_one/inner.dat
 there=$PWD
-entries() { page '[...document.querySelectorAll(".aw-file-entry")].map(e => e.textContent).join(" ")'; }
-# listed TEXT: the dialog lists TEXT (a JSON string), soon.
-listed() {
-  local i
-  for ((i = 0; i < 100; i++)); do
-    [ "$(entries)" = "$1" ] && return 0
-    sleep 0.05
-  done
-  fail "the file dialog lists $(entries), not $1"
-}
+# listed JSON: the dialog lists these entries (a JSON string), soon.
+listed() { page_is '[...document.querySelectorAll(".aw-file-entry")].map(e => e.textContent).join(" ")' "$1"; }
 web_start "$scratch/files.out" "$scratch/files.err" "$files"
 browse open "$web_address"
 browse wait "$(dialog file_open)"
-[ "$(title)" = "Open test" ] || fail "the open dialog's title: $(title)"
+shows "$title" "Open test"
 browse wait "Which data file shall be read?"
 listed '"subdir_one/ a.dat b.txt y.txt"'
 browse shot "$shots/web_file_open.png"
@@ -112,17 +95,14 @@ listed '"subdir_one/ a.dat b.txt y.txt"'
 number=$(page 'AW.dialogs[AW.dialogs.length - 1].number')
 page "AW.send({t: 'answer', dialog: $number, button: 'ok', file: 'z.log'}), 1" >/dev/null
 page "AW.send({t: 'answer', dialog: $number, button: 'ok', file: '../files/a.dat'}), 1" >/dev/null
-for ((i = 0; i < 100; i++)); do
-  [ "$(grep -c 'not listed' "$scratch/files.err")" -eq 2 ] && break
-  sleep 0.05
-done
-[ "$(grep -c 'not listed' "$scratch/files.err")" -eq 2 ] || fail "forged choices: $(cat "$scratch/files.err")"
+both_ignored() { [ "$(grep -c 'not listed' "$scratch/files.err")" -eq 2 ]; }
+_until both_ignored || fail "forged choices: $(cat "$scratch/files.err")"
 [ "$(browse count "$(dialog file_open)")" = 1 ] && [ ! -s "$scratch/files.out" ] ||
   fail "a file that was not listed was taken: $(cat "$scratch/files.out")"
 browse double y.txt
 
 browse wait "$(dialog file_save)"
-[ "$(title)" = "Save test" ] || fail "the save dialog's title: $(title)"
+shows "$title" "Save test"
 browse type a.dat
 browse key Return
 browse wait 'css:.aw-file-replace'
@@ -134,11 +114,7 @@ browse key Return
 browse wait 'css:.aw-file-replace'
 browse key Return # Yes: replace it
 
-for ((i = 0; i < 100; i++)); do
-  [ "$(title)" = "Typed test" ] && break
-  sleep 0.05
-done
-[ "$(title)" = "Typed test" ] || fail "no typed dialog: $(title)"
+shows "$title" "Typed test"
 path="$there/subdir_one/subdir_two/new results.dat"
 browse key End shift+Home
 browse type "$path"

@@ -8,8 +8,8 @@
 # Runs inside with-browser.sh. Usage: tables_tour.sh PROGRAM SHOTS-DIR
 set -u
 here=$(cd "$(dirname "$0")" && pwd)
-# shellcheck source=../support/browser.sh
-source "$here/../support/browser.sh"
+# shellcheck source=tour.sh
+source "$here/tour.sh"
 program=$1 shots=$2
 use_scratch
 mkdir -p "$shots"
@@ -19,29 +19,12 @@ web_start "$out" "$scratch/err" "$program"
 browse open "$web_address"
 browse wait TABLE
 
-wait_line() { # PATTERN [WHAT]
-  local i
-  for ((i = 0; i < 200; i++)); do
-    grep -qE -- "$1" "$out" && return 0
-    sleep 0.05
-  done
-  fail "${2:-no line '$1'}; the program's last lines: $(tail -n 5 "$out")"
-}
-page() { browse eval "$1"; }
-# shows QUERY TEXT: waits until QUERY shows TEXT; fails with what it shows.
-shows() {
-  local i
-  for ((i = 0; i < 100; i++)); do
-    [ "$(browse text "$1")" = "$2" ] && return 0
-    sleep 0.05
-  done
-  fail "$1 shows '$(browse text "$1")', not '$2'"
-}
+expect() { wait_line "$out" "$@"; }
 cell() { echo "css:.aw-cell[data-row=\"$1\"][data-column=\"$2\"]"; }
 first_cell=$(sed -n 's/^cell 1 1 \[\(.*\)\]$/\1/p' "$out")
 edited() { printf '^edited +%s %s \\[%s *\\] \\[%s\\]$' "$1" "$2" "$3" "$first_cell"; }
 
-wait_line '^shown on page 0$'
+expect '^shown on page 0$'
 grep -qx 'column back:      0 differ,      0 differ by READ' "$out" ||
   fail "the REAL column did not come back exactly: $(grep '^column back' "$out")"
 grep -qx 'cell 1 3 \[first row           \]' "$out" || fail "cell 1 3: $(grep '^cell 1 3' "$out")"
@@ -58,7 +41,7 @@ browse double "$(cell 3 2)"
 browse wait 'css:.aw-cell-edit'
 browse type 7.25
 browse key Return
-wait_line "$(edited 3 2 7.25)"
+expect "$(edited 3 2 7.25)"
 # By the keyboard: the first row, column 1 (read-only): Enter opens no
 # editor, typing changes nothing; then column 2 of row 2.
 browse key ctrl+Home Left Left Left Return
@@ -67,7 +50,7 @@ browse key Return Right Down Return
 browse wait 'css:.aw-cell-edit'
 browse type 42.5
 browse key Return
-wait_line "$(edited 2 2 42.5)"
+expect "$(edited 2 2 42.5)"
 if grep -qE '^edited +[0-9]+ 1 ' "$out"; then fail "the read-only column was edited"; fi
 # Escape drops an edit: no hook.
 browse key Return
@@ -83,7 +66,7 @@ browse shot "$shots/web_tables_end.png"
 browse key Return
 browse type end
 browse key Return
-wait_line "$(edited 100000 2 end)"
+expect "$(edited 100000 2 end)"
 if grep -q 'dropped' "$out"; then fail "an edit left by Escape was kept"; fi
 [ "$(grep -c '^edited' "$out")" -eq 3 ] || fail "hooks: $(grep '^edited' "$out")"
 shows "$(cell 100000 2)" end
@@ -100,11 +83,8 @@ for m in "{t: 'cell', id: $table, row: 1, column: 1, text: 'forged'}" \
   "{t: 'cells', id: $table, row: 100001, count: 1}"; do
   page "AW.send($m), 1" >/dev/null
 done
-for ((i = 0; i < 100; i++)); do
-  [ "$(grep -c ': ignored$' "$scratch/err")" -eq 6 ] && break
-  sleep 0.05
-done
-[ "$(grep -c ': ignored$' "$scratch/err")" -eq 6 ] || fail "forged table messages: $(cat "$scratch/err")"
+expect_ignored() { [ "$(grep -c ': ignored$' "$scratch/err")" -eq 6 ]; }
+_until expect_ignored || fail "forged table messages: $(cat "$scratch/err")"
 shows "$(cell 100000 2)" end
 [ "$(grep -c '^edited' "$out")" -eq 3 ] || fail "a forged edit ran the hook: $(grep '^edited' "$out")"
 grep -v ': ignored$' "$scratch/err" >"$scratch/err.address"
@@ -115,7 +95,7 @@ browse click 'css:.aw-tab:nth-child(2)'
 browse wait BUTTON:Go
 browse shot "$shots/web_tables_settings.png"
 browse click BUTTON:Go
-wait_line '^go on page 1$'
+expect '^go on page 1$'
 # Go changed the last row's note and showed page 1 ("Data") again, still
 # at the table's end.
 browse wait "$(cell 100000 3)"
@@ -131,15 +111,12 @@ browse gone BUTTON:Go
 browse key alt+Next
 browse wait BUTTON:Go
 browse click BUTTON:Go
-for ((i = 0; i < 200; i++)); do
-  [ "$(grep -c '^go on page 1$' "$out")" -eq 2 ] && break
-  sleep 0.05
-done
-[ "$(grep -c '^go on page 1$' "$out")" -eq 2 ] || fail "Go after Ctrl+Tab: $(grep '^go' "$out")"
+twice() { [ "$(grep -c '^go on page 1$' "$out")" -eq 2 ]; }
+_until twice || fail "Go after Alt+Page Down: $(grep '^go' "$out")"
 
 # The window's close box; the program ends by its loop.
 browse click 'css:[data-kind=WINDOW] .aw-close'
-wait_line '^ended$'
+expect '^ended$'
 wait_exit "$web_pid" 10 "$program"
 status=$?
 [ "$status" -eq 0 ] || fail "exit status $status: $(cat "$scratch/err")"
