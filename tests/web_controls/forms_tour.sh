@@ -4,7 +4,8 @@
 # refused until it is mended, each kind of field edited, OK, and the
 # program's READ gives the values typed; the second dialog is cancelled
 # with Escape. files.f: the open dialog lists only the file types set
-# (another type chosen lists more), browses into a folder and back, and
+# (another type chosen lists more), browses into a folder (shown as it is
+# after a reload) and back, and
 # ignores a file the page was not shown; the save dialog asks before
 # replacing a file (No goes back, Yes takes it); a path typed whole into
 # the last is answered as typed.
@@ -84,6 +85,10 @@ browse shot "$shots/web_file_open.png"
 browse choose 'css:.aw-file-types' 2
 listed '"subdir_one/ a.dat b.txt y.txt z.log"'
 browse double 'subdir_one/'
+listed '"subdir_two/ inner.dat"'
+# A reload shows the dialog as it is now.
+browse reload
+browse wait "$(dialog file_open)"
 listed '"subdir_two/ inner.dat"'
 [ "$(browse text 'css:.aw-file-folder')" = "$there/subdir_one" ] || fail "the folder shown: $(browse text 'css:.aw-file-folder')"
 browse click Up
