@@ -130,11 +130,25 @@ expect '^view \[fresh\]$'
 sleep 0.3
 [ "$(browse text TEXT_VIEW)" = fresh ] || fail "the text view shows '$(browse text TEXT_VIEW)'"
 
+# Messages the page could not have sent for these controls: a line the
+# choice lacks, a step of 2, a value for a radio button. Each is one line
+# on standard error, and no hook runs.
+id_of() { page "Number(document.querySelector('[data-kind=$1]').dataset.id)"; }
+before=$(grep -c . "$out")
+for m in "{t: 'value', id: $(id_of CHOICE), value: 3}" "{t: 'step', id: $(id_of NUMBER_BOX), dir: 2}" \
+  "{t: 'value', id: $(id_of RADIO_BUTTON), value: 1}"; do
+  page "AW.send($m), 1" >/dev/null
+done
+three_ignored() { [ "$(grep -c ': ignored$' "$scratch/err")" -eq 3 ]; }
+_until three_ignored || fail "forged control messages: $(cat "$scratch/err")"
+[ "$(grep -c . "$out")" -eq "$before" ] || fail "a forged message ran a hook: $(tail -n 2 "$out")"
+grep -v ': ignored$' "$scratch/err" >"$scratch/err.address"
+
 # Ctrl+Q runs File > Quit, which closes the window: the program ends.
 browse key ctrl+q
 expect '^ended$'
 wait_exit "$web_pid" 10 "$program"
 status=$?
 [ "$status" -eq 0 ] || fail "exit status $status: $(cat "$scratch/err")"
-web_errors "$scratch/err"
+web_errors "$scratch/err.address"
 echo "choices in the browser: $(lines '^(choice|radio|number) ') hooks as natively"

@@ -72,7 +72,8 @@ if grep -q 'dropped' "$out"; then fail "an edit left by Escape was kept"; fi
 shows "$(cell 100000 2)" end
 
 # Messages the page could not have sent for this table: an edit of the
-# read-only column, cells out of range, too many rows at once. Each is one
+# read-only column, cells out of range, too many rows at once, a page the
+# set lacks. Each is one
 # line on standard error; nothing changes and no hook runs.
 table=$(page 'Number(document.querySelector("[data-kind=TABLE]").dataset.id)')
 for m in "{t: 'cell', id: $table, row: 1, column: 1, text: 'forged'}" \
@@ -80,10 +81,11 @@ for m in "{t: 'cell', id: $table, row: 1, column: 1, text: 'forged'}" \
   "{t: 'cell', id: $table, row: 5, column: 4, text: 'forged'}" \
   "{t: 'cursor', id: $table, row: 0, column: 1}" \
   "{t: 'cells', id: $table, row: 1, count: 100000}" \
-  "{t: 'cells', id: $table, row: 100001, count: 1}"; do
+  "{t: 'cells', id: $table, row: 100001, count: 1}" \
+  "{t: 'value', id: $(page 'Number(document.querySelector("[data-kind=TABS]").dataset.id)'), value: 2}"; do
   page "AW.send($m), 1" >/dev/null
 done
-expect_ignored() { [ "$(grep -c ': ignored$' "$scratch/err")" -eq 6 ]; }
+expect_ignored() { [ "$(grep -c ': ignored$' "$scratch/err")" -eq 7 ]; }
 _until expect_ignored || fail "forged table messages: $(cat "$scratch/err")"
 shows "$(cell 100000 2)" end
 [ "$(grep -c '^edited' "$out")" -eq 3 ] || fail "a forged edit ran the hook: $(grep '^edited' "$out")"
