@@ -51,6 +51,10 @@ case $name in
 hookdemo | polldemo) ;;
 *) fail "unknown program '$name'" ;;
 esac
+# shellcheck source=trace.sh
+source "$here/trace.sh"
+# shellcheck source=steps.sh
+source "$here/steps.sh"
 use_scratch
 trace=$scratch/trace.txt
 errors=$scratch/stderr.txt
@@ -78,59 +82,11 @@ list_x=$((client_x + 5)) list_y=30
 text_box_x=$((client_x + 5 + 150)) text_box_y=$((client_y + 110 + 12))
 button_x=$((client_x + 215 + 45)) button_y=$((client_y + 110 + 10))
 
-# An INTEGER item of a list-directed WRITE: libf2c writes a blank and the
-# digits, gfortran the digits right-aligned in 12 columns and, when a text
-# item follows, a blank after them (then_text).
-num() { if [ "$wine" -eq 1 ]; then printf '%12d' "$1"; else printf ' %d' "$1"; fi; }
-then_text=""
-[ "$wine" -eq 0 ] || then_text=" "
-
 # --- the trace --------------------------------------------------------------
 
 expect_print=$print
 expect_output "$trace" "$wait" trace
 
-# say TEXT: notes what the user does next, above the trace lines it gives.
-say() { echo "-- $name: $*"; }
-
-# The lines that tell an activation of handle $1 in this program: polldemo's
-# loop traces each identifier it receives before dispatching.
-activation() {
-  if [ "$name" = polldemo ]; then
-    expect "  callback = $(num "$1")"
-  fi
-}
-
-# Checks the construction trace and sets the handles it shows. A handle is
-# a positive number; ten objects give ten distinct numbers.
-check_construction() {
-  local h=' [1-9][0-9]*' # a handle as num writes it
-  [ "$wine" -eq 0 ] || h=' {3}[1-9][0-9]{8}'
-  expect_like \
-    '^ Get start Call-Back system$' \
-    '^ Is started$' \
-    "^ Has window$h\$" \
-    "^ Has bar$h\$" \
-    "^ Has file$h\$" \
-    "^ Has help$h\$" \
-    "^ Has menu quit$h\$" \
-    "^ Has menu about$h\$" \
-    "^ Has menu help$h\$" \
-    '^listbox text 1e regel$' \
-    "^ Has list box$h\$" \
-    "^ Has text box$h\$" \
-    "^ Has buttom$h\$" \
-    '^ Show window$'
-  handle() { sed -n "$1p" "$trace" | awk '{print $NF}'; }
-  H_WINDOW=$(handle 3) H_BAR=$(handle 4) H_FILE=$(handle 5) H_HELP_MENU=$(handle 6)
-  H_QUIT=$(handle 7) H_ABOUT=$(handle 8) H_HELP=$(handle 9)
-  H_LIST=$(handle 11) H_TEXT=$(handle 12) H_BUTTON=$(handle 13)
-  local all="$H_WINDOW $H_BAR $H_FILE $H_HELP_MENU $H_QUIT $H_ABOUT $H_HELP $H_LIST $H_TEXT $H_BUTTON"
-  [ "$(echo "$all" | tr ' ' '\n' | sort -u | wc -l)" -eq 10 ] || fail "handles not distinct: $all"
-  for h in $all; do
-    [ "$h" -lt 2147483648 ] || fail "handle $h does not fit a signed 32-bit integer"
-  done
-}
 
 # --- the screen -------------------------------------------------------------
 
@@ -184,6 +140,19 @@ choose_item() {
   xdo_click_row "$popup" "$2" "$3"
 }
 
+# menu_item MENU ITEM [STEM]: File > Quit, Help > About or Help > Help.
+menu_item() {
+  case $1:$2 in
+  file:quit) choose_item "$file_title_x" 1 1 "${3:-}" ;;
+  help:about) choose_item "$help_title_x" 1 2 "${3:-}" ;;
+  help:help) choose_item "$help_title_x" 2 2 "${3:-}" ;;
+  *) fail "no menu item $1:$2" ;;
+  esac
+}
+shortcut() { xdo_key "$window" "$@"; }
+# Keys and text to the focused text box, under the pointer.
+edit_keys() { xdotool key "$@"; }
+type_text() { xdotool type "$1"; }
 click_text_box() { xdo_click "$window" "$text_box_x" "$text_box_y"; }
 click_button() { xdo_click "$window" "$button_x" "$button_y"; }
 # Below the last of the three lines, inside the list area.
@@ -197,105 +166,10 @@ click_list_row() {
 
 # --- the steps --------------------------------------------------------------
 
-about_text=$'Wrap voor apptoolkit in Fortran\nPoging 1 24-03-2006 door Vlommerdijkstraten'
-help_text="List box toepassing"
-about_lines() { activation "$H_ABOUT"; expect "$(num "$H_ABOUT")"; }
-help_lines() { activation "$H_HELP"; expect "$(num "$H_HELP")"; }
-button_lines() { # the 25-character field as the trace shows it
-  activation "$H_BUTTON"
-  expect " text = $(printf '%-25.25s' "$1")"
-}
 
-# About and Help by their menus, then by their shortcuts, first with no
-# widget focused and then with the text box focused; the text box's text
-# must come through the shortcuts unchanged.
-step_menus() {
-  window_shot window
-  say "Help > About, by the menu"
-  choose_item "$help_title_x" 1 2 help-menu-open
-  about_lines
-  dialog About "$about_text" about Return
-  say "Help > Help, by the menu"
-  choose_item "$help_title_x" 2 2
-  help_lines
-  dialog help "$help_text" help Escape
-  local focus
-  for focus in none text-box; do
-    [ "$focus" = text-box ] && say "a click into the text box, which takes the focus" && click_text_box
-    say "Ctrl+A (About), focus: $focus"
-    xdo_key "$window" ctrl+a
-    about_lines
-    dialog About "$about_text" "about-ctrl-a-focus-$focus" Escape
-    say "Ctrl+H (Help), focus: $focus"
-    xdo_key "$window" ctrl+h
-    help_lines
-    dialog help "$help_text" "help-ctrl-h-focus-$focus" Return
-  done
-  say "the button 'show text': the text box kept its text through the shortcuts"
-  click_button
-  button_lines "edit regel"
-  dialog "Text box" "edit regel" text-after-shortcuts Return
-}
+# Its window has gone with the program.
+shown_ended() { :; }
 
-# The list box with nothing selected, then with each item selected.
-step_listbox() {
-  say "a click into the list box below its items: nothing selected"
-  click_list_empty
-  activation "$H_LIST"
-  expect " Control = $(num "$H_LIST")$then_text selected item = $(num -1)"
-  dialog "List Box" "Niets geselecteerd" list-none Return
-  local row
-  for row in 1 2 3; do
-    say "a click on item $row of the list box"
-    click_list_row "$row"
-    activation "$H_LIST"
-    expect " Control = $(num "$H_LIST")$then_text selected item = $(num $((row - 1)))"
-    dialog "List Box" "Item $row" "list-item$row" Escape
-  done
-  window_shot window-item3-selected
-}
-
-# The button with the text as built, with 30 characters typed (the field
-# keeps 25) and with the text box emptied.
-step_button() {
-  say "the button 'show text', the text as built"
-  click_button
-  button_lines "edit regel"
-  dialog "Text box" "edit regel" text-unchanged Return
-  local thirty=abcdefghijklmnopqrstuvwxyz0123
-  say "30 characters typed into the text box, then the button"
-  click_text_box
-  xdotool key End shift+Home
-  xdotool type "$thirty"
-  click_button
-  button_lines "${thirty:0:25}"
-  dialog "Text box" "${thirty:0:25}" text-cut Escape
-  say "the text box emptied, then the button"
-  click_text_box
-  xdotool key End shift+Home BackSpace
-  click_button
-  button_lines ""
-  dialog "Text box" "" text-empty Return
-}
-
-# The program's end: waits for the process (bounded) and checks status 0.
-finish() {
-  wait_exit "$pid" "$wait" "$name after its end"
-  local status=$?
-  pid=""
-  [ "$status" -eq 0 ] || {
-    cat "$errors" >&2
-    fail "$name exited with status $status"
-  }
-  expect_end
-}
-
-quit_lines() {
-  activation "$H_QUIT"
-  expect "$(num "$H_QUIT")" " end mainloop" " Stopped"
-}
-end_quit_key() { say "Ctrl+Q (Quit)"; xdo_key "$window" ctrl+q; quit_lines; finish; }
-end_quit_menu() { say "File > Quit, by the menu"; choose_item "$file_title_x" 1 1; quit_lines; finish; }
 end_close() {
   if [ "$wine" -eq 1 ]; then
     say "a click on the window's close box"
@@ -304,7 +178,7 @@ end_close() {
     say "the window closed as by the window manager's close button"
     "$wm_close" "$window" || fail "wm_close failed"
   fi
-  expect " end mainloop" " Stopped main program"
+  close_lines
   finish
 }
 

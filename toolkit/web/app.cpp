@@ -68,6 +68,7 @@ double backend_screen_scale() {
 void backend_end_app() {
   headless::backend_end_app();
   page_forget();
+  forget_list_boxes();
   page_send(nlohmann::json{{"t", "end"}});
   shown_app = nullptr;
   running.reset(); // the page's socket closes after the end was sent

@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
 #include <string>
 
 namespace apptk {
@@ -32,7 +33,7 @@ App *page_app();
 
 // The number the page knows record c by (its address), and back: the live
 // record of that kind (0: any kind) the number names, or null.
-double handle_of(const Control *c);
+uint64_t handle_of(const Control *c);
 Control *record_named(const nlohmann::json &id, int kind = 0);
 
 // The window's client area of c as the page lays it out (where the layout
@@ -55,7 +56,7 @@ void ignored(const nlohmann::json &m, const char *why);
 using Describe = void (*)(Control *c, nlohmann::json &out);
 using OnMessage = void (*)(Control *c, const nlohmann::json &m);
 struct KindEntry {
-  Describe describe;   // the kind's own fields of its page description
+  Describe describe;    // the kind's own fields of its page description
   OnMessage on_message; // null: the page sends nothing for it
 };
 // kinds.cpp: the entry of a kind, or null for one the page does not show
@@ -77,6 +78,10 @@ void on_SLIDER_message(Control *c, const nlohmann::json &m);
 void describe_PROGRESS_BAR(Control *c, nlohmann::json &out);
 void describe_LIST_BOX(Control *c, nlohmann::json &out);
 void on_LIST_BOX_message(Control *c, const nlohmann::json &m);
+// The list box's lines may have been edited in place (it is redrawn), and
+// the lines sent for every list box forgotten (the application ends).
+void list_lines_redrawn(Control *list);
+void forget_list_boxes();
 // choices, radio buttons, number boxes, text views, tab pages, tables
 void describe_CHOICE(Control *c, nlohmann::json &out);
 void on_CHOICE_message(Control *c, const nlohmann::json &m);

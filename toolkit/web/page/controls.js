@@ -138,7 +138,7 @@ AW.kinds.LIST_BOX = {
         AW.send({t: 'scroll', id: c.id, v_pos: line});
       }
     });
-    lines.addEventListener('click', (event) => {
+    el.addEventListener('click', (event) => {
       const c = el._aw.c;
       const row = event.target.closest('.aw-item');
       AW.send({t: 'value', id: c.id, value: row ? Number(row.dataset.index) : -1});
@@ -152,6 +152,16 @@ AW.kinds.LIST_BOX = {
     return el;
   },
   update(el, c) {
+    // The lines come as one binary frame, NUL between lines; an update may
+    // hold only those after the first "from", which the page has.
+    let items = c.from > 0 ? el._awItems : [];
+    items.length = c.from;
+    if (c.count > c.from) {
+      const lines = AW.decoder.decode(AW.frames[c.lines_frame]).split('\0');
+      items = c.from > 0 ? items.concat(lines) : lines;
+    }
+    c.items = items;
+    el._awItems = items;
     el.dataset.count = String(c.items.length);
     el.dataset.selected = String(c.selected);
     el.querySelector('.aw-list-lines').style.height = c.items.length * c.line + 'px';
@@ -179,6 +189,7 @@ AW.kinds.LIST_BOX = {
       row.className = 'aw-item';
       row.classList.toggle('aw-selected', i === c.selected);
       row.dataset.index = String(i);
+      row.dataset.row = String(i + 1);
       row.style.top = i * c.line + 'px';
       row.style.height = c.line + 'px';
       row.style.lineHeight = c.line + 'px';
