@@ -130,9 +130,7 @@ void forget_list_boxes() {
 }
 
 Control *new_list_box(Control *window, Rect r, char **items, MenuAction action) {
-  Control *c = headless::new_list_box(window, r, items, action);
-  page_add(c);
-  return c;
+  return page_added(headless::new_list_box(window, r, items, action));
 }
 
 } // namespace web
