@@ -18,10 +18,7 @@ void set_choice_value(Control *choice, int line) {
 }
 
 Control *new_choice(Control *window, Rect r, MenuAction action) {
-  Control *c = headless::new_choice(window, r, action);
-  if (c)
-    page_add(c);
-  return c;
+  return page_added(headless::new_choice(window, r, action));
 }
 
 void add_choice_item(Control *choice, const char *text) {

@@ -23,18 +23,13 @@ void show_number(Control *box) {
 
 Control *new_number_box(Control *window, Rect r, float value, float min, float max,
                         MenuAction action) {
-  Control *c = headless::new_number_box(window, r, value, min, max, action);
-  if (c)
-    page_add(c);
-  return c;
+  return page_added(headless::new_number_box(window, r, value, min, max, action));
 }
 
 void describe_NUMBER_BOX(Control *c, json &out) {
   const NumberBoxState *s = number_state(c);
   out["field"] = headless::widgetless(c)->field;
   out["marked"] = s->marked != 0;
-  out["min"] = s->min;
-  out["max"] = s->max;
 }
 
 // {"t":"text","text":FIELD} or {"t":"step","dir":1|-1}.

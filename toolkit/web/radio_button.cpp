@@ -20,10 +20,7 @@ void show_radio(Control *radio, bool on) {
 
 Control *new_radio_button(Control *window, Rect r, const char *label, Control *group,
                           MenuAction action) {
-  Control *c = headless::new_radio_button(window, r, label, group, action);
-  if (c)
-    page_add(c);
-  return c;
+  return page_added(headless::new_radio_button(window, r, label, group, action));
 }
 
 // "on", and "group": the handle of the group's first button.

@@ -53,10 +53,7 @@ void backend_redraw_table(Control *table) {
 }
 
 Control *new_table(Control *parent, Rect r, int rows, int columns, MenuAction action) {
-  Control *c = headless::new_table(parent, r, rows, columns, action);
-  if (c)
-    page_add(c);
-  return c;
+  return page_added(headless::new_table(parent, r, rows, columns, action));
 }
 
 // "rows", "columns", "headers", "editable" (a flag a column), "cursor"

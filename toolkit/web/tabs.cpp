@@ -1,7 +1,8 @@
 // Tab pages: the page shown lives in the headless state; the page draws
 // the row of tabs from the pages' labels and sends the page the user
-// chose (a click on its tab, Ctrl+Tab or Ctrl+Shift+Tab). Choosing a page
-// runs no action, as natively.
+// chose (a click on its tab, Ctrl+Tab and Ctrl+Shift+Tab where the browser
+// lets them through, Alt+Page Down and Alt+Page Up). Choosing a page runs
+// no action, as natively.
 #include "internal.h"
 #include "page_sync.h"
 #include "show_changes.h"
@@ -30,10 +31,7 @@ void backend_set_tabs_value(Control *tabs, int index) {
 }
 
 Control *new_tabs(Control *parent, Rect r) {
-  Control *c = headless::new_tabs(parent, r);
-  if (c)
-    page_add(c);
-  return c;
+  return page_added(headless::new_tabs(parent, r));
 }
 
 Control *new_tab(Control *tabs, const char *label) {

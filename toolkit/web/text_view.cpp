@@ -20,10 +20,7 @@ void set_text_view_text(Control *view, const char *text) {
 }
 
 Control *new_text_view(Control *window, Rect r) {
-  Control *c = headless::new_text_view(window, r);
-  if (c)
-    page_add(c);
-  return c;
+  return page_added(headless::new_text_view(window, r));
 }
 
 void append_text(Control *view, const char *line) {

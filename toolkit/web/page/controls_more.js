@@ -5,12 +5,15 @@
 'use strict';
 (() => {
   const send = (m) => AW.send(m);
-  const make = (tag, cls, parent) => {
-    const el = document.createElement(tag);
-    if (cls) el.className = cls;
+  // A new element of the tag and class, put in parent (when given) with
+  // text (when given); forms.js makes its elements with it too.
+  AW.child = (tag, cls, parent, text) => {
+    const el = AW.element(tag, cls || '');
+    if (text !== undefined) el.textContent = text;
     if (parent) parent.appendChild(el);
     return el;
   };
+  const make = AW.child;
 
   // A drop-down list of lines: a click (or Space, Return, Alt+Down) opens
   // it, a click on a line or Up, Down and Return choose, Escape closes it;

@@ -5,13 +5,7 @@
 // typed path.
 'use strict';
 (() => {
-  const make = (tag, cls, parent, text) => {
-    const el = document.createElement(tag);
-    if (cls) el.className = cls;
-    if (text !== undefined) el.textContent = text;
-    if (parent) parent.appendChild(el);
-    return el;
-  };
+  const make = AW.child; // controls_more.js
   const answer = (d, fields) => AW.send(Object.assign({t: 'answer', dialog: d.dialog}, fields));
   // Each kind's body: (d, box) fills box, the dialog's body element.
   const register = (type, fill) => {
