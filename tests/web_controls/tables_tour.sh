@@ -30,6 +30,7 @@ grep -qx 'column back:      0 differ,      0 differ by READ' "$out" ||
 grep -qx 'cell 1 3 \[first row           \]' "$out" || fail "cell 1 3: $(grep '^cell 1 3' "$out")"
 # The cells the program set are shown; only rows near the view are on the page.
 browse wait "$(cell 3 2)"
+page_is '[...document.querySelectorAll(".aw-head-cell")].map(e => e.textContent).join("|")' '"x|f(x)|note"'
 shows "$(cell 1 3)" "first row"
 shows "$(cell 3 2)" 2.5
 rows=$(page 'document.querySelectorAll(".aw-row").length')
