@@ -17,8 +17,12 @@ use_scratch
 mkdir -p "$shots"
 export GFORTRAN_UNBUFFERED_PRECONNECTED=y
 out=$scratch/out
-# The program reads its mode (1: rows and columns) from standard input.
-web_start "$out" "$scratch/err" bash -c 'exec "$0" <<<1' "$program"
+# The program reads its mode (1: rows and columns) from standard input,
+# given by a shell that is not itself preloaded (it may be of another
+# word size than the program).
+# shellcheck disable=SC2016 # the shell expands them
+LINE_BUFFERED='' web_start "$out" "$scratch/err" \
+  bash -c 'LD_PRELOAD=$1 exec "$0" <<<1' "$program" "${LINE_BUFFERED:-}"
 browse open "$web_address"
 browse wait RADIO_BUTTON:B
 
