@@ -171,10 +171,23 @@
       el.tabIndex = 0;
       return el;
     },
+    // The whole text ("lines"), or what follows the text held ("more"):
+    // kept until the next frame, so that a run of updates lays the view
+    // out once.
     update(el, c) {
-      if (el.textContent === c.lines) return;
+      if (c.more === undefined) el.awText = {lines: c.lines, more: ''};
+      else if (el.awText) el.awText.more += c.more;
+      else el.awText = {lines: null, more: c.more};
+      if (!el.awFrame) el.awFrame = requestAnimationFrame(() => AW.kinds.TEXT_VIEW.show(el));
+    },
+    show(el) {
+      const {lines, more} = el.awText;
+      el.awText = null;
+      el.awFrame = 0;
+      if (lines === el.textContent && !more) return;
       const atEnd = el.scrollTop + el.clientHeight >= el.scrollHeight - 2;
-      el.textContent = c.lines;
+      if (lines !== null) el.textContent = lines;
+      if (more) el.appendChild(document.createTextNode(more));
       if (atEnd) el.scrollTop = el.scrollHeight;
     },
   };
