@@ -34,7 +34,7 @@ std::unordered_map<Control *, SentLines> sent_lines;
 // or 0 when one of them changed or went).
 size_t lines_kept(SentLines &had, char *const *items, size_t count) {
   const size_t n = had.ends.size();
-  if (n > count)
+  if (n == 0 || n > count)
     return 0;
   const bool redrawn = had.redrawn;
   had.redrawn = false;

@@ -1,6 +1,7 @@
 // The records' descriptions for the page, and the marks that send a run of
 // changes to one record as one message.
 #include "page_sync.h"
+#include "containers.h"
 #include "internal.h"
 #include "server.h"
 
@@ -133,6 +134,13 @@ void page_add(Control *c) {
 
 Control *page_added(Control *c) {
   page_add(c);
+  // In a row or column a new control moves the others, and may grow the
+  // window: headless's layout placed them all again.
+  if (c && c->kind != KIND_WINDOW && is_container(c->parent)) {
+    Control *window = window_of(c);
+    for_each_placed(window, [](Control *placed) { page_update(placed); });
+    page_update(window);
+  }
   return c;
 }
 

@@ -4,10 +4,9 @@
 // takes them in next() and is the only one to change which page is current.
 #include "server.h"
 
+#include "civetweb_library.h"
 #include "page_files.h"
 #include "server_token.h"
-
-#include <civetweb.h>
 
 #include <arpa/inet.h>
 #include <atomic>
@@ -26,6 +25,10 @@
 namespace apptk::web {
 
 namespace {
+
+// civetweb's functions, loaded by the first start; its threads call back
+// only after that.
+const Civetweb *cw = nullptr;
 
 // The largest text message taken from the page; the page's messages are a
 // few hundred bytes, a text box's whole text the longest.
@@ -78,7 +81,8 @@ void send_close(mg_connection *conn, unsigned code, const char *reason) {
   payload += static_cast<char>(code >> 8);
   payload += static_cast<char>(code & 0xff);
   payload += reason;
-  mg_websocket_write(conn, MG_WEBSOCKET_OPCODE_CONNECTION_CLOSE, payload.data(), payload.size());
+  cw->mg_websocket_write(conn, MG_WEBSOCKET_OPCODE_CONNECTION_CLOSE, payload.data(),
+                         payload.size());
 }
 
 // Connects to the listening port and leaves at once.
@@ -96,10 +100,10 @@ void poke_listener(int port) {
 
 // A complete response with a fixed short body and no other content.
 void respond_plain(mg_connection *conn, int status, const char *reason, const char *body) {
-  mg_printf(conn,
-            "HTTP/1.1 %d %s\r\nContent-Type: text/plain; charset=utf-8\r\n"
-            "Content-Length: %zu\r\nCache-Control: no-store\r\nConnection: close\r\n\r\n%s",
-            status, reason, std::strlen(body), body);
+  cw->mg_printf(conn,
+                "HTTP/1.1 %d %s\r\nContent-Type: text/plain; charset=utf-8\r\n"
+                "Content-Length: %zu\r\nCache-Control: no-store\r\nConnection: close\r\n\r\n%s",
+                status, reason, std::strlen(body), body);
 }
 
 std::string query_token(const mg_request_info *request) {
@@ -108,18 +112,18 @@ std::string query_token(const mg_request_info *request) {
   // Room for a longer token than ours, so that one that only starts like
   // ours is read whole and refused.
   char given[2 * TOKEN_HEX + 2];
-  int n = mg_get_var(request->query_string, std::strlen(request->query_string), "token", given,
-                     sizeof given);
+  int n = cw->mg_get_var(request->query_string, std::strlen(request->query_string), "token", given,
+                         sizeof given);
   return n < 0 ? std::string() : std::string(given, static_cast<size_t>(n));
 }
 
 bool is_upgrade(const mg_connection *conn) {
-  const char *upgrade = mg_get_header(conn, "Upgrade");
-  return upgrade && mg_strcasecmp(upgrade, "websocket") == 0;
+  const char *upgrade = cw->mg_get_header(conn, "Upgrade");
+  return upgrade && cw->mg_strcasecmp(upgrade, "websocket") == 0;
 }
 
 int on_request(mg_connection *conn) {
-  const mg_request_info *request = mg_get_request_info(conn);
+  const mg_request_info *request = cw->mg_get_request_info(conn);
   auto *state = static_cast<Server::State *>(request->user_data);
   if (!state->ready.load(std::memory_order_acquire)) {
     respond_plain(conn, 503, "Service Unavailable", "error\n");
@@ -132,7 +136,7 @@ int on_request(mg_connection *conn) {
   // The path as sent (decoded, not cleaned): only the fixed names match.
   const char *path = request->local_uri_raw;
   if (is_upgrade(conn)) {
-    const char *origin = mg_get_header(conn, "Origin");
+    const char *origin = cw->mg_get_header(conn, "Origin");
     if (!origin || (state->origin_ip != origin && state->origin_name != origin)) {
       respond_plain(conn, 403, "Forbidden", "forbidden\n");
       return 403;
@@ -147,25 +151,25 @@ int on_request(mg_connection *conn) {
     respond_plain(conn, 404, "Not Found", "not found\n");
     return 404;
   }
-  mg_printf(conn,
-            "HTTP/1.1 200 OK\r\nContent-Type: %s\r\nContent-Length: %zu\r\n"
-            "Cache-Control: no-store\r\nX-Content-Type-Options: nosniff\r\n"
-            "Referrer-Policy: no-referrer\r\nConnection: close\r\n\r\n",
-            file->type, file->size);
-  mg_write(conn, file->data, file->size);
+  cw->mg_printf(conn,
+                "HTTP/1.1 200 OK\r\nContent-Type: %s\r\nContent-Length: %zu\r\n"
+                "Cache-Control: no-store\r\nX-Content-Type-Options: nosniff\r\n"
+                "Referrer-Policy: no-referrer\r\nConnection: close\r\n\r\n",
+                file->type, file->size);
+  cw->mg_write(conn, file->data, file->size);
   return 200;
 }
 
 // civetweb's own errors (a malformed request, say) get the same fixed body:
 // nothing about the server or the request goes back.
 int on_error(mg_connection *conn, int status, const char *) {
-  respond_plain(conn, status, mg_get_response_code_text(conn, status), "error\n");
+  respond_plain(conn, status, cw->mg_get_response_code_text(conn, status), "error\n");
   return 0;
 }
 
 int on_log(const mg_connection *conn, const char *message) {
-  const mg_context *context = mg_get_context(conn);
-  auto *state = context ? static_cast<Server::State *>(mg_get_user_data(context)) : nullptr;
+  const mg_context *context = cw->mg_get_context(conn);
+  auto *state = context ? static_cast<Server::State *>(cw->mg_get_user_data(context)) : nullptr;
   if (state) {
     std::lock_guard<std::mutex> lock(state->mutex);
     if (state->starting) {
@@ -181,7 +185,7 @@ void on_ready(mg_connection *conn, void *data) {
   auto *state = static_cast<Server::State *>(data);
   std::lock_guard<std::mutex> lock(state->mutex);
   auto *socket = new Socket{state->next_socket++};
-  mg_set_user_connection_data(conn, socket);
+  cw->mg_set_user_connection_data(conn, socket);
   state->open[socket->id] = conn;
   state->events.push_back({socket->id, true, {}});
   state->arrived.notify_one();
@@ -189,7 +193,7 @@ void on_ready(mg_connection *conn, void *data) {
 
 int on_data(mg_connection *conn, int bits, char *data, size_t size, void *cbdata) {
   auto *state = static_cast<Server::State *>(cbdata);
-  auto *socket = static_cast<Socket *>(mg_get_user_connection_data(conn));
+  auto *socket = static_cast<Socket *>(cw->mg_get_user_connection_data(conn));
   int opcode = bits & 0x0f;
   bool final = (bits & 0x80) != 0;
   if (opcode == MG_WEBSOCKET_OPCODE_PING || opcode == MG_WEBSOCKET_OPCODE_PONG ||
@@ -232,7 +236,7 @@ int on_data(mg_connection *conn, int bits, char *data, size_t size, void *cbdata
 
 void on_close(const mg_connection *conn, void *data) {
   auto *state = static_cast<Server::State *>(data);
-  auto *socket = static_cast<Socket *>(mg_get_user_connection_data(conn));
+  auto *socket = static_cast<Socket *>(cw->mg_get_user_connection_data(conn));
   if (!socket)
     return;
   std::lock_guard<std::mutex> lock(state->mutex);
@@ -240,7 +244,7 @@ void on_close(const mg_connection *conn, void *data) {
   if (state->current == socket->id)
     state->current = 0;
   delete socket;
-  mg_set_user_connection_data(conn, nullptr);
+  cw->mg_set_user_connection_data(conn, nullptr);
 }
 
 } // namespace
@@ -248,12 +252,14 @@ void on_close(const mg_connection *conn, void *data) {
 Server::Server(std::unique_ptr<State> state) : state_(std::move(state)) {}
 
 std::unique_ptr<Server> Server::start(int port, std::string &why) {
+  if (!(cw = load_civetweb(why)))
+    return nullptr;
   auto state = std::make_unique<State>();
   if (!random_token(state->token)) {
     why = "no random bytes for the token";
     return nullptr;
   }
-  mg_init_library(0);
+  cw->mg_init_library(0);
   std::string ports = "127.0.0.1:" + std::to_string(port);
   // Few threads: the page's socket holds one while it is open; a reload
   // holds a second until the old socket closes; the rest serve files.
@@ -266,15 +272,15 @@ std::unique_ptr<Server> Server::start(int port, std::string &why) {
   callbacks.log_message = on_log;
   callbacks.http_error = on_error;
   State *raw = state.get();
-  state->context = mg_start(&callbacks, raw, options);
+  state->context = cw->mg_start(&callbacks, raw, options);
   if (!state->context) {
     why = "cannot listen on " + ports + (raw->start_log.empty() ? "" : ": " + raw->start_log);
-    mg_exit_library();
+    cw->mg_exit_library();
     return nullptr;
   }
-  mg_set_websocket_handler(state->context, "/ws", nullptr, on_ready, on_data, on_close, raw);
+  cw->mg_set_websocket_handler(state->context, "/ws", nullptr, on_ready, on_data, on_close, raw);
   mg_server_port listening[4];
-  int n = mg_get_server_ports(state->context, 4, listening);
+  int n = cw->mg_get_server_ports(state->context, 4, listening);
   state->port = n > 0 ? listening[0].port : port;
   {
     std::lock_guard<std::mutex> lock(state->mutex);
@@ -306,10 +312,10 @@ Server::~Server() {
       std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
   });
-  mg_stop(state_->context);
+  cw->mg_stop(state_->context);
   stopped = true;
   poke.join();
-  mg_exit_library();
+  cw->mg_exit_library();
 }
 
 std::string Server::address() const {
@@ -323,15 +329,15 @@ void Server::send_text(const std::string &json) {
   std::lock_guard<std::mutex> lock(state_->mutex);
   auto page = state_->open.find(state_->current);
   if (page != state_->open.end())
-    mg_websocket_write(page->second, MG_WEBSOCKET_OPCODE_TEXT, json.data(), json.size());
+    cw->mg_websocket_write(page->second, MG_WEBSOCKET_OPCODE_TEXT, json.data(), json.size());
 }
 
 void Server::send_binary(const unsigned char *data, size_t n) {
   std::lock_guard<std::mutex> lock(state_->mutex);
   auto page = state_->open.find(state_->current);
   if (page != state_->open.end())
-    mg_websocket_write(page->second, MG_WEBSOCKET_OPCODE_BINARY,
-                       reinterpret_cast<const char *>(data), n);
+    cw->mg_websocket_write(page->second, MG_WEBSOCKET_OPCODE_BINARY,
+                           reinterpret_cast<const char *>(data), n);
 }
 
 bool Server::next(std::string &message, bool &connected, int timeout_ms) {

@@ -44,6 +44,7 @@ const AW = {
     const socket = new WebSocket(url);
     socket.binaryType = 'arraybuffer';
     AW.socket = socket;
+    AW.waiting = null; // frames of a message cut short by a lost socket
     socket.onopen = () => { AW.retries = 0; AW.ended = false; AW.status('connected'); };
     socket.onmessage = (event) => AW.receive(event.data);
     socket.onclose = (event) => {
