@@ -4,6 +4,7 @@
 // A page that connects (a reload, or the first page) is shown the dialogs
 // still open.
 #include "internal.h"
+#include "page_dialog.h"
 #include "page_sync.h"
 #include "server.h"
 
@@ -24,6 +25,7 @@ struct OpenDialog {
   bool answered = false;
   std::string button; // the answer
   std::string text;   // a text dialog's field
+  const DialogAnswer *take = nullptr; // a dialog that takes its answers itself
 };
 
 std::vector<OpenDialog *> open_dialogs; // innermost last
@@ -80,6 +82,10 @@ void on_answer(const json &m) {
   if (open_dialogs.empty() || open_dialogs.back()->id != id)
     return ignored(m, "its \"dialog\" is not the dialog waiting for an answer");
   OpenDialog &d = *open_dialogs.back();
+  if (d.take) {
+    d.answered = (*d.take)(m, d.shown);
+    return;
+  }
   if (!takes(d, button))
     return ignored(m, "its \"button\" is none of the dialog's");
   std::string text;
@@ -88,6 +94,12 @@ void on_answer(const json &m) {
   d.button = button;
   d.text = text;
   d.answered = true;
+}
+
+void run_page_dialog(const char *type, const char *title, json dialog, const DialogAnswer &take) {
+  OpenDialog d;
+  d.take = &take;
+  run_dialog(d, type, title, std::move(dialog));
 }
 
 void send_open_dialogs() {

@@ -52,6 +52,26 @@ Backend web_table() {
   APPTK_WEB_ROW(set_control_value)
   APPTK_WEB_ROW(set_slider_live)
   APPTK_WEB_ROW(new_list_box)
+  // choices, radio buttons, number boxes, text views, tables, tab pages;
+  // the form and file dialogs
+  APPTK_WEB_ROW(new_choice)
+  APPTK_WEB_ROW(add_choice_item)
+  APPTK_WEB_ROW(set_choice_value)
+  APPTK_WEB_ROW(new_radio_button)
+  APPTK_WEB_ROW(show_radio)
+  APPTK_WEB_ROW(new_number_box)
+  APPTK_WEB_ROW(show_number)
+  APPTK_WEB_ROW(new_text_view)
+  APPTK_WEB_ROW(append_text)
+  APPTK_WEB_ROW(set_text_view_text)
+  APPTK_WEB_ROW(new_table)
+  APPTK_WEB_ROW(backend_redraw_table)
+  APPTK_WEB_ROW(new_tabs)
+  APPTK_WEB_ROW(new_tab)
+  APPTK_WEB_ROW(backend_set_tabs_value)
+  APPTK_WEB_ROW(ask_form)
+  APPTK_WEB_ROW(ask_file_open)
+  APPTK_WEB_ROW(ask_file_save)
 #undef APPTK_WEB_ROW
   return b;
 }

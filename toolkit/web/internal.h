@@ -82,6 +82,19 @@ void on_LIST_BOX_message(Control *c, const nlohmann::json &m);
 // the lines sent for every list box forgotten (the application ends).
 void list_lines_redrawn(Control *list);
 void forget_list_boxes();
+// choices, radio buttons, number boxes, text views, tab pages, tables
+void describe_CHOICE(Control *c, nlohmann::json &out);
+void on_CHOICE_message(Control *c, const nlohmann::json &m);
+void describe_RADIO_BUTTON(Control *c, nlohmann::json &out);
+void on_RADIO_BUTTON_message(Control *c, const nlohmann::json &m);
+void describe_NUMBER_BOX(Control *c, nlohmann::json &out);
+void on_NUMBER_BOX_message(Control *c, const nlohmann::json &m);
+void describe_TEXT_VIEW(Control *c, nlohmann::json &out);
+void describe_TABS(Control *c, nlohmann::json &out);
+void on_TABS_message(Control *c, const nlohmann::json &m);
+void describe_TAB_PAGE(Control *c, nlohmann::json &out);
+void describe_TABLE(Control *c, nlohmann::json &out);
+void on_TABLE_message(Control *c, const nlohmann::json &m);
 
 // menu.cpp: the window's menus as the page shows them, and Ctrl plus key
 // (a shortcut key code, keys.h) from the page run as natively.

@@ -21,6 +21,14 @@ const Row ROWS[] = {
     {KIND_SLIDER, {describe_SLIDER, on_SLIDER_message}},
     {KIND_PROGRESS_BAR, {describe_PROGRESS_BAR, nullptr}},
     {KIND_LIST_BOX, {describe_LIST_BOX, on_LIST_BOX_message}},
+    // choices, radio buttons, number boxes, text views, tab pages, tables
+    {KIND_CHOICE, {describe_CHOICE, on_CHOICE_message}},
+    {KIND_RADIO_BUTTON, {describe_RADIO_BUTTON, on_RADIO_BUTTON_message}},
+    {KIND_NUMBER_BOX, {describe_NUMBER_BOX, on_NUMBER_BOX_message}},
+    {KIND_TEXT_VIEW, {describe_TEXT_VIEW, nullptr}},
+    {KIND_TABS, {describe_TABS, on_TABS_message}},
+    {KIND_TAB_PAGE, {describe_TAB_PAGE, nullptr}},
+    {KIND_TABLE, {describe_TABLE, on_TABLE_message}},
 };
 
 } // namespace

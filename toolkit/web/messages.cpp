@@ -16,7 +16,9 @@ using nlohmann::json;
 
 // The types that name a record by "id" and go to its kind's handler.
 const char *const CONTROL_MESSAGES[] = {"click", "menu",  "text",   "value", "close",
-                                        "key",   "mouse", "scroll", "cell",  "tab"};
+                                        "key",   "mouse", "scroll", "cell",  "tab",
+                                        // number boxes' steps; tables' rows asked for, cursor
+                                        "step", "cells", "cursor"};
 
 bool control_message(const std::string &type) {
   for (const char *t : CONTROL_MESSAGES)

@@ -8,6 +8,10 @@ if(NOT WIN32)
   # controls, list boxes
   set(web_files app button changes controls dialogs driver kinds label list_box loop menu
     messages page_sync text_box timers value_controls window)
+  # choices, radio buttons, number boxes, text views, tab pages, tables;
+  # the form and file dialogs
+  list(APPEND web_files choice radio_button number_box text_view tabs table form_dialog
+    file_dialog file_browse)
   list(TRANSFORM web_files PREPEND ${CMAKE_CURRENT_LIST_DIR}/)
   list(TRANSFORM web_files APPEND .cpp)
   target_sources(apptoolkit PRIVATE ${web_files})
