@@ -57,14 +57,14 @@ TEST(TextDraw, APartDrawnLandsWhereTheWholeLineDoes) {
   std::string text;
   for (int i = 0; text.size() < 2000; ++i)
     text += i % 7 ? static_cast<char>('a' + i % 26) : '\xc3', text += i % 7 ? "" : "\xa9";
-  static_assert(apptk::WHOLE_TEXT_BYTES < 2000, "the text must be drawn a part at a time");
+  static_assert(apptk::fltk::WHOLE_TEXT_BYTES < 2000, "the text must be drawn a part at a time");
   struct {
     long long x, y;
     bool vertical;
   } cases[] = {{-3000, 60, false}, {20, 60, false}, {100, H + 3000, true}, {100, 80, true}};
   for (const auto &c : cases) {
     const auto part = picture([&] {
-      apptk::draw_line_within(&font, text.c_str(), text.size(), c.x, c.y, c.vertical, 0,
+      apptk::fltk::draw_line_within(&font, text.c_str(), text.size(), c.x, c.y, c.vertical, 0,
                               c.vertical ? H : W);
     });
     const auto whole = picture([&] {

@@ -1,5 +1,6 @@
 #include "headless_backend.h"
 
+#include "backend.h"
 #include "changes.h"
 #include "containers.h"
 #include "fonts.h"
@@ -19,14 +20,14 @@ const std::vector<ScrollBarCall> &scroll_bar_calls() {
 }
 } // namespace headless
 
-namespace apptk {
-int backend_font_height(const AppFont *f) {
+namespace {
+int font_height(const AppFont *f) {
   return f->size;
 }
-int backend_text_width(const AppFont *, const char *, int len) {
+int text_width(const AppFont *, const char *, int len) {
   return 7 * len;
 }
-} // namespace apptk
+} // namespace
 
 void app_change_scroll_bar(Control *bar, int pos, int max, int page) {
   calls.push_back({bar, pos, max, page});
@@ -44,14 +45,14 @@ void close_window(Control *) {}
 
 // Rows and columns: the screen has no scale of its own, and a layout only
 // places the records.
-namespace apptk {
-double backend_screen_scale() {
+namespace {
+double screen_scale() {
   return 1;
 }
-void layout_window(Control *window) {
-  place_containers(window);
+void layout(Control *window) {
+  apptk::place_containers(window);
 }
-} // namespace apptk
+} // namespace
 
 // Tables: a store with nothing to draw; the redraws each change asks for
 // are counted.
@@ -63,9 +64,26 @@ int table_redraw_count() {
   return table_redraws;
 }
 } // namespace headless
-namespace apptk {
-void backend_redraw_table(Control *) {
+namespace {
+void redraw_table(Control *) {
   ++table_redraws;
 }
+} // namespace
+namespace apptk {
 void show_change() {}
+
+// The table the common sources call through: only the rows they use here.
+const Backend &backend() {
+  static const Backend table = [] {
+    Backend b{};
+    b.name = "rules";
+    b.backend_font_height = font_height;
+    b.backend_text_width = text_width;
+    b.backend_screen_scale = screen_scale;
+    b.layout_window = layout;
+    b.backend_redraw_table = redraw_table;
+    return b;
+  }();
+  return table;
+}
 } // namespace apptk

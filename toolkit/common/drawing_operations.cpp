@@ -46,21 +46,21 @@ bool save(Control *c, const DrawingState &s, const char *path, std::string &why)
     return false;
   }
   if (ends_with(path, ".pdf")) {
-    if (!BACKEND_PDF_WRITER) {
+    if (!backend_pdf_writer()) {
       why = std::string("cannot write ") + path +
             ": PDF is not written on this system; save as .png or .svg";
       return false;
     }
     return write_whole_file(
         path,
-        [&](std::FILE *out, std::string &reason) { return BACKEND_PDF_WRITER(c, s, out, reason); },
+        [&](std::FILE *out, std::string &reason) { return backend_pdf_writer()(c, s, out, reason); },
         why);
   }
   if (ends_with(path, ".svg"))
     return write_whole_file(
         path,
         [&](std::FILE *out, std::string &reason) {
-          if (write_svg(out, s, BACKEND_SVG_FONTS, c->font->size))
+          if (write_svg(out, s, backend_svg_fonts(), c->font->size))
             return true;
           reason = std::strerror(errno);
           return false;

@@ -11,7 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 
-namespace apptk {
+namespace apptk::fltk {
 
 Control *control_of(const Fl_Widget *w) {
   Control *c = w ? static_cast<Control *>(w->user_data()) : nullptr;
@@ -32,11 +32,11 @@ double backend_screen_scale() {
 // Nothing of FLTK's outlives an application.
 void backend_end_app() {}
 
-} // namespace apptk
+} // namespace apptk::fltk
 
-using namespace apptk;
+namespace apptk::fltk {
 
-App *app_new_app(int argc, char **argv) {
+App *new_app(int argc, char **argv) {
   (void)argc;
   (void)argv;
   // FLTK ends the process from inside its display and font code when no
@@ -56,3 +56,5 @@ App *app_new_app(int argc, char **argv) {
     install_event_filter();
   return app;
 }
+
+} // namespace apptk::fltk

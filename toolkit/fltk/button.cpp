@@ -6,7 +6,7 @@
 #include <FL/Fl_Button.H>
 #include <FL/Fl_Window.H>
 
-using namespace apptk;
+namespace apptk::fltk {
 
 namespace {
 
@@ -31,7 +31,7 @@ void button_callback(Fl_Widget *w, void *) {
 
 } // namespace
 
-Control *app_new_button(Control *window, Rect r, const char *label, MenuAction action) {
+Control *new_button(Control *window, Rect r, const char *label, MenuAction action) {
   Control *c = new_window_control(window, KIND_BUTTON, r, label, action);
   if (!c)
     return nullptr;
@@ -41,3 +41,5 @@ Control *app_new_button(Control *window, Rect r, const char *label, MenuAction a
   add_to_window(window, c, b);
   return c;
 }
+
+} // namespace apptk::fltk

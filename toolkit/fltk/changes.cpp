@@ -12,7 +12,7 @@
 
 #include <cstring>
 
-using namespace apptk;
+namespace apptk::fltk {
 
 namespace {
 
@@ -26,7 +26,7 @@ Control *bar_of(Control *c) {
 
 } // namespace
 
-void app_set_control_text(Control *c, const char *text) {
+void set_control_text(Control *c, const char *text) {
   if (!text_changes(c, text))
     return;
   if (Control *bar = bar_of(c)) {
@@ -52,7 +52,7 @@ void app_set_control_text(Control *c, const char *text) {
   show_change();
 }
 
-void app_enable_control(Control *c, int enabled) {
+void enable_control(Control *c, int enabled) {
   if (is_timer(c))
     return enable_timer(c, enabled);
   if (!live_control(c) || !can_be_disabled(c->kind))
@@ -70,10 +70,12 @@ void app_enable_control(Control *c, int enabled) {
   show_change();
 }
 
-void app_set_control_action(Control *c, MenuAction action) {
+void set_control_action(Control *c, MenuAction action) {
   if (!live_control(c) || !takes_action(c->kind))
     return;
   c->action = action;
   if (c->kind == KIND_TEXT_BOX)
     watch_return(c);
 }
+
+} // namespace apptk::fltk

@@ -11,7 +11,7 @@
 #include <cstring>
 #include <string>
 
-using namespace apptk;
+namespace apptk::fltk {
 
 namespace {
 
@@ -25,7 +25,6 @@ void chosen_callback(Fl_Widget *w, void *) {
 
 } // namespace
 
-namespace apptk {
 
 int choice_value(Control *choice) {
   return choice_of(choice)->value();
@@ -52,9 +51,8 @@ const char *choice_text(Control *choice) {
   return choice->text;
 }
 
-} // namespace apptk
 
-Control *app_new_choice(Control *window, Rect r, MenuAction action) {
+Control *new_choice(Control *window, Rect r, MenuAction action) {
   Control *c = new_window_control(window, KIND_CHOICE, r, "", action);
   if (!c)
     return nullptr;
@@ -68,7 +66,7 @@ Control *app_new_choice(Control *window, Rect r, MenuAction action) {
   return c;
 }
 
-void app_add_choice_item(Control *choice, const char *text) {
+void add_choice_item(Control *choice, const char *text) {
   if (!live_control(choice, KIND_CHOICE))
     return;
   Fl_Choice *w = choice_of(choice);
@@ -87,3 +85,5 @@ void app_add_choice_item(Control *choice, const char *text) {
   w->redraw();
   show_change();
 }
+
+} // namespace apptk::fltk

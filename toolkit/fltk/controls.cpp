@@ -8,9 +8,9 @@
 
 #include <algorithm>
 
-using namespace apptk;
+namespace apptk::fltk {
 
-char *app_get_control_text(Control *c) {
+char *get_control_text(Control *c) {
   if (!live_control(c))
     return nullptr;
   if (c->kind == KIND_TEXT_BOX)
@@ -23,7 +23,7 @@ char *app_get_control_text(Control *c) {
   return c->text;
 }
 
-void app_set_control_area(Control *c, Rect r) {
+void set_control_area(Control *c, Rect r) {
   if (!live_control(c))
     return;
   c->area = r;
@@ -52,7 +52,7 @@ void app_set_control_area(Control *c, Rect r) {
   }
 }
 
-void app_change_scroll_bar(Control *bar, int pos, int max, int page) {
+void change_scroll_bar(Control *bar, int pos, int max, int page) {
   if (!live_control(bar, KIND_SCROLL_BAR))
     return;
   // FLTK's range is first..total-window: 0..max. A page of 0 or less
@@ -66,9 +66,11 @@ void app_change_scroll_bar(Control *bar, int pos, int max, int page) {
   show_change();
 }
 
-void app_redraw_control(Control *c) {
+void redraw_control(Control *c) {
   if (live_control(c) && c->widget) {
     static_cast<Fl_Widget *>(c->widget)->redraw();
     show_change();
   }
 }
+
+} // namespace apptk::fltk

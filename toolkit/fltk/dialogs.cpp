@@ -20,7 +20,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-using namespace apptk;
+namespace apptk::fltk {
 
 namespace {
 
@@ -177,22 +177,22 @@ char *choose_file(App *app, const char *title, const char *question, const char 
 
 } // namespace
 
-void app_ask_ok(App *app, const char *title, const char *message) {
+void ask_ok(App *app, const char *title, const char *message) {
   if (!live_app(app))
     return;
   fl_message_title(title ? title : "");
   fl_message("%s", dialog_message(message).c_str());
 }
 
-int app_ask_ok_cancel(App *app, const char *title, const char *message) {
+int ask_ok_cancel(App *app, const char *title, const char *message) {
   return choose(app, title, message, fl_cancel, fl_ok, nullptr) == 1 ? APP_YES : APP_CANCEL;
 }
 
-int app_ask_yes_no(App *app, const char *title, const char *message) {
+int ask_yes_no(App *app, const char *title, const char *message) {
   return choose(app, title, message, fl_no, fl_yes, nullptr) == 1 ? APP_YES : APP_NO;
 }
 
-int app_ask_yes_no_cancel(App *app, const char *title, const char *message) {
+int ask_yes_no_cancel(App *app, const char *title, const char *message) {
   switch (choose(app, title, message, fl_cancel, fl_yes, fl_no)) {
   case 1:
     return APP_YES;
@@ -203,7 +203,7 @@ int app_ask_yes_no_cancel(App *app, const char *title, const char *message) {
   }
 }
 
-char *app_ask_string(App *app, const char *title, const char *question, const char *deflt) {
+char *ask_string(App *app, const char *title, const char *question, const char *deflt) {
   if (!live_app(app))
     return nullptr;
   fl_message_title(title ? title : "");
@@ -211,10 +211,12 @@ char *app_ask_string(App *app, const char *title, const char *question, const ch
   return copy(fl_input("%s", deflt ? deflt : "", dialog_message(question).c_str()));
 }
 
-char *app_ask_file_open(App *app, const char *title, const char *question, const char *deflt) {
+char *ask_file_open(App *app, const char *title, const char *question, const char *deflt) {
   return choose_file(app, title, question, deflt, Fl_File_Chooser::SINGLE);
 }
 
-char *app_ask_file_save(App *app, const char *title, const char *question, const char *deflt) {
+char *ask_file_save(App *app, const char *title, const char *question, const char *deflt) {
   return choose_file(app, title, question, deflt, Fl_File_Chooser::CREATE);
 }
+
+} // namespace apptk::fltk

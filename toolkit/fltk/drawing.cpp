@@ -17,7 +17,7 @@
 
 #include <cstdio>
 
-namespace apptk {
+namespace apptk::fltk {
 namespace {
 
 class DrawingArea : public Fl_Widget {
@@ -141,7 +141,7 @@ cairo_status_t write_to(void *file, const unsigned char *data, unsigned int leng
 
 } // namespace
 
-const char BACKEND_SVG_FONTS[] = "DejaVu Sans, Helvetica, Arial, sans-serif";
+const char SVG_FONTS[] = "DejaVu Sans, Helvetica, Arial, sans-serif";
 
 void backend_redraw_drawing(Control *drawing) {
   area_of(drawing)->picture().stale();
@@ -156,8 +156,6 @@ void backend_show_readout(Control *drawing) {
 bool backend_render_rgb(Control *drawing, const DrawingState &s, std::vector<unsigned char> &rgb) {
   return picture_rgb(area_of(drawing)->picture(), s, drawing->font->size, rgb);
 }
-
-namespace {
 
 bool write_pdf(Control *drawing, const DrawingState &s, std::FILE *out, std::string &why) {
   cairo_surface_t *pdf = cairo_pdf_surface_create_for_stream(write_to, out, s.width, s.height);
@@ -174,15 +172,11 @@ bool write_pdf(Control *drawing, const DrawingState &s, std::FILE *out, std::str
   return false;
 }
 
-} // namespace
+} // namespace apptk::fltk
 
-const PdfWriter BACKEND_PDF_WRITER = write_pdf;
+namespace apptk::fltk {
 
-} // namespace apptk
-
-using namespace apptk;
-
-Control *app_new_drawing(Control *window, Rect r, MenuAction action) {
+Control *new_drawing(Control *window, Rect r, MenuAction action) {
   Control *c = new_drawing_record(window, r, action);
   if (!c)
     return nullptr;
@@ -193,3 +187,5 @@ Control *app_new_drawing(Control *window, Rect r, MenuAction action) {
   layout_window(window);
   return c;
 }
+
+} // namespace apptk::fltk

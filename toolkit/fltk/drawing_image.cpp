@@ -2,7 +2,7 @@
 
 #include "image.h"
 
-namespace apptk {
+namespace apptk::fltk {
 
 void paint_image(cairo_t *cr, const DrawCommand &c, const DrawingState &s) {
   ImagePixels p;
@@ -25,4 +25,4 @@ void paint_image(cairo_t *cr, const DrawCommand &c, const DrawingState &s) {
   cairo_surface_destroy(image);
 }
 
-} // namespace apptk
+} // namespace apptk::fltk

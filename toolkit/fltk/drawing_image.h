@@ -7,10 +7,10 @@
 
 #include <cairo.h>
 
-namespace apptk {
+namespace apptk::fltk {
 
 void paint_image(cairo_t *cr, const DrawCommand &c, const DrawingState &s);
 
-} // namespace apptk
+} // namespace apptk::fltk
 
 #endif

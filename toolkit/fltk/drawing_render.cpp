@@ -7,7 +7,7 @@
 
 #include <cmath>
 
-namespace apptk {
+namespace apptk::fltk {
 
 namespace {
 
@@ -241,4 +241,4 @@ bool picture_rgb(Picture &p, const DrawingState &s, int font_size,
   return true;
 }
 
-} // namespace apptk
+} // namespace apptk::fltk

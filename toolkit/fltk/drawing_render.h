@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace apptk {
+namespace apptk::fltk {
 
 // Paints the whole list, white background first, with the area's top-left
 // corner at the origin of cr; font_size is the area's font in pixels.
@@ -39,6 +39,6 @@ private:
 // The picture as rows of RGB bytes. False when memory is short.
 bool picture_rgb(Picture &p, const DrawingState &s, int font_size, std::vector<unsigned char> &rgb);
 
-} // namespace apptk
+} // namespace apptk::fltk
 
 #endif

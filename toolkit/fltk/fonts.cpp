@@ -4,7 +4,7 @@
 #include <FL/Fl.H>
 #include <FL/fl_draw.H>
 
-namespace apptk {
+namespace apptk::fltk {
 
 int backend_font_height(const AppFont *f) {
   fl_font(f->face, f->size);
@@ -16,4 +16,4 @@ int backend_text_width(const AppFont *f, const char *text, int len) {
   return static_cast<int>(fl_width(text, len));
 }
 
-} // namespace apptk
+} // namespace apptk::fltk

@@ -19,7 +19,7 @@
 #include <memory>
 #include <vector>
 
-using namespace apptk;
+namespace apptk::fltk {
 
 namespace {
 
@@ -105,7 +105,7 @@ std::string label_of(const AppField &f) {
 
 } // namespace
 
-char *app_ask_form(App *app, const char *title, const AppField *fields, int nfields) {
+char *ask_form(App *app, const char *title, const AppField *fields, int nfields) {
   if (!live_app(app) || nfields < 0)
     return nullptr;
   fl_font(FL_HELVETICA, FL_NORMAL_SIZE);
@@ -162,3 +162,5 @@ char *app_ask_form(App *app, const char *title, const AppField *fields, int nfie
     Fl::wait();
   return form.answered ? form_answer(fields, form.texts()) : nullptr;
 }
+
+} // namespace apptk::fltk

@@ -11,7 +11,14 @@
 
 class Fl_Widget;
 
-namespace apptk {
+namespace apptk::fltk {
+
+APPTK_DECLARE_BACKEND_OPERATIONS()
+
+// drawing.cpp: the font families an SVG asks for, and the PDF writer (over
+// cairo, so the PDF shows what the screen shows).
+extern const char SVG_FONTS[];
+bool write_pdf(Control *drawing, const DrawingState &s, std::FILE *out, std::string &why);
 
 // The record behind an FLTK widget (its user_data), or null.
 Control *control_of(const Fl_Widget *w);
@@ -38,6 +45,6 @@ void take_pending_text();
 
 // loop.cpp: installs the event filter (shortcuts first, menu key guard).
 void install_event_filter();
-} // namespace apptk
+} // namespace apptk::fltk
 
 #endif

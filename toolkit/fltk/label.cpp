@@ -4,9 +4,9 @@
 
 #include <FL/Fl_Box.H>
 
-using namespace apptk;
+namespace apptk::fltk {
 
-Control *app_new_label(Control *window, Rect r, const char *text) {
+Control *new_label(Control *window, Rect r, const char *text) {
   Control *c = new_window_control(window, KIND_LABEL, r, text, nullptr);
   if (!c)
     return nullptr;
@@ -17,3 +17,5 @@ Control *app_new_label(Control *window, Rect r, const char *text) {
   add_to_window(window, c, box);
   return c;
 }
+
+} // namespace apptk::fltk

@@ -14,7 +14,7 @@
 #include <algorithm>
 #include <cstring>
 
-namespace apptk {
+namespace apptk::fltk {
 namespace {
 
 constexpr int INSET = 2; // the list area's frame, inside which the items are drawn
@@ -137,10 +137,12 @@ bool attach_widgets(Control *list) {
 }
 
 } // namespace
-} // namespace apptk
+} // namespace apptk::fltk
 
-using namespace apptk;
+namespace apptk::fltk {
 
-Control *app_new_list_box(Control *window, Rect r, char **items, MenuAction action) {
+Control *new_list_box(Control *window, Rect r, char **items, MenuAction action) {
   return new_list_box_records(window, r, items, action, attach_widgets);
 }
+
+} // namespace apptk::fltk

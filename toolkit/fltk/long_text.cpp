@@ -11,7 +11,7 @@
 #include <algorithm>
 #include <climits>
 
-namespace apptk {
+namespace apptk::fltk {
 namespace {
 
 // keep: how many times the room a line may take before it is cut;
@@ -43,4 +43,4 @@ std::string dialog_message(const char *text) {
   return fitted(text, FL_HELVETICA, FL_NORMAL_SIZE, Fl::w() - SCREEN_MARGIN, 1, true);
 }
 
-} // namespace apptk
+} // namespace apptk::fltk

@@ -9,7 +9,7 @@
 
 class Fl_Widget;
 
-namespace apptk {
+namespace apptk::fltk {
 
 // The label for control c's text as widget w shows it (plain_label): each
 // line up to twice the control's width as written, a longer one cut just
@@ -25,6 +25,6 @@ std::string menu_label(const char *text);
 // height holds.
 std::string dialog_message(const char *text);
 
-} // namespace apptk
+} // namespace apptk::fltk
 
 #endif

@@ -4,7 +4,7 @@
 #include <FL/Fl.H>
 #include <FL/Fl_Window.H>
 
-namespace apptk {
+namespace apptk::fltk {
 namespace {
 
 // FLTK 1.3.8 crashes on BackSpace or Shift+Tab in an open menu when the
@@ -43,22 +43,22 @@ void backend_show_changes() {
   Fl::flush(); // draws every damaged window and flushes the X connection
 }
 
-} // namespace apptk
+} // namespace apptk::fltk
 
-using namespace apptk;
+namespace apptk::fltk {
 
 // Both loops end, and app_wait_event and app_check_event answer 0, once the last window has
 // been closed, once the application has been deleted, or when none of its
 // windows is shown (nothing could then ever happen).
 // Windows closed by their close box are released once the event is over.
-void app_main_loop(App *app) {
+void main_loop(App *app) {
   while (loop_can_run(app)) {
     Fl::wait();
     release_closed_windows(app);
   }
 }
 
-int app_wait_event(App *app) {
+int wait_event(App *app) {
   if (!loop_can_run(app))
     return 0;
   Fl::wait();
@@ -66,10 +66,12 @@ int app_wait_event(App *app) {
   return live_app(app) && !app->ended;
 }
 
-int app_check_event(App *app) {
+int check_event(App *app) {
   if (!loop_can_run(app))
     return 0;
   Fl::check(); // every pending event, no waiting
   release_closed_windows(app);
   return live_app(app) && !app->ended;
 }
+
+} // namespace apptk::fltk

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-namespace apptk {
+namespace apptk::fltk {
 namespace {
 
 // The menu bar keeps the array FLTK reads and the labels it points into.
@@ -114,11 +114,11 @@ bool run_shortcut(Control *window) {
   return false;
 }
 
-} // namespace apptk
+} // namespace apptk::fltk
 
-using namespace apptk;
+namespace apptk::fltk {
 
-Menu *app_new_menu_bar(Control *window) {
+Menu *new_menu_bar(Control *window) {
   bool made;
   Control *c = menu_bar_record(window, made);
   if (!made)
@@ -132,14 +132,14 @@ Menu *app_new_menu_bar(Control *window) {
   return c;
 }
 
-Menu *app_new_menu(Menu *bar, const char *name) {
+Menu *new_menu(Menu *bar, const char *name) {
   Control *c = new_record(bar, KIND_MENU_BAR, KIND_MENU, name);
   if (c)
     rebuild_menu(bar);
   return c;
 }
 
-Menu *app_new_menu_item(Menu *menu, const char *name, int key, MenuAction action) {
+Menu *new_menu_item(Menu *menu, const char *name, int key, MenuAction action) {
   Control *c = new_record(menu, KIND_MENU, KIND_MENU_ITEM, name, Rect{0, 0, 0, 0}, action);
   if (!c)
     return nullptr;
@@ -148,9 +148,11 @@ Menu *app_new_menu_item(Menu *menu, const char *name, int key, MenuAction action
   return c;
 }
 
-void app_add_menu_separator(Menu *menu) {
+void add_menu_separator(Menu *menu) {
   if (!live_control(menu, KIND_MENU))
     return;
   if (new_control(menu->app, menu, KIND_SEPARATOR, ""))
     rebuild_menu(menu->parent);
 }
+
+} // namespace apptk::fltk

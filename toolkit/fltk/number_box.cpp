@@ -14,7 +14,7 @@
 
 #include <algorithm>
 
-using namespace apptk;
+namespace apptk::fltk {
 
 namespace {
 
@@ -90,7 +90,6 @@ void button_callback(Fl_Widget *w, void *dir) {
 
 } // namespace
 
-namespace apptk {
 
 void show_number(Control *box) {
   Fl_Input *field = box_of(box)->field;
@@ -100,9 +99,8 @@ void show_number(Control *box) {
   show_change();
 }
 
-} // namespace apptk
 
-Control *app_new_number_box(Control *window, Rect r, float value, float min, float max,
+Control *new_number_box(Control *window, Rect r, float value, float min, float max,
                             MenuAction action) {
   Control *c = new_window_control(window, KIND_NUMBER_BOX, r, "", action);
   if (!c)
@@ -121,3 +119,5 @@ Control *app_new_number_box(Control *window, Rect r, float value, float min, flo
   show_number(c);
   return c;
 }
+
+} // namespace apptk::fltk

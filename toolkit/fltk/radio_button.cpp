@@ -12,7 +12,7 @@
 #include <FL/Fl.H>
 #include <FL/Fl_Round_Button.H>
 
-using namespace apptk;
+namespace apptk::fltk {
 
 namespace {
 
@@ -61,7 +61,6 @@ void toggled_callback(Fl_Widget *w, void *) {
 
 } // namespace
 
-namespace apptk {
 
 bool radio_shows_on(Control *radio) {
   return static_cast<Fl_Button *>(radio->widget)->value() != 0;
@@ -72,9 +71,8 @@ void show_radio(Control *radio, bool on) {
   show_change();
 }
 
-} // namespace apptk
 
-Control *app_new_radio_button(Control *window, Rect r, const char *label, Control *group,
+Control *new_radio_button(Control *window, Rect r, const char *label, Control *group,
                               MenuAction action) {
   bool ok = false;
   Control *first = group_to_join(window, group, ok);
@@ -91,3 +89,5 @@ Control *app_new_radio_button(Control *window, Rect r, const char *label, Contro
   add_to_window(window, c, button);
   return c;
 }
+
+} // namespace apptk::fltk

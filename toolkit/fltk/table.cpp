@@ -15,7 +15,7 @@
 #include <algorithm>
 #include <string>
 
-namespace apptk {
+namespace apptk::fltk {
 namespace {
 
 class Grid;
@@ -213,14 +213,16 @@ void backend_redraw_table(Control *table) {
     grid->changed();
 }
 
-} // namespace apptk
+} // namespace apptk::fltk
 
-using namespace apptk;
+namespace apptk::fltk {
 
-Control *app_new_table(Control *parent, Rect r, int rows, int columns, MenuAction action) {
+Control *new_table(Control *parent, Rect r, int rows, int columns, MenuAction action) {
   Control *c = new_table_record(parent, r, rows, columns, action);
   if (!c)
     return nullptr;
   add_to_window(parent, c, new Grid(c, rows, columns));
   return c;
 }
+
+} // namespace apptk::fltk

@@ -12,7 +12,7 @@
 
 #include <algorithm>
 
-namespace apptk {
+namespace apptk::fltk {
 namespace {
 
 class Tabs : public Fl_Tabs {
@@ -67,11 +67,11 @@ void backend_set_tabs_value(Control *tabs, int index) {
   show_change();
 }
 
-} // namespace apptk
+} // namespace apptk::fltk
 
-using namespace apptk;
+namespace apptk::fltk {
 
-Control *app_new_tabs(Control *parent, Rect r) {
+Control *new_tabs(Control *parent, Rect r) {
   Control *c = new_window_control(parent, KIND_TABS, r, "", nullptr);
   if (!c)
     return nullptr;
@@ -81,7 +81,7 @@ Control *app_new_tabs(Control *parent, Rect r) {
   return c;
 }
 
-Control *app_new_tab(Control *tabs, const char *label) {
+Control *new_tab(Control *tabs, const char *label) {
   Control *page = new_record(tabs, KIND_TABS, KIND_TAB_PAGE, label);
   if (!page)
     return nullptr;
@@ -97,3 +97,5 @@ Control *app_new_tab(Control *tabs, const char *label) {
   add_to_window(tabs, page, group);
   return page;
 }
+
+} // namespace apptk::fltk

@@ -5,7 +5,7 @@
 #include <FL/Fl_Input.H>
 #include <FL/Fl_Window.H>
 
-namespace apptk {
+namespace apptk::fltk {
 namespace {
 
 void text_box_callback(Fl_Widget *w, void *) {
@@ -20,11 +20,11 @@ void watch_return(Control *box) {
       ->when(box->action ? FL_WHEN_ENTER_KEY_ALWAYS : FL_WHEN_NEVER);
 }
 
-} // namespace apptk
+} // namespace apptk::fltk
 
-using namespace apptk;
+namespace apptk::fltk {
 
-Control *app_new_text_box(Control *window, Rect r, const char *text) {
+Control *new_text_box(Control *window, Rect r, const char *text) {
   Control *c = new_window_control(window, KIND_TEXT_BOX, r, text, nullptr);
   if (!c)
     return nullptr;
@@ -35,3 +35,5 @@ Control *app_new_text_box(Control *window, Rect r, const char *text) {
   watch_return(c);
   return c;
 }
+
+} // namespace apptk::fltk

@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-namespace apptk {
+namespace apptk::fltk {
 namespace {
 
 // A character's advance in font f, which is FLTK's current font: from f's
@@ -55,4 +55,4 @@ void draw_line_within(const AppFont *f, const char *text, std::size_t len, long 
     fl_draw(text + span.first, n, static_cast<int>(x + span.travel), static_cast<int>(y));
 }
 
-} // namespace apptk
+} // namespace apptk::fltk

@@ -7,7 +7,7 @@
 
 #include <cstddef>
 
-namespace apptk {
+namespace apptk::fltk {
 
 // Texts up to this many bytes are handed to FLTK whole, as they always were.
 constexpr std::size_t WHOLE_TEXT_BYTES = 1024;
@@ -23,6 +23,6 @@ long long line_advance(const AppFont *f, const char *text, std::size_t len);
 void draw_line_within(const AppFont *f, const char *text, std::size_t len, long long x, long long y,
                       bool vertical, int from, int to);
 
-} // namespace apptk
+} // namespace apptk::fltk
 
 #endif

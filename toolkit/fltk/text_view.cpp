@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-using namespace apptk;
+namespace apptk::fltk {
 
 namespace {
 
@@ -83,7 +83,6 @@ void take_all_pending(void *) {
 
 } // namespace
 
-namespace apptk {
 
 void take_pending_text() {
   const std::vector<TextView *> views = waiting;
@@ -108,9 +107,8 @@ void set_text_view_text(Control *view, const char *text) {
   show_change();
 }
 
-} // namespace apptk
 
-Control *app_new_text_view(Control *window, Rect r) {
+Control *new_text_view(Control *window, Rect r) {
   Control *c = new_window_control(window, KIND_TEXT_VIEW, r, "", nullptr);
   if (!c)
     return nullptr;
@@ -125,9 +123,11 @@ Control *app_new_text_view(Control *window, Rect r) {
   return c;
 }
 
-void app_append_text(Control *view, const char *line) {
+void append_text(Control *view, const char *line) {
   if (!live_control(view, KIND_TEXT_VIEW))
     return;
   view_of(view)->append(line ? line : "");
   show_change();
 }
+
+} // namespace apptk::fltk

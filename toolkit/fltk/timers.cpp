@@ -4,7 +4,7 @@
 
 #include <FL/Fl.H>
 
-namespace apptk {
+namespace apptk::fltk {
 namespace {
 
 void woken(void *timer) {
@@ -21,4 +21,4 @@ void backend_disarm_timer(Control *timer) {
   Fl::remove_timeout(woken, timer);
 }
 
-} // namespace apptk
+} // namespace apptk::fltk

@@ -15,7 +15,7 @@
 
 #include <algorithm>
 
-using namespace apptk;
+namespace apptk::fltk {
 
 namespace {
 
@@ -32,7 +32,7 @@ void show_percent(Fl_Progress *bar, int percent) {
 
 } // namespace
 
-Control *app_new_check_box(Control *window, Rect r, const char *label, MenuAction action) {
+Control *new_check_box(Control *window, Rect r, const char *label, MenuAction action) {
   Control *c = new_window_control(window, KIND_CHECK_BOX, r, label, action);
   if (!c)
     return nullptr;
@@ -44,7 +44,7 @@ Control *app_new_check_box(Control *window, Rect r, const char *label, MenuActio
   return c;
 }
 
-Control *app_new_slider(Control *window, Rect r, int min, int max, MenuAction action) {
+Control *new_slider(Control *window, Rect r, int min, int max, MenuAction action) {
   Control *c = new_window_control(window, KIND_SLIDER, r, "", action);
   if (!c)
     return nullptr;
@@ -59,7 +59,7 @@ Control *app_new_slider(Control *window, Rect r, int min, int max, MenuAction ac
   return c;
 }
 
-Control *app_new_progress_bar(Control *window, Rect r) {
+Control *new_progress_bar(Control *window, Rect r) {
   Control *c = new_window_control(window, KIND_PROGRESS_BAR, r, "", nullptr);
   if (!c)
     return nullptr;
@@ -72,7 +72,7 @@ Control *app_new_progress_bar(Control *window, Rect r) {
   return c;
 }
 
-int app_get_control_value(Control *c) {
+int get_control_value(Control *c) {
   if (is_timer(c))
     return c->value;
   if (live_control(c, KIND_TABS))
@@ -94,7 +94,7 @@ int app_get_control_value(Control *c) {
   }
 }
 
-void app_set_control_value(Control *c, int value) {
+void set_control_value(Control *c, int value) {
   if (is_timer(c))
     return set_timer_interval(c, value);
   if (live_control(c, KIND_TABS))
@@ -103,7 +103,7 @@ void app_set_control_value(Control *c, int value) {
     return;
   // A loop that sets its progress at every step mostly repeats the value:
   // then nothing needs drawing.
-  if (app_get_control_value(c) == value)
+  if (get_control_value(c) == value)
     return;
   Fl_Widget *w = static_cast<Fl_Widget *>(c->widget);
   switch (c->kind) {
@@ -131,8 +131,10 @@ void app_set_control_value(Control *c, int value) {
   show_change();
 }
 
-void app_set_slider_live(Control *slider, int live) {
+void set_slider_live(Control *slider, int live) {
   if (!live_control(slider, KIND_SLIDER))
     return;
   static_cast<Fl_Slider *>(slider->widget)->when(live ? FL_WHEN_CHANGED : FL_WHEN_RELEASE);
 }
+
+} // namespace apptk::fltk

@@ -25,7 +25,7 @@
 
 #include <algorithm>
 
-namespace apptk {
+namespace apptk::fltk {
 namespace {
 
 bool laying_out = false; // layout_window is sizing a window, not the user
@@ -165,11 +165,11 @@ void layout_window(Control *window) {
   win->redraw();
 }
 
-} // namespace apptk
+} // namespace apptk::fltk
 
-using namespace apptk;
+namespace apptk::fltk {
 
-Control *app_new_window(App *app, Rect r, const char *title, long flags) {
+Control *new_window(App *app, Rect r, const char *title, long flags) {
   Control *c = new_window_record(app, r, title, flags);
   if (!c)
     return nullptr;
@@ -186,7 +186,7 @@ Control *app_new_window(App *app, Rect r, const char *title, long flags) {
   return c;
 }
 
-void app_show_window(Control *window) {
+void show_window(Control *window) {
   if (!live_control(window, KIND_WINDOW) || window->app->ended)
     return;
   Fl_Window *win = static_cast<Fl_Window *>(window->widget);
@@ -194,3 +194,5 @@ void app_show_window(Control *window) {
     win->position((Fl::w() - win->w()) / 2, (Fl::h() - win->h()) / 2);
   win->show();
 }
+
+} // namespace apptk::fltk

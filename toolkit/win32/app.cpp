@@ -7,7 +7,7 @@
 #include <commctrl.h>
 #include <vector>
 
-namespace apptk {
+namespace apptk::win32 {
 
 const char WINDOW_CLASS[] = "AppToolkitWindow";
 const char LIST_BOX_CLASS[] = "AppToolkitListBox";
@@ -113,11 +113,11 @@ void backend_end_app() {
   end_gdiplus();
 }
 
-} // namespace apptk
+} // namespace apptk::win32
 
-using namespace apptk;
+namespace apptk::win32 {
 
-App *app_new_app(int argc, char **argv) {
+App *new_app(int argc, char **argv) {
   (void)argc;
   (void)argv;
   if (!register_classes()) {
@@ -129,3 +129,5 @@ App *app_new_app(int argc, char **argv) {
   start_gdiplus(); // for drawing areas
   return new_app_record(face, 12);
 }
+
+} // namespace apptk::win32

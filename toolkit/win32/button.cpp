@@ -3,12 +3,14 @@
 #include "internal.h"
 #include "long_text.h"
 
-using namespace apptk;
+namespace apptk::win32 {
 
-Control *app_new_button(Control *window, Rect r, const char *label, MenuAction action) {
+Control *new_button(Control *window, Rect r, const char *label, MenuAction action) {
   Control *c = new_window_control(window, KIND_BUTTON, r, label, action);
   if (!c || !child_window(c, window, "BUTTON", shown_text(c).c_str(), WS_TABSTOP | BS_PUSHBUTTON))
     return nullptr;
   layout_window(window);
   return c;
 }
+
+} // namespace apptk::win32

@@ -8,7 +8,7 @@
 
 #include <cstring>
 
-using namespace apptk;
+namespace apptk::win32 {
 
 namespace {
 
@@ -18,7 +18,7 @@ bool in_menu(const Control *c) {
 
 } // namespace
 
-void app_set_control_text(Control *c, const char *text) {
+void set_control_text(Control *c, const char *text) {
   if (!text_changes(c, text))
     return;
   if (in_menu(c))
@@ -30,7 +30,7 @@ void app_set_control_text(Control *c, const char *text) {
   show_change();
 }
 
-void app_enable_control(Control *c, int enabled) {
+void enable_control(Control *c, int enabled) {
   if (is_timer(c))
     return enable_timer(c, enabled);
   if (!live_control(c) || !can_be_disabled(c->kind))
@@ -46,8 +46,10 @@ void app_enable_control(Control *c, int enabled) {
 }
 
 // A text box's action runs on Return in it (the loop gives it the key).
-void app_set_control_action(Control *c, MenuAction action) {
+void set_control_action(Control *c, MenuAction action) {
   if (!live_control(c) || !takes_action(c->kind))
     return;
   c->action = action;
 }
+
+} // namespace apptk::win32

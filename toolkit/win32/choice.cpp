@@ -9,9 +9,8 @@
 #include <cstring>
 #include <string>
 
-using namespace apptk;
+namespace apptk::win32 {
 
-namespace apptk {
 
 int choice_value(Control *choice) {
   const LRESULT line = SendMessageA(hwnd_of(choice), CB_GETCURSEL, 0, 0);
@@ -59,9 +58,8 @@ const char *choice_text(Control *choice) {
   return choice->text;
 }
 
-} // namespace apptk
 
-Control *app_new_choice(Control *window, Rect r, MenuAction action) {
+Control *new_choice(Control *window, Rect r, MenuAction action) {
   Control *c = new_window_control(window, KIND_CHOICE, r, "", action);
   if (!c || !child_window(c, window, "COMBOBOX", "", WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST))
     return nullptr;
@@ -69,7 +67,7 @@ Control *app_new_choice(Control *window, Rect r, MenuAction action) {
   return c;
 }
 
-void app_add_choice_item(Control *choice, const char *text) {
+void add_choice_item(Control *choice, const char *text) {
   if (!live_control(choice, KIND_CHOICE))
     return;
   const char *line = text ? text : "";
@@ -85,3 +83,5 @@ void app_add_choice_item(Control *choice, const char *text) {
   }
   show_change();
 }
+
+} // namespace apptk::win32

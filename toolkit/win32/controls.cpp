@@ -6,11 +6,11 @@
 #include <cstdlib>
 #include <cstring>
 
-using namespace apptk;
+namespace apptk::win32 {
 
 // A text box's text is fetched into its record's copy, which is replaced
 // only when the text has changed: valid until the text box changes.
-char *app_get_control_text(Control *c) {
+char *get_control_text(Control *c) {
   if (!live_control(c))
     return nullptr;
   if (c->kind == KIND_TEXT_BOX && c->widget) {
@@ -35,7 +35,7 @@ char *app_get_control_text(Control *c) {
   return c->text;
 }
 
-void app_set_control_area(Control *c, Rect r) {
+void set_control_area(Control *c, Rect r) {
   if (!live_control(c))
     return;
   c->area = r;
@@ -69,7 +69,7 @@ void app_set_control_area(Control *c, Rect r) {
   }
 }
 
-void app_change_scroll_bar(Control *bar, int pos, int max, int page) {
+void change_scroll_bar(Control *bar, int pos, int max, int page) {
   if (!live_control(bar, KIND_SCROLL_BAR))
     return;
   // Positions 0..max: the bar's range is 0..max+page-1 with that page. A
@@ -83,7 +83,7 @@ void app_change_scroll_bar(Control *bar, int pos, int max, int page) {
   show_change();
 }
 
-void app_redraw_control(Control *c) {
+void redraw_control(Control *c) {
   if (!live_control(c) || !c->widget || c->kind == KIND_MENU_BAR || c->kind == KIND_MENU ||
       c->kind == KIND_MENU_ITEM)
     return;
@@ -93,3 +93,5 @@ void app_redraw_control(Control *c) {
     InvalidateRect(hwnd_of(c), nullptr, TRUE);
   show_change();
 }
+
+} // namespace apptk::win32

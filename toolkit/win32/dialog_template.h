@@ -7,7 +7,7 @@
 
 #include <vector>
 
-namespace apptk {
+namespace apptk::win32 {
 
 // A DLGTEMPLATE and its items, built word by word; sizes in dialog units.
 class Template {
@@ -49,6 +49,6 @@ private:
   std::vector<WORD> words_;
 };
 
-} // namespace apptk
+} // namespace apptk::win32
 
 #endif

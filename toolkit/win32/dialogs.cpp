@@ -12,7 +12,7 @@
 #include <cstring>
 #include <vector>
 
-namespace apptk {
+namespace apptk::win32 {
 namespace {
 
 // MessageBox shows nothing at all of a line far wider than the screen: each
@@ -190,25 +190,25 @@ char *choose_file(App *app, const char *title, const char *question, const char 
 }
 
 } // namespace
-} // namespace apptk
+} // namespace apptk::win32
 
-using namespace apptk;
+namespace apptk::win32 {
 
-void app_ask_ok(App *app, const char *title, const char *message) {
+void ask_ok(App *app, const char *title, const char *message) {
   message_box(app, title, message, MB_OK);
 }
 
 // Escape gives IDCANCEL in every kind of box under Wine (real Windows
 // ignores it in MB_YESNO): the answers are mapped to ours here.
-int app_ask_ok_cancel(App *app, const char *title, const char *message) {
+int ask_ok_cancel(App *app, const char *title, const char *message) {
   return message_box(app, title, message, MB_OKCANCEL) == IDOK ? APP_YES : APP_CANCEL;
 }
 
-int app_ask_yes_no(App *app, const char *title, const char *message) {
+int ask_yes_no(App *app, const char *title, const char *message) {
   return message_box(app, title, message, MB_YESNO) == IDYES ? APP_YES : APP_NO;
 }
 
-int app_ask_yes_no_cancel(App *app, const char *title, const char *message) {
+int ask_yes_no_cancel(App *app, const char *title, const char *message) {
   switch (message_box(app, title, message, MB_YESNOCANCEL)) {
   case IDYES:
     return APP_YES;
@@ -219,14 +219,16 @@ int app_ask_yes_no_cancel(App *app, const char *title, const char *message) {
   }
 }
 
-char *app_ask_string(App *app, const char *title, const char *question, const char *deflt) {
+char *ask_string(App *app, const char *title, const char *question, const char *deflt) {
   return live_app(app) ? ask_text(app, title, question, deflt) : nullptr;
 }
 
-char *app_ask_file_open(App *app, const char *title, const char *question, const char *deflt) {
+char *ask_file_open(App *app, const char *title, const char *question, const char *deflt) {
   return live_app(app) ? choose_file(app, title, question, deflt, false) : nullptr;
 }
 
-char *app_ask_file_save(App *app, const char *title, const char *question, const char *deflt) {
+char *ask_file_save(App *app, const char *title, const char *question, const char *deflt) {
   return live_app(app) ? choose_file(app, title, question, deflt, true) : nullptr;
 }
+
+} // namespace apptk::win32

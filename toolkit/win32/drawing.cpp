@@ -11,7 +11,7 @@
 
 #include <new>
 
-namespace apptk {
+namespace apptk::win32 {
 namespace {
 
 // The readout in small text on a light box in the area's top right corner.
@@ -130,9 +130,7 @@ LRESULT CALLBACK drawing_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
   return DefWindowProcA(hwnd, msg, wp, lp);
 }
 
-const char BACKEND_SVG_FONTS[] = "Arial, Helvetica, sans-serif";
-// GDI+ writes no PDF.
-const PdfWriter BACKEND_PDF_WRITER = nullptr;
+const char SVG_FONTS[] = "Arial, Helvetica, sans-serif";
 
 void backend_redraw_drawing(Control *drawing) {
   if (auto *p = static_cast<Picture *>(GetPropA(hwnd_of(drawing), PICTURE_PROPERTY)))
@@ -153,14 +151,16 @@ bool backend_render_rgb(Control *drawing, const DrawingState &s, std::vector<uns
   return true;
 }
 
-} // namespace apptk
+} // namespace apptk::win32
 
-using namespace apptk;
+namespace apptk::win32 {
 
-Control *app_new_drawing(Control *window, Rect r, MenuAction action) {
+Control *new_drawing(Control *window, Rect r, MenuAction action) {
   Control *c = new_drawing_record(window, r, action);
   if (!c || !child_window(c, window, DRAWING_CLASS, "", 0))
     return nullptr;
   layout_window(window);
   return c;
 }
+
+} // namespace apptk::win32

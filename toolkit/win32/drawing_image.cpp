@@ -2,7 +2,7 @@
 
 #include "image.h"
 
-namespace apptk {
+namespace apptk::win32 {
 
 void draw_image(HDC dc, const DrawCommand &c, const DrawingState &s) {
   ImagePixels p;
@@ -21,4 +21,4 @@ void draw_image(HDC dc, const DrawCommand &c, const DrawingState &s) {
                     0, static_cast<UINT>(p.height), p.pixels.data(), &info, DIB_RGB_COLORS);
 }
 
-} // namespace apptk
+} // namespace apptk::win32

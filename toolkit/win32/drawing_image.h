@@ -7,10 +7,10 @@
 
 #include <windows.h>
 
-namespace apptk {
+namespace apptk::win32 {
 
 void draw_image(HDC dc, const DrawCommand &c, const DrawingState &s);
 
-} // namespace apptk
+} // namespace apptk::win32
 
 #endif

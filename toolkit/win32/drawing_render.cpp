@@ -11,7 +11,7 @@
 #include <string>
 #include <utility>
 
-namespace apptk {
+namespace apptk::win32 {
 
 namespace {
 
@@ -482,4 +482,4 @@ void Picture::rgb(std::vector<unsigned char> &out) const {
   }
 }
 
-} // namespace apptk
+} // namespace apptk::win32

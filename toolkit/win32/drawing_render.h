@@ -12,7 +12,7 @@
 #include <vector>
 #include <windows.h>
 
-namespace apptk {
+namespace apptk::win32 {
 
 // GDI+ for the application's drawing areas: started by app_new_app, ended
 // at app_del_app. Without it a picture stays white.
@@ -49,6 +49,6 @@ private:
 // top-left corner at (0, 0); false when GDI+ could not draw into it.
 bool draw_display_list(HDC dc, const DrawingState &s, const AppFont *font);
 
-} // namespace apptk
+} // namespace apptk::win32
 
 #endif

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-namespace apptk {
+namespace apptk::win32 {
 namespace {
 
 struct Face {
@@ -62,4 +62,4 @@ int backend_text_width(const AppFont *f, const char *text, int len) {
   });
 }
 
-} // namespace apptk
+} // namespace apptk::win32

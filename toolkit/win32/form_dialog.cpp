@@ -10,7 +10,7 @@
 #include <cstring>
 #include <vector>
 
-namespace apptk {
+namespace apptk::win32 {
 namespace {
 
 enum { ID_FIELD = 200 }; // field i is ID_FIELD + 2 i, its label one less
@@ -121,11 +121,11 @@ INT_PTR CALLBACK form_proc(HWND dlg, UINT msg, WPARAM wp, LPARAM lp) {
 }
 
 } // namespace
-} // namespace apptk
+} // namespace apptk::win32
 
-using namespace apptk;
+namespace apptk::win32 {
 
-char *app_ask_form(App *app, const char *title, const AppField *fields, int nfields) {
+char *ask_form(App *app, const char *title, const AppField *fields, int nfields) {
   if (!live_app(app) || nfields < 0 || nfields > 1000)
     return nullptr;
   // Dialog units: a label column as wide as the longest label, 4 units a
@@ -186,3 +186,5 @@ char *app_ask_form(App *app, const char *title, const AppField *fields, int nfie
   DeleteObject(form.marked);
   return answer == IDOK ? form_answer(fields, form.texts) : nullptr;
 }
+
+} // namespace apptk::win32

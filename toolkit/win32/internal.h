@@ -11,7 +11,12 @@
 #include <string>
 #include <windows.h>
 
-namespace apptk {
+namespace apptk::win32 {
+
+APPTK_DECLARE_BACKEND_OPERATIONS()
+
+// drawing.cpp: the font families an SVG asks for (GDI+ writes no PDF).
+extern const char SVG_FONTS[];
 
 // Window classes of our own (app.cpp registers them).
 extern const char WINDOW_CLASS[];       // top-level windows
@@ -98,6 +103,6 @@ bool tabs_key(Control *window, HWND focus, bool back);
 HFONT hfont_of(const AppFont *f);
 int new_face(const char *name, bool fixed = false);
 
-} // namespace apptk
+} // namespace apptk::win32
 
 #endif

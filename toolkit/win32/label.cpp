@@ -3,9 +3,9 @@
 #include "internal.h"
 #include "long_text.h"
 
-using namespace apptk;
+namespace apptk::win32 {
 
-Control *app_new_label(Control *window, Rect r, const char *text) {
+Control *new_label(Control *window, Rect r, const char *text) {
   Control *c = new_window_control(window, KIND_LABEL, r, text, nullptr);
   if (!c ||
       !child_window(c, window, "STATIC", shown_text(c).c_str(), SS_LEFTNOWORDWRAP | SS_NOPREFIX))
@@ -13,3 +13,5 @@ Control *app_new_label(Control *window, Rect r, const char *text) {
   layout_window(window);
   return c;
 }
+
+} // namespace apptk::win32

@@ -8,7 +8,7 @@
 #include <cstring>
 #include <vector>
 
-namespace apptk {
+namespace apptk::win32 {
 namespace {
 
 constexpr int INSET = 2;         // the list area's sunken frame
@@ -147,7 +147,7 @@ LRESULT CALLBACK list_box_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     } else if (bar == hwnd_of(s->h_bar)) {
       s->h_pos = std::clamp(scrolled(s->h_bar, LOWORD(wp), H_LINE_PIXELS, s->h_page), 0,
                             std::max(s->h_max, 0));
-      app_change_scroll_bar(s->h_bar, s->h_pos, s->h_max, s->h_page);
+      change_scroll_bar(s->h_bar, s->h_pos, s->h_max, s->h_page);
     }
     InvalidateRect(hwnd_of(s->list_area), nullptr, FALSE);
     return 0;
@@ -223,9 +223,9 @@ bool attach_windows(Control *list) {
 }
 
 } // namespace
-} // namespace apptk
+} // namespace apptk::win32
 
-namespace apptk {
+namespace apptk::win32 {
 
 void set_scroll_bar_later(Control *bar) {
   ListBoxState *s = state_of(bar->parent);
@@ -247,10 +247,12 @@ void show_list_box_changes() {
       show_changes(s);
 }
 
-} // namespace apptk
+} // namespace apptk::win32
 
-using namespace apptk;
+namespace apptk::win32 {
 
-Control *app_new_list_box(Control *window, Rect r, char **items, MenuAction action) {
+Control *new_list_box(Control *window, Rect r, char **items, MenuAction action) {
   return new_list_box_records(window, r, items, action, attach_windows);
 }
+
+} // namespace apptk::win32

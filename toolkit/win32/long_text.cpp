@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-namespace apptk {
+namespace apptk::win32 {
 namespace {
 
 // keep: how many times the room a line may take before it is cut.
@@ -37,4 +37,4 @@ std::string shown_text(const Control *c) {
   }
 }
 
-} // namespace apptk
+} // namespace apptk::win32

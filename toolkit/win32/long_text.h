@@ -7,7 +7,7 @@
 
 #include <string>
 
-namespace apptk {
+namespace apptk::win32 {
 
 // The text of control c's window or menu entry as it shows it: each line up
 // to twice the control's width as written, a longer one cut just past that
@@ -17,6 +17,6 @@ namespace apptk {
 // whole text.
 std::string shown_text(const Control *c);
 
-} // namespace apptk
+} // namespace apptk::win32
 
 #endif

@@ -4,7 +4,7 @@
 // is left to the focused control: it never closes a window.
 #include "internal.h"
 
-namespace apptk {
+namespace apptk::win32 {
 namespace {
 
 // True when the key was used here (and must not reach the control).
@@ -77,15 +77,15 @@ void backend_show_changes() {
   EnumThreadWindows(GetCurrentThreadId(), paint_now, 0); // the pending WM_PAINTs, now
 }
 
-} // namespace apptk
+} // namespace apptk::win32
 
-using namespace apptk;
+namespace apptk::win32 {
 
 // Both loops end, and app_wait_event and app_check_event answer 0, once the last window has
 // been closed, once the application has been deleted, or when none of its
 // windows is shown (nothing could then ever happen).
 // Windows closed by their close box are released once the message is over.
-void app_main_loop(App *app) {
+void main_loop(App *app) {
   while (loop_can_run(app)) {
     if (!handle_one() && live_app(app))
       app->ended = 1;
@@ -93,7 +93,7 @@ void app_main_loop(App *app) {
   }
 }
 
-int app_wait_event(App *app) {
+int wait_event(App *app) {
   if (!loop_can_run(app))
     return 0;
   if (!handle_one() && live_app(app))
@@ -102,7 +102,7 @@ int app_wait_event(App *app) {
   return live_app(app) && !app->ended;
 }
 
-int app_check_event(App *app) {
+int check_event(App *app) {
   if (!loop_can_run(app))
     return 0;
   take_pending_text();
@@ -118,3 +118,5 @@ int app_check_event(App *app) {
   }
   return live_app(app) && !app->ended;
 }
+
+} // namespace apptk::win32

@@ -7,7 +7,7 @@
 
 #include <vector>
 
-namespace apptk {
+namespace apptk::win32 {
 namespace {
 
 // The virtual key of a shortcut, or 0.
@@ -125,11 +125,11 @@ void release_accelerators(Control *window) {
   window->accel_table = 0;
 }
 
-} // namespace apptk
+} // namespace apptk::win32
 
-using namespace apptk;
+namespace apptk::win32 {
 
-Menu *app_new_menu_bar(Control *window) {
+Menu *new_menu_bar(Control *window) {
   bool made;
   Control *c = menu_bar_record(window, made);
   if (!made)
@@ -140,7 +140,7 @@ Menu *app_new_menu_bar(Control *window) {
   return c;
 }
 
-Menu *app_new_menu(Menu *bar, const char *name) {
+Menu *new_menu(Menu *bar, const char *name) {
   Control *c = new_record(bar, KIND_MENU_BAR, KIND_MENU, name);
   if (!c)
     return nullptr;
@@ -152,7 +152,7 @@ Menu *app_new_menu(Menu *bar, const char *name) {
   return c;
 }
 
-Menu *app_new_menu_item(Menu *menu, const char *name, int key, MenuAction action) {
+Menu *new_menu_item(Menu *menu, const char *name, int key, MenuAction action) {
   Control *c = new_record(menu, KIND_MENU, KIND_MENU_ITEM, name, Rect{0, 0, 0, 0}, action);
   if (!c)
     return nullptr;
@@ -166,9 +166,11 @@ Menu *app_new_menu_item(Menu *menu, const char *name, int key, MenuAction action
   return c;
 }
 
-void app_add_menu_separator(Menu *menu) {
+void add_menu_separator(Menu *menu) {
   if (!live_control(menu, KIND_MENU))
     return;
   if (new_control(menu->app, menu, KIND_SEPARATOR, ""))
     AppendMenuA(static_cast<HMENU>(menu->widget), MF_SEPARATOR, 0, nullptr);
 }
+
+} // namespace apptk::win32

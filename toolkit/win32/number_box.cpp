@@ -12,7 +12,7 @@
 #include <algorithm>
 #include <string>
 
-namespace apptk {
+namespace apptk::win32 {
 namespace {
 
 const char NUMBER_BOX_CLASS[] = "AppwrapNumberBox";
@@ -122,11 +122,11 @@ bool number_box_key(HWND field, WPARAM key) {
   return false;
 }
 
-} // namespace apptk
+} // namespace apptk::win32
 
-using namespace apptk;
+namespace apptk::win32 {
 
-Control *app_new_number_box(Control *window, Rect r, float value, float min, float max,
+Control *new_number_box(Control *window, Rect r, float value, float min, float max,
                             MenuAction action) {
   if (!register_number_box())
     return nullptr;
@@ -156,3 +156,5 @@ Control *app_new_number_box(Control *window, Rect r, float value, float min, flo
   layout_window(window);
   return c;
 }
+
+} // namespace apptk::win32

@@ -6,9 +6,8 @@
 #include "radio_groups.h"
 #include "show_changes.h"
 
-using namespace apptk;
+namespace apptk::win32 {
 
-namespace apptk {
 
 bool radio_shows_on(Control *radio) {
   return SendMessageA(hwnd_of(radio), BM_GETCHECK, 0, 0) == BST_CHECKED;
@@ -36,9 +35,8 @@ bool radio_key(Control *radio, WPARAM key) {
   return true;
 }
 
-} // namespace apptk
 
-Control *app_new_radio_button(Control *window, Rect r, const char *label, Control *group,
+Control *new_radio_button(Control *window, Rect r, const char *label, Control *group,
                               MenuAction action) {
   bool ok = false;
   Control *first = group_to_join(window, group, ok);
@@ -57,3 +55,5 @@ Control *app_new_radio_button(Control *window, Rect r, const char *label, Contro
   layout_window(window);
   return c;
 }
+
+} // namespace apptk::win32

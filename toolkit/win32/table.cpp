@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-namespace apptk {
+namespace apptk::win32 {
 namespace {
 
 // What a table's window keeps beside its record: the cell being edited
@@ -207,11 +207,11 @@ void backend_redraw_table(Control *table) {
   InvalidateRect(list, nullptr, FALSE);
 }
 
-} // namespace apptk
+} // namespace apptk::win32
 
-using namespace apptk;
+namespace apptk::win32 {
 
-Control *app_new_table(Control *parent, Rect r, int rows, int columns, MenuAction action) {
+Control *new_table(Control *parent, Rect r, int rows, int columns, MenuAction action) {
   Control *c = new_table_record(parent, r, rows, columns, action);
   if (!c)
     return nullptr;
@@ -231,3 +231,5 @@ Control *app_new_table(Control *parent, Rect r, int rows, int columns, MenuActio
   layout_window(parent);
   return c;
 }
+
+} // namespace apptk::win32

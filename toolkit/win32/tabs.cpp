@@ -11,7 +11,7 @@
 #include <algorithm>
 #include <commctrl.h>
 
-namespace apptk {
+namespace apptk::win32 {
 namespace {
 
 int page_count(Control *tabs) {
@@ -82,11 +82,11 @@ void backend_set_tabs_value(Control *tabs, int index) {
   show_change();
 }
 
-} // namespace apptk
+} // namespace apptk::win32
 
-using namespace apptk;
+namespace apptk::win32 {
 
-Control *app_new_tabs(Control *parent, Rect r) {
+Control *new_tabs(Control *parent, Rect r) {
   Control *c = new_window_control(parent, KIND_TABS, r, "", nullptr);
   if (!c || !child_window(c, parent, WC_TABCONTROLA, "", WS_TABSTOP | WS_CLIPSIBLINGS))
     return nullptr;
@@ -94,7 +94,7 @@ Control *app_new_tabs(Control *parent, Rect r) {
   return c;
 }
 
-Control *app_new_tab(Control *tabs, const char *label) {
+Control *new_tab(Control *tabs, const char *label) {
   Control *page = new_record(tabs, KIND_TABS, KIND_TAB_PAGE, label);
   if (!page)
     return nullptr;
@@ -108,3 +108,5 @@ Control *app_new_tab(Control *tabs, const char *label) {
   layout_window(tabs);
   return page;
 }
+
+} // namespace apptk::win32

@@ -1,9 +1,9 @@
 // Text boxes: one line of editable text (an EDIT control).
 #include "internal.h"
 
-using namespace apptk;
+namespace apptk::win32 {
 
-Control *app_new_text_box(Control *window, Rect r, const char *text) {
+Control *new_text_box(Control *window, Rect r, const char *text) {
   // The EDIT keeps its own copy, edited by the user.
   Control *c = new_window_control(window, KIND_TEXT_BOX, r, text, nullptr);
   if (!c ||
@@ -12,3 +12,5 @@ Control *app_new_text_box(Control *window, Rect r, const char *text) {
   layout_window(window);
   return c;
 }
+
+} // namespace apptk::win32

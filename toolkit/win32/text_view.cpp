@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-namespace apptk {
+namespace apptk::win32 {
 namespace {
 
 struct Pending {
@@ -116,11 +116,11 @@ void set_text_view_text(Control *view, const char *text) {
   show_change();
 }
 
-} // namespace apptk
+} // namespace apptk::win32
 
-using namespace apptk;
+namespace apptk::win32 {
 
-Control *app_new_text_view(Control *window, Rect r) {
+Control *new_text_view(Control *window, Rect r) {
   Control *c = new_window_control(window, KIND_TEXT_VIEW, r, "", nullptr);
   if (!c)
     return nullptr;
@@ -146,7 +146,7 @@ Control *app_new_text_view(Control *window, Rect r) {
   return c;
 }
 
-void app_append_text(Control *view, const char *line) {
+void append_text(Control *view, const char *line) {
   if (!live_control(view, KIND_TEXT_VIEW) || !view->widget)
     return;
   const std::string text = edit_text(line ? line : "");
@@ -166,3 +166,5 @@ void app_append_text(Control *view, const char *line) {
   }
   show_change();
 }
+
+} // namespace apptk::win32

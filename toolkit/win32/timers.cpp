@@ -5,7 +5,7 @@
 
 #include <map>
 
-namespace apptk {
+namespace apptk::win32 {
 namespace {
 
 std::map<UINT_PTR, Control *> &armed() {
@@ -41,4 +41,4 @@ void backend_disarm_timer(Control *timer) {
   id = 0;
 }
 
-} // namespace apptk
+} // namespace apptk::win32

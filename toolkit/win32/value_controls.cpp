@@ -14,7 +14,7 @@
 #include <algorithm>
 #include <commctrl.h>
 
-namespace apptk {
+namespace apptk::win32 {
 namespace {
 
 WNDPROC trackbar_proc = nullptr; // the class's own, which ours hands on to
@@ -93,11 +93,11 @@ LRESULT CALLBACK progress_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
   return DefWindowProcA(hwnd, msg, wp, lp);
 }
 
-} // namespace apptk
+} // namespace apptk::win32
 
-using namespace apptk;
+namespace apptk::win32 {
 
-Control *app_new_check_box(Control *window, Rect r, const char *label, MenuAction action) {
+Control *new_check_box(Control *window, Rect r, const char *label, MenuAction action) {
   Control *c = new_window_control(window, KIND_CHECK_BOX, r, label, action);
   if (!c || !child_window(c, window, "BUTTON", shown_text(c).c_str(), WS_TABSTOP | BS_AUTOCHECKBOX))
     return nullptr;
@@ -105,7 +105,7 @@ Control *app_new_check_box(Control *window, Rect r, const char *label, MenuActio
   return c;
 }
 
-Control *app_new_slider(Control *window, Rect r, int min, int max, MenuAction action) {
+Control *new_slider(Control *window, Rect r, int min, int max, MenuAction action) {
   Control *c = new_window_control(window, KIND_SLIDER, r, "", action);
   if (!c)
     return nullptr;
@@ -123,7 +123,7 @@ Control *app_new_slider(Control *window, Rect r, int min, int max, MenuAction ac
   return c;
 }
 
-Control *app_new_progress_bar(Control *window, Rect r) {
+Control *new_progress_bar(Control *window, Rect r) {
   Control *c = new_window_control(window, KIND_PROGRESS_BAR, r, "", nullptr);
   if (!c || !child_window(c, window, PROGRESS_CLASS_OWN, "", 0))
     return nullptr;
@@ -132,7 +132,7 @@ Control *app_new_progress_bar(Control *window, Rect r) {
   return c;
 }
 
-int app_get_control_value(Control *c) {
+int get_control_value(Control *c) {
   if (is_timer(c))
     return c->value;
   if (live_control(c, KIND_TABS))
@@ -153,7 +153,7 @@ int app_get_control_value(Control *c) {
   }
 }
 
-void app_set_control_value(Control *c, int value) {
+void set_control_value(Control *c, int value) {
   if (is_timer(c))
     return set_timer_interval(c, value);
   if (live_control(c, KIND_TABS))
@@ -162,7 +162,7 @@ void app_set_control_value(Control *c, int value) {
     return;
   // A loop that sets its progress at every step mostly repeats the value:
   // then nothing needs drawing.
-  if (app_get_control_value(c) == value)
+  if (get_control_value(c) == value)
     return;
   HWND hwnd = hwnd_of(c);
   switch (c->kind) {
@@ -189,9 +189,11 @@ void app_set_control_value(Control *c, int value) {
   show_change();
 }
 
-void app_set_slider_live(Control *slider, int live) {
+void set_slider_live(Control *slider, int live) {
   if (!live_control(slider, KIND_SLIDER))
     return;
   slider->state = live != 0;
-  slider->extra = app_get_control_value(slider);
+  slider->extra = get_control_value(slider);
 }
+
+} // namespace apptk::win32

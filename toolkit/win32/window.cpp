@@ -23,7 +23,7 @@
 
 #include <algorithm>
 
-namespace apptk {
+namespace apptk::win32 {
 namespace {
 
 bool laying_out = false; // layout_window is sizing a window, not the user
@@ -213,11 +213,11 @@ void layout_window(Control *window) {
   laying_out = false;
 }
 
-} // namespace apptk
+} // namespace apptk::win32
 
-using namespace apptk;
+namespace apptk::win32 {
 
-Control *app_new_window(App *app, Rect r, const char *title, long flags) {
+Control *new_window(App *app, Rect r, const char *title, long flags) {
   Control *c = new_window_record(app, r, title, flags);
   if (!c)
     return nullptr;
@@ -232,7 +232,7 @@ Control *app_new_window(App *app, Rect r, const char *title, long flags) {
   return c;
 }
 
-void app_show_window(Control *window) {
+void show_window(Control *window) {
   if (!live_control(window, KIND_WINDOW) || window->app->ended)
     return;
   HWND hwnd = hwnd_of(window);
@@ -247,3 +247,5 @@ void app_show_window(Control *window) {
   ShowWindow(hwnd, SW_SHOW);
   UpdateWindow(hwnd);
 }
+
+} // namespace apptk::win32
