@@ -1,0 +1,26 @@
+// The loops without a display: no event can ever come, so the main loop
+// returns at once and the one-event waits answer 0, closed windows released
+// as after an event.
+#include "internal.h"
+
+namespace apptk {
+namespace headless {
+
+void backend_show_changes() {}
+
+void app_main_loop(App *app) {
+  release_closed_windows(app);
+}
+
+int app_wait_event(App *app) {
+  release_closed_windows(app);
+  return 0;
+}
+
+int app_check_event(App *app) {
+  release_closed_windows(app);
+  return 0;
+}
+
+} // namespace headless
+} // namespace apptk
