@@ -1,0 +1,156 @@
+// Drawing areas: a canvas holding the program's picture (painted by the
+// program, sent as the rectangles that changed), the pointer, the wheel and
+// Home sent back, and the readout drawn over the canvas in its top right
+// corner, so that the canvas always holds the picture the program saves.
+'use strict';
+(function () {
+  // The picture message whose PNG is the next binary frame.
+  let expecting = null;
+  // Pictures are painted in the order they came: each builds on the last.
+  let painting = Promise.resolve();
+  // Counted for the benches and the tests: pictures painted, their bytes,
+  // and the milliseconds from their arrival until painted.
+  const stats = { pictures: 0, bytes: 0, paintMs: 0 };
+  AW.pictureStats = stats;
+
+  // A wheel notch in pixels, as browsers report one; lines and pages.
+  const NOTCH = 100;
+  const LINE = 40;
+  const PAGE = 800;
+
+  function send(el, message) {
+    if (el.classList.contains('aw-disabled')) return;
+    AW.send(Object.assign({ id: el.awId }, message));
+  }
+
+  // The pointer in the picture's pixels.
+  function place(canvas, e) {
+    const r = canvas.getBoundingClientRect();
+    const sx = r.width ? canvas.width / r.width : 1;
+    const sy = r.height ? canvas.height / r.height : 1;
+    return { x: Math.floor((e.clientX - r.left) * sx), y: Math.floor((e.clientY - r.top) * sy) };
+  }
+
+  function listen(el, canvas) {
+    let pressed = false;
+    let move = null; // the last move not yet sent: one a frame
+    let wheel = 0; // pixels turned short of a notch
+    const sendMove = () => {
+      if (move) send(el, Object.assign({ t: 'mouse', type: 'move' }, move));
+      move = null;
+    };
+    const moved = (e) => {
+      if (!move) requestAnimationFrame(sendMove);
+      move = place(canvas, e);
+    };
+    canvas.addEventListener('mousedown', (e) => {
+      if (e.button !== 0) return;
+      e.preventDefault();
+      if (el.awZoom) canvas.focus({ preventScroll: true }); // for Home
+      pressed = true;
+      sendMove();
+      const p = place(canvas, e);
+      send(el, { t: 'mouse', type: e.detail >= 2 ? 'double' : 'down', x: p.x, y: p.y });
+    });
+    canvas.addEventListener('mousemove', (e) => { if (!pressed) moved(e); });
+    // A drag goes on outside the area, as natively.
+    window.addEventListener('mousemove', (e) => { if (pressed) moved(e); });
+    window.addEventListener('mouseup', (e) => {
+      if (!pressed || e.button !== 0) return;
+      pressed = false;
+      sendMove();
+      const p = place(canvas, e);
+      send(el, { t: 'mouse', type: 'up', x: p.x, y: p.y });
+      if (e.target !== canvas) send(el, { t: 'mouse', type: 'leave' });
+    });
+    canvas.addEventListener('mouseleave', () => {
+      if (pressed) return;
+      move = null;
+      send(el, { t: 'mouse', type: 'leave' });
+    });
+    canvas.addEventListener('wheel', (e) => {
+      if (!el.awZoom) return;
+      e.preventDefault();
+      const unit = e.deltaMode === 1 ? LINE : e.deltaMode === 2 ? PAGE : 1;
+      wheel += e.deltaY * unit;
+      // A notch is a step however the browser scales it; finer turns add up.
+      let steps = Math.trunc(wheel / NOTCH);
+      if (!steps && Math.abs(e.deltaY * unit) >= NOTCH / 2) steps = Math.sign(wheel);
+      if (!steps) return;
+      wheel = 0;
+      const p = place(canvas, e);
+      // deltaY below 0: turned away from the user, which zooms in.
+      send(el, { t: 'mouse', type: 'wheel', x: p.x, y: p.y, steps: -steps });
+    }, { passive: false });
+    canvas.addEventListener('keydown', (e) => {
+      if (e.key !== 'Home' || !el.awZoom || e.ctrlKey || e.altKey || e.metaKey) return;
+      e.preventDefault();
+      e.stopPropagation();
+      send(el, { t: 'home' });
+    });
+  }
+
+  function size(canvas, w, h) {
+    if (canvas.width === w && canvas.height === h) return;
+    canvas.width = w;
+    canvas.height = h;
+    canvas.style.width = `${w}px`;
+    canvas.style.height = `${h}px`;
+    const ctx = canvas.getContext('2d', { alpha: false });
+    ctx.fillStyle = '#fff'; // white until the picture comes
+    ctx.fillRect(0, 0, w, h);
+  }
+
+  AW.kinds.DRAWING = {
+    create(c) {
+      const el = document.createElement('div');
+      el.className = 'aw-drawing';
+      const canvas = document.createElement('canvas');
+      canvas.tabIndex = -1;
+      const readout = document.createElement('div');
+      readout.className = 'aw-readout';
+      el.append(canvas, readout);
+      listen(el, canvas);
+      return el;
+    },
+    update(el, c) {
+      el.awId = c.id;
+      el.awZoom = !!c.zoom;
+      el.classList.toggle('aw-zoom', el.awZoom);
+      size(el.firstChild, c.w, c.h);
+      const readout = el.lastChild;
+      readout.textContent = c.readout || '';
+      readout.hidden = !c.readout;
+    },
+  };
+
+  // {"t":"picture","id","w","h","x","y","rw","rh"}: the PNG of the
+  // rectangle comes as the next binary frame.
+  AW.messages.picture = (m) => {
+    expecting = m;
+  };
+  AW.binary = (data) => {
+    const m = expecting;
+    expecting = null;
+    if (!m) return;
+    const came = performance.now();
+    const blob = new Blob([data], { type: 'image/png' });
+    painting = painting
+      .then(() => createImageBitmap(blob, { premultiplyAlpha: 'none', colorSpaceConversion: 'none' }))
+      .then((bitmap) => {
+        const el = AW.element(m.id);
+        const canvas = el && el.firstChild;
+        // A picture of another size is an old one: the whole new one follows.
+        if (canvas && canvas.width === m.w && canvas.height === m.h) {
+          const ctx = canvas.getContext('2d', { alpha: false });
+          ctx.imageSmoothingEnabled = false;
+          ctx.drawImage(bitmap, m.x, m.y);
+          stats.pictures += 1;
+          stats.bytes += data.byteLength;
+          stats.paintMs += performance.now() - came;
+        }
+        bitmap.close();
+      })
+      .catch((e) => console.error('a picture could not be painted:', e));
+  };
+})();
