@@ -7,9 +7,9 @@
 #include "drawing_render.h"
 #include "internal.h"
 #include "page_sync.h"
+#include "pictures.h"
 #include "show_changes.h"
 #include "view_input.h"
-#include "pictures.h"
 
 #include "headless/internal.h"
 
@@ -51,8 +51,8 @@ bool backend_render_rgb(Control *drawing, const DrawingState &s, std::vector<uns
   return headless::backend_render_rgb(drawing, s, rgb);
 }
 
-Control *app_new_drawing(Control *window, Rect r, MenuAction action) {
-  Control *c = headless::app_new_drawing(window, r, action);
+Control *new_drawing(Control *window, Rect r, MenuAction action) {
+  Control *c = headless::new_drawing(window, r, action);
   if (!c)
     return nullptr;
   picture_new(c);

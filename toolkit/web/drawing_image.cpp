@@ -87,8 +87,8 @@ bool encode(png_structp png, png_infop info, Sink *sink, const std::uint32_t *pi
 
 } // namespace
 
-PixelRect changed_rect(const std::uint32_t *now, const std::uint32_t *before, int width,
-                       int height, std::size_t words) {
+PixelRect changed_rect(const std::uint32_t *now, const std::uint32_t *before, int width, int height,
+                       std::size_t words) {
   PixelRect r;
   int left = width, right = -1, top = -1, bottom = -1;
   for (int y = 0; y < height; ++y) {

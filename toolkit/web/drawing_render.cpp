@@ -37,19 +37,21 @@ std::vector<unsigned char> png; // kept: its room serves the next picture
 
 // Sends the part of the area's picture that differs from the page's copy.
 void send_picture(Server &server, Control *c, const DrawingState &s, PageCopy &copy) {
+  const Clock::time_point start = Clock::now();
   headless::Widgetless *w = headless::widgetless(c);
   const std::uint32_t *pixels = w ? w->picture.pixels(s, c->font->size) : nullptr;
   if (!pixels) // no memory for the picture now: tried again at the next send
     return;
   const std::size_t words = static_cast<std::size_t>(w->picture.stride()) / 4;
   PixelRect r{0, 0, s.width, s.height};
-  const bool whole =
-      copy.pixels.empty() || copy.width != s.width || copy.height != s.height || copy.words != words;
+  const bool whole = copy.pixels.empty() || copy.width != s.width || copy.height != s.height ||
+                     copy.words != words;
   if (!whole)
     r = changed_rect(pixels, copy.pixels.data(), s.width, s.height, words);
   copy.changed = false;
   if (r.empty())
     return;
+  const Clock::time_point painted = Clock::now();
   std::string why;
   if (!encode_png(pixels, words, r, png, why)) {
     std::fprintf(stderr, "appwrap: a drawing's picture was not sent to the page: %s\n",
@@ -57,9 +59,25 @@ void send_picture(Server &server, Control *c, const DrawingState &s, PageCopy &c
     copy.pixels.clear(); // the page's copy is unknown now: the whole next time
     return;
   }
-  const nlohmann::json message = {{"t", "picture"}, {"id", handle_of(c)}, {"w", s.width},
-                                  {"h", s.height},  {"x", r.x},           {"y", r.y},
-                                  {"rw", r.w},      {"rh", r.h}};
+  // The program's time for the picture and when it left, for the page's
+  // counts (the benches read them).
+  const auto ms = [](Clock::duration d) {
+    return std::chrono::duration<double, std::milli>(d).count();
+  };
+  const double at =
+      std::chrono::duration<double, std::milli>(std::chrono::system_clock::now().time_since_epoch())
+          .count();
+  const nlohmann::json message = {{"t", "picture"},
+                                  {"id", handle_of(c)},
+                                  {"w", s.width},
+                                  {"h", s.height},
+                                  {"x", r.x},
+                                  {"y", r.y},
+                                  {"rw", r.w},
+                                  {"rh", r.h},
+                                  {"paint_ms", ms(painted - start)},
+                                  {"encode_ms", ms(Clock::now() - painted)},
+                                  {"at", at}};
   server.send_text(message.dump());
   server.send_binary(png.data(), png.size());
   copy.pixels.assign(pixels, pixels + words * s.height);

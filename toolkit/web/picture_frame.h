@@ -19,8 +19,8 @@ struct PixelRect {
 // The smallest rectangle holding every pixel where now and before differ,
 // both width by height pixels of 0x??RRGGBB words (the top byte unused),
 // words a row; empty when they are the same.
-PixelRect changed_rect(const std::uint32_t *now, const std::uint32_t *before, int width,
-                       int height, std::size_t words);
+PixelRect changed_rect(const std::uint32_t *now, const std::uint32_t *before, int width, int height,
+                       std::size_t words);
 
 // The rectangle r of the picture (0x??RRGGBB words, words a row) as an RGB
 // PNG in out (replaced). False, with why, when the encoder fails.

@@ -61,7 +61,8 @@ TEST(PictureFrame, UnusedBytesAndPixelsBeyondTheWidthAreNoChange) {
 }
 
 // Decodes a PNG with libpng's simplified reader as RGB rows.
-bool decode(const std::vector<unsigned char> &png, int &w, int &h, std::vector<unsigned char> &rgb) {
+bool decode(const std::vector<unsigned char> &png, int &w, int &h,
+            std::vector<unsigned char> &rgb) {
   png_image image{};
   image.version = PNG_IMAGE_VERSION;
   if (!png_image_begin_read_from_memory(&image, png.data(), png.size()))

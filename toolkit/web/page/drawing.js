@@ -6,11 +6,13 @@
 (function () {
   // The picture message whose PNG is the next binary frame.
   let expecting = null;
-  // Pictures are painted in the order they came: each builds on the last.
-  let painting = Promise.resolve();
-  // Counted for the benches and the tests: pictures painted, their bytes,
-  // and the milliseconds from their arrival until painted.
-  const stats = { pictures: 0, bytes: 0, paintMs: 0 };
+  // Pictures are decoded in the order they came: each builds on the last.
+  let decoding = Promise.resolve();
+  // Counted for the benches and the tests: pictures painted and the frames
+  // they were painted in, their bytes; the milliseconds from their arrival
+  // until painted, of the program's painting and encoding, and from sent to
+  // arrived (all summed).
+  const stats = { pictures: 0, frames: 0, bytes: 0, paintMs: 0, programMs: 0, transitMs: 0 };
   AW.pictureStats = stats;
 
   // A wheel notch in pixels, as browsers report one; lines and pages.
@@ -124,8 +126,37 @@
     },
   };
 
-  // {"t":"picture","id","w","h","x","y","rw","rh"}: the PNG of the
-  // rectangle comes as the next binary frame.
+  // Decoded pictures wait for the next animation frame, which paints all
+  // that are ready, in order: a change and the next one made at once (a
+  // clearing, then the new image) show as one.
+  let ready = [];
+  function paintReady() {
+    const now = ready;
+    ready = [];
+    let painted = false;
+    for (const { m, bitmap, came, bytes } of now) {
+      const el = AW.element(m.id);
+      const canvas = el && el.firstChild;
+      // A picture of another size is an old one: the whole new one follows.
+      if (canvas && canvas.width === m.w && canvas.height === m.h) {
+        const ctx = canvas.getContext('2d', { alpha: false });
+        ctx.imageSmoothingEnabled = false;
+        ctx.drawImage(bitmap, m.x, m.y);
+        stats.pictures += 1;
+        stats.bytes += bytes;
+        stats.paintMs += performance.timeOrigin + performance.now() - came;
+        stats.programMs += (m.paint_ms || 0) + (m.encode_ms || 0);
+        if (m.at) stats.transitMs += came - m.at;
+        painted = true;
+      }
+      bitmap.close();
+    }
+    if (painted) stats.frames += 1;
+  }
+
+  // {"t":"picture","id","w","h","x","y","rw","rh",...}: the PNG of the
+  // rectangle comes as the next binary frame; paint_ms and encode_ms: the
+  // program's time for it, at: when it was sent (ms since 1970).
   AW.messages.picture = (m) => {
     expecting = m;
   };
@@ -133,24 +164,14 @@
     const m = expecting;
     expecting = null;
     if (!m) return;
-    const came = performance.now();
+    const came = performance.timeOrigin + performance.now();
     const blob = new Blob([data], { type: 'image/png' });
-    painting = painting
+    decoding = decoding
       .then(() => createImageBitmap(blob, { premultiplyAlpha: 'none', colorSpaceConversion: 'none' }))
       .then((bitmap) => {
-        const el = AW.element(m.id);
-        const canvas = el && el.firstChild;
-        // A picture of another size is an old one: the whole new one follows.
-        if (canvas && canvas.width === m.w && canvas.height === m.h) {
-          const ctx = canvas.getContext('2d', { alpha: false });
-          ctx.imageSmoothingEnabled = false;
-          ctx.drawImage(bitmap, m.x, m.y);
-          stats.pictures += 1;
-          stats.bytes += data.byteLength;
-          stats.paintMs += performance.now() - came;
-        }
-        bitmap.close();
+        if (!ready.length) requestAnimationFrame(paintReady);
+        ready.push({ m, bitmap, came, bytes: data.byteLength });
       })
-      .catch((e) => console.error('a picture could not be painted:', e));
+      .catch((e) => console.error('a picture could not be decoded:', e));
   };
 })();
