@@ -30,12 +30,23 @@ if [ "${1:-}" != demo ]; then
     g++-mingw-w64-x86-64 gfortran-mingw-w64-x86-64 wine wine32 wine64 fonts-wine)
   # The Windows builds' PNG files are compressed with mingw-w64's zlib.
   packages+=(libz-mingw-w64-dev)
+  # The browser tours: headless Chromium driven through its DevTools protocol
+  # by a client from npm, kept in tests/support by its package-lock.json.
+  packages+=(chromium nodejs)
+  command -v npm >/dev/null || packages+=(npm)
 fi
+# browser_client: the tours' DevTools client, as its lock names it.
+browser_client() {
+  local dir
+  dir=$(cd "$(dirname "$0")/../tests/support" && pwd)
+  [ "${1:-}" = demo ] || [ -d "$dir/node_modules/chrome-remote-interface" ] ||
+    (cd "$dir" && npm ci --no-audit --no-fund --loglevel=error >/dev/null)
+}
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+[ ${#missing[@]} -eq 0 ] && { browser_client "${1:-}"; exit 0; }
 # The :i386 packages (and wine32) need the architecture known to dpkg.
 add_i386=""
 if [[ " ${missing[*]}" == *:i386* || " ${missing[*]} " == *" wine32 "* ]]; then
@@ -52,3 +63,4 @@ export DEBIAN_FRONTEND=noninteractive
 [ -z "$add_i386" ] || $add_i386
 apt-get update -qq
 apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+browser_client "${1:-}"

@@ -19,13 +19,14 @@ use_scratch() {
 _clean_up() {
   local pid
   for pid in "${watched[@]}"; do
-    kill "$pid" 2>/dev/null
-    wait "$pid" 2>/dev/null
+    kill -- "$pid" 2>/dev/null
+    wait "${pid#-}" 2>/dev/null
   done
   rm -rf "$scratch"
 }
 
-# watch_process PID: a process this shell started, stopped at exit unless waited for.
+# watch_process PID: a process this shell started, stopped at exit unless
+# waited for; -PID: the process group it leads, stopped whole.
 watch_process() { watched+=("$1"); }
 
 # wait_exit PID [SECONDS [WHAT]]: waits until the watched process PID has

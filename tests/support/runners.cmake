@@ -6,6 +6,8 @@
 #   NAME_prefix          put before every test name ("" or "wine_")
 #   NAME_launch          the command line a program runs under (empty on Linux)
 #   NAME_display_launch  the same on a private Xvfb
+#   NAME_browser_launch  the same beside a private headless browser, empty
+#                        where the web backend is not built (Windows)
 #   NAME_exec            put before a program the test runs itself ("" or wine)
 #   NAME_routes          the Fortran 77 routes the target can build
 #   NAME_fixtures        the fixtures every test needs
@@ -19,6 +21,7 @@ macro(runner_define_linux)
   set(linux_prefix "")
   set(linux_launch)
   set(linux_display_launch ${PROJECT_SOURCE_DIR}/tests/support/with-xvfb.sh)
+  set(linux_browser_launch ${PROJECT_SOURCE_DIR}/tests/support/with-browser.sh)
   set(linux_exec)
   set(linux_routes f2c ff2c gfortran)
   if(FLANG_EXECUTABLE)
@@ -38,6 +41,7 @@ macro(runner_define_wine template png_probe x_wm_close)
   set(wine_prefix wine_)
   set(wine_launch bash ${PROJECT_SOURCE_DIR}/tests/wine/with-wine.sh ${template})
   set(wine_display_launch ${PROJECT_SOURCE_DIR}/tests/support/with-xvfb.sh ${wine_launch})
+  set(wine_browser_launch)
   set(wine_exec wine)
   # Debian has no libf2c for mingw-w64: gfortran's routes only.
   set(wine_routes ff2c gfortran)
@@ -48,14 +52,20 @@ macro(runner_define_wine template png_probe x_wm_close)
   set(wine_x_wm_close ${x_wm_close})
 endmacro()
 
-# runner_test(RUNNER NAME name [DISPLAY] COMMAND ... [ENVIRONMENT ...]
+# runner_test(RUNNER NAME name [DISPLAY|BROWSER] COMMAND ... [ENVIRONMENT ...]
 #             [TIMEOUT seconds]): the test RUNNER_prefix + name, its command
-# launched by the runner (on a private Xvfb with DISPLAY).
+# launched by the runner (on a private Xvfb with DISPLAY, beside a private
+# headless browser with BROWSER: not registered where the runner has none).
 function(runner_test runner)
-  cmake_parse_arguments(A "DISPLAY" "NAME;TIMEOUT" "COMMAND;ENVIRONMENT" ${ARGN})
+  cmake_parse_arguments(A "DISPLAY;BROWSER" "NAME;TIMEOUT" "COMMAND;ENVIRONMENT" ${ARGN})
   set(launch ${${runner}_launch})
   if(A_DISPLAY)
     set(launch ${${runner}_display_launch})
+  elseif(A_BROWSER)
+    if(NOT ${runner}_browser_launch)
+      return()
+    endif()
+    set(launch ${${runner}_browser_launch})
   endif()
   set(name ${${runner}_prefix}${A_NAME})
   add_test(NAME ${name} COMMAND ${launch} ${A_COMMAND})

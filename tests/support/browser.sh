@@ -1,0 +1,45 @@
+# shellcheck shell=bash
+# The browser tours' shell functions, over browser.js (run inside
+# with-browser.sh, which gives APPWRAP_BROWSER_PORT and APPWRAP_BROWSER_JS):
+#   web_start OUT ERR PROGRAM [ARGS...]  starts PROGRAM under APPWRAP_DISPLAY=web
+#                                        (a free port), its output in OUT and ERR
+#                                        (line-buffered with LINE_BUFFERED), and
+#                                        waits for its address: sets web_pid,
+#                                        web_address
+#   web_errors ERR                       fails unless ERR holds the address line only
+#   browse STEP ARGS...                  one step of browser.js (see there); fails
+#                                        the test when the step fails
+# Each wait is bounded by APPWRAP_BROWSER_WAIT seconds (default 10).
+# shellcheck source=common.sh
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+
+[ -n "${APPWRAP_BROWSER_PORT:-}" ] || fail "no browser: run the test inside with-browser.sh"
+
+browse() { node "$APPWRAP_BROWSER_JS" "$@" || fail "the browser step '$*' failed"; }
+
+web_address_pattern='http://127\.0\.0\.1:[0-9]+/\?token=[^[:space:]]+'
+
+web_start() {
+  local out=$1 err=$2 i
+  shift 2
+  # shellcheck disable=SC2031 # the preload is the program's alone
+  APPWRAP_DISPLAY=web LD_PRELOAD=${LINE_BUFFERED:-} "$@" >"$out" 2>"$err" &
+  web_pid=$!
+  watch_process "$web_pid"
+  web_address=""
+  for ((i = 0; i < ${APPWRAP_BROWSER_WAIT:-10} * 20; i++)); do
+    web_address=$(grep -Eo "$web_address_pattern" "$err" | head -n 1)
+    [ -n "$web_address" ] && return 0
+    kill -0 "$web_pid" 2>/dev/null || break
+    sleep 0.05
+  done
+  cat "$err" >&2
+  fail "$(basename "$1") gave no address to open"
+}
+
+web_errors() {
+  local others
+  others=$(grep -Ev "^appwrap: open $web_address_pattern\$" "$1")
+  [ -z "$others" ] || fail "standard error has more than the address: $others"
+  [ "$(grep -c . "$1")" -eq 1 ] || fail "standard error has $(grep -c . "$1") address lines"
+}
