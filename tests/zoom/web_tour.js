@@ -6,7 +6,7 @@
 // same lines as natively); the page's canvas holds exactly the picture the
 // program saves, with the readout shown over it only while the pointer is
 // inside; a reload shows the picture again; closing the window ends it.
-// Usage: zoom_tour.js PROGRAM PNG_PROBE SCREENSHOT_DIR (inside with-browser.sh)
+// Usage: web_tour.js PROGRAM PNG_PROBE SCREENSHOT_DIR (inside with-browser.sh)
 'use strict';
 const fs = require('fs');
 const os = require('os');
