@@ -1,12 +1,15 @@
 C     A program run without a display (APPWRAP_DISPLAY=none): every kind
 C     of control keeps the values set, clamped as on screen; the loops
 C     return at once, a timer never ticks, and each dialog is answered
-C     as by a user who is not there. Writes what it reads back.
+C     as by a user who is not there. Writes what it reads back. Mode on
+C     standard input: 0 all of it, 1 the values alone (which a run on a
+C     display gives the same).
       PROGRAM VALUES
       INCLUDE 'appwrap.inc'
       INTEGER RECT(4), IWIN, IBAR, IMENU, ITEM, IBOX, ILAB, ICHK, ISLD
       INTEGER IPRG, ICHO, IR1, IR2, INUM, IVIEW, ITABS, IPAGE, ITAB
-      INTEGER ILIST, ITIM, K, N, T0, T1, IROW, ICOL
+      INTEGER ILIST, ITIM, K, N, T0, T1, IROW, ICOL, MODE, IDRAW
+      INTEGER DRECT(4)
       REAL V
       LOGICAL CANCD
       CHARACTER*24 GET_CONTROL_TEXT, GET_TABLE_CELL, GET_LIST_BOX_TEXT
@@ -15,8 +18,9 @@ C     as by a user who is not there. Writes what it reads back.
       EXTERNAL TICK
       INTEGER NTICK
       COMMON /TICKS/ NTICK
-      DATA RECT /10, 10, 120, 24/
+      DATA RECT /10, 10, 120, 24/, DRECT /10, 200, 160, 100/
       NTICK = 0
+      READ(5, *) MODE
       CALL NEW_APP
       IWIN = NEW_WINDOW(RECT, 'Values', 1008)
       IBAR = NEW_MENU_BAR(IWIN)
@@ -71,10 +75,10 @@ C     as by a user who is not there. Writes what it reads back.
       INUM = NEW_NUMBER_BOX(IWIN, RECT, 2.5, 0.0, 10.0, -1)
       CALL SET_CONTROL_REAL(INUM, 20.0)
       CALL GET_CONTROL_REAL(INUM, V)
-      WRITE(6, 104) 'number box', V
+      WRITE(6, 101) 'number box x 100', NINT(100.0 * V)
       CALL SET_CONTROL_REAL(INUM, 0.25)
       CALL GET_CONTROL_REAL(INUM, V)
-      WRITE(6, 104) 'number box', V
+      WRITE(6, 101) 'number box x 100', NINT(100.0 * V)
       IVIEW = NEW_TEXT_VIEW(IWIN, RECT)
       CALL APPEND_TEXT(IVIEW, 'line one')
       CALL APPEND_TEXT(IVIEW, 'line two')
@@ -97,6 +101,19 @@ C     as by a user who is not there. Writes what it reads back.
       CALL SET_LIST_BOX_ITEM(ILIST, 1)
       WRITE(6, 102) 'list box', GET_LIST_BOX_ITEM(ILIST),
      &              GET_LIST_BOX_TEXT(ILIST, 1)
+C     A drawing saved, changed and saved again: each file has the
+C     pixels the area would show at the time.
+      IDRAW = NEW_DRAWING(IWIN, DRECT, -1)
+      CALL SET_DRAWING_SCALE(IDRAW, 0.0, 1.0, 0.0, 1.0)
+      CALL DRAW_LINE(IDRAW, 0.0, 0.0, 1.0, 1.0)
+      CALL DRAW_TEXT(IDRAW, 0.2, 0.5, 'first')
+      WRITE(6, 101) 'saved', SAVE_DRAWING(IDRAW, 'first.png')
+      CALL CLEAR_DRAWING(IDRAW)
+      CALL SET_DRAWING_COLOR(IDRAW, 0, 0, 200)
+      CALL DRAW_BOX(IDRAW, 0.1, 0.1, 0.6, 0.9, 1)
+      CALL DRAW_TEXT(IDRAW, 0.2, 0.5, 'second')
+      WRITE(6, 101) 'saved', SAVE_DRAWING(IDRAW, 'second.png')
+      IF (MODE .EQ. 1) GO TO 30
 C     The loops: nothing can happen, so each returns at once; the
 C     timer's hook never runs however long the program polls.
       ITIM = NEW_TIMER(10, TICK)
@@ -141,13 +158,12 @@ C     The dialogs, each answered as no one is there to answer.
       WRITE(6, 106) 'namelist', CANCD, NML
       CALL CLOSE_WINDOW(IWIN)
       WRITE(6, 101) 'closed, wait_event', WAIT_EVENT()
-      CALL DEL_APP
+   30 CALL DEL_APP
       WRITE(6, '(A)') 'done'
   100 FORMAT(A, ': ', A)
   101 FORMAT(A, ': ', I4)
   102 FORMAT(A, ': ', I4, ' ', A)
   103 FORMAT(A, ': ', I4, ' ', I4)
-  104 FORMAT(A, ': ', F6.2)
   105 FORMAT(A, ': ', A, ' ', I4, ' ', I4)
   106 FORMAT(A, ': ', L1, ' ', A)
       END

@@ -16,7 +16,7 @@ for display in unset ":97" ""; do
   [ "$status" -eq 0 ] || fail "DISPLAY=$display: exit status $status"
   [ "$(cat "$scratch/out")" = "no app" ] || fail "DISPLAY=$display: stdout: $(cat "$scratch/out")"
   [ "$(wc -l <"$scratch/err")" -eq 1 ] &&
-    grep -q 'no X display could be opened.*DISPLAY.*xvfb-run' "$scratch/err" ||
+    grep -q 'no X display could be opened.*DISPLAY.*xvfb-run.*APPWRAP_DISPLAY=none.*without windows.*APPWRAP_DISPLAY=web.*browser' "$scratch/err" ||
     fail "DISPLAY=$display: stderr: $(cat "$scratch/err")"
 done
 echo "no display: $(cat "$scratch/err")"

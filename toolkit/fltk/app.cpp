@@ -46,7 +46,8 @@ App *new_app(int argc, char **argv) {
     Display *display = XOpenDisplay(nullptr);
     if (!display) {
       report("app_new_app", "no X display could be opened: DISPLAY must name one, "
-                            "or run the program under xvfb-run");
+                            "or run the program under xvfb-run; APPWRAP_DISPLAY=none runs "
+                            "it without windows, APPWRAP_DISPLAY=web shows it in a browser");
       return nullptr;
     }
     fl_open_display(display);

@@ -2,8 +2,7 @@
 // 1 (96 dots an inch, as an X server without Xft.dpi gives).
 #include "internal.h"
 
-namespace apptk {
-namespace headless {
+namespace apptk::headless {
 
 double backend_screen_scale() {
   return 1;
@@ -11,11 +10,10 @@ double backend_screen_scale() {
 
 void backend_end_app() {}
 
-App *app_new_app(int argc, char **argv) {
+App *new_app(int argc, char **argv) {
   (void)argc;
   (void)argv;
   return new_app_record(0, 12); // the native face number of its sans face, 12 pixels
 }
 
-} // namespace headless
-} // namespace apptk
+} // namespace apptk::headless

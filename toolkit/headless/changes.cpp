@@ -5,10 +5,9 @@
 #include "internal.h"
 #include "timers.h"
 
-namespace apptk {
-namespace headless {
+namespace apptk::headless {
 
-void app_set_control_text(Control *c, const char *text) {
+void set_control_text(Control *c, const char *text) {
   if (!text_changes(c, text))
     return;
   if (c->kind == KIND_TEXT_BOX)
@@ -17,7 +16,7 @@ void app_set_control_text(Control *c, const char *text) {
     set_text_view_text(c, c->text);
 }
 
-void app_enable_control(Control *c, int enabled) {
+void enable_control(Control *c, int enabled) {
   if (is_timer(c))
     return enable_timer(c, enabled);
   if (!live_control(c) || !can_be_disabled(c->kind))
@@ -25,11 +24,10 @@ void app_enable_control(Control *c, int enabled) {
   c->disabled = !enabled;
 }
 
-void app_set_control_action(Control *c, MenuAction action) {
+void set_control_action(Control *c, MenuAction action) {
   if (!live_control(c) || !takes_action(c->kind))
     return;
   c->action = action;
 }
 
-} // namespace headless
-} // namespace apptk
+} // namespace apptk::headless

@@ -6,8 +6,7 @@
 
 #include <cstring>
 
-namespace apptk {
-namespace headless {
+namespace apptk::headless {
 
 int choice_value(Control *choice) {
   return widgetless(choice)->value;
@@ -27,7 +26,7 @@ const char *choice_text(Control *choice) {
   return choice->text;
 }
 
-Control *app_new_choice(Control *window, Rect r, MenuAction action) {
+Control *new_choice(Control *window, Rect r, MenuAction action) {
   Control *c = new_window_control(window, KIND_CHOICE, r, "", action);
   Widgetless *w = c ? add_to_window(window, c) : nullptr;
   if (!w)
@@ -36,7 +35,7 @@ Control *app_new_choice(Control *window, Rect r, MenuAction action) {
   return c;
 }
 
-void app_add_choice_item(Control *choice, const char *text) {
+void add_choice_item(Control *choice, const char *text) {
   if (!live_control(choice, KIND_CHOICE))
     return;
   Widgetless *w = widgetless(choice);
@@ -52,5 +51,4 @@ void app_add_choice_item(Control *choice, const char *text) {
   }
 }
 
-} // namespace headless
-} // namespace apptk
+} // namespace apptk::headless

@@ -3,8 +3,7 @@
 #include "containers.h"
 #include "internal.h"
 
-namespace apptk {
-namespace headless {
+namespace apptk::headless {
 
 Widgetless *add_to_window(Control *window, Control *c) {
   Widgetless *w = attach_widgetless(c);
@@ -13,7 +12,7 @@ Widgetless *add_to_window(Control *window, Control *c) {
   return w;
 }
 
-char *app_get_control_text(Control *c) {
+char *get_control_text(Control *c) {
   if (!live_control(c))
     return nullptr;
   if (c->kind == KIND_TEXT_BOX)
@@ -26,7 +25,7 @@ char *app_get_control_text(Control *c) {
   return c->text;
 }
 
-void app_set_control_area(Control *c, Rect r) {
+void set_control_area(Control *c, Rect r) {
   if (!live_control(c))
     return;
   c->area = r;
@@ -42,7 +41,7 @@ void app_set_control_area(Control *c, Rect r) {
   }
 }
 
-void app_change_scroll_bar(Control *bar, int pos, int max, int page) {
+void change_scroll_bar(Control *bar, int pos, int max, int page) {
   if (!live_control(bar, KIND_SCROLL_BAR))
     return;
   Widgetless *w = widgetless(bar);
@@ -51,9 +50,8 @@ void app_change_scroll_bar(Control *bar, int pos, int max, int page) {
     w->value = pos;
 }
 
-void app_redraw_control(Control *c) {
+void redraw_control(Control *c) {
   (void)c;
 }
 
-} // namespace headless
-} // namespace apptk
+} // namespace apptk::headless

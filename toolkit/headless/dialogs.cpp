@@ -7,8 +7,7 @@
 
 #include <string>
 
-namespace apptk {
-namespace headless {
+namespace apptk::headless {
 std::string one_line(const char *text) {
   std::string out;
   for (const char *p = text ? text : ""; *p; ++p)
@@ -28,49 +27,48 @@ void tell(const char *operation, const char *title, const char *message, const c
 
 } // namespace
 
-void app_ask_ok(App *app, const char *title, const char *message) {
+void ask_ok(App *app, const char *title, const char *message) {
   if (live_app(app))
     tell("app_ask_ok", title, message, "answered OK");
 }
 
-int app_ask_ok_cancel(App *app, const char *title, const char *message) {
+int ask_ok_cancel(App *app, const char *title, const char *message) {
   if (live_app(app))
     tell("app_ask_ok_cancel", title, message, "answered Cancel");
   return APP_CANCEL;
 }
 
-int app_ask_yes_no(App *app, const char *title, const char *message) {
+int ask_yes_no(App *app, const char *title, const char *message) {
   if (live_app(app))
     tell("app_ask_yes_no", title, message, "answered No");
   return APP_NO;
 }
 
-int app_ask_yes_no_cancel(App *app, const char *title, const char *message) {
+int ask_yes_no_cancel(App *app, const char *title, const char *message) {
   if (live_app(app))
     tell("app_ask_yes_no_cancel", title, message, "answered Cancel");
   return APP_CANCEL;
 }
 
-char *app_ask_string(App *app, const char *title, const char *question, const char *deflt) {
+char *ask_string(App *app, const char *title, const char *question, const char *deflt) {
   (void)deflt;
   if (live_app(app))
     tell("app_ask_string", title, question, "cancelled");
   return nullptr;
 }
 
-char *app_ask_file_open(App *app, const char *title, const char *question, const char *deflt) {
+char *ask_file_open(App *app, const char *title, const char *question, const char *deflt) {
   (void)deflt;
   if (live_app(app))
     tell("app_ask_file_open", title, question, "cancelled");
   return nullptr;
 }
 
-char *app_ask_file_save(App *app, const char *title, const char *question, const char *deflt) {
+char *ask_file_save(App *app, const char *title, const char *question, const char *deflt) {
   (void)deflt;
   if (live_app(app))
     tell("app_ask_file_save", title, question, "cancelled");
   return nullptr;
 }
 
-} // namespace headless
-} // namespace apptk
+} // namespace apptk::headless

@@ -10,8 +10,7 @@
 #include <cmath>
 #include <map>
 
-namespace apptk {
-namespace headless {
+namespace apptk::headless {
 namespace {
 
 // One scaled font a size, kept for the process (few sizes are ever asked).
@@ -64,5 +63,4 @@ int backend_text_width(const AppFont *f, const char *text, int len) {
   return static_cast<int>(std::lround(e.x_advance));
 }
 
-} // namespace headless
-} // namespace apptk
+} // namespace apptk::headless

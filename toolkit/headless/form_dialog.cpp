@@ -5,10 +5,9 @@
 
 #include <string>
 
-namespace apptk {
-namespace headless {
+namespace apptk::headless {
 
-char *app_ask_form(App *app, const char *title, const AppField *fields, int nfields) {
+char *ask_form(App *app, const char *title, const AppField *fields, int nfields) {
   if (!live_app(app) || nfields < 0)
     return nullptr;
   std::string labels;
@@ -19,5 +18,4 @@ char *app_ask_form(App *app, const char *title, const AppField *fields, int nfie
   return nullptr;
 }
 
-} // namespace headless
-} // namespace apptk
+} // namespace apptk::headless

@@ -1,13 +1,11 @@
 // Labels: the record alone.
 #include "internal.h"
 
-namespace apptk {
-namespace headless {
+namespace apptk::headless {
 
-Control *app_new_label(Control *window, Rect r, const char *text) {
+Control *new_label(Control *window, Rect r, const char *text) {
   Control *c = new_window_control(window, KIND_LABEL, r, text, nullptr);
   return c && add_to_window(window, c) ? c : nullptr;
 }
 
-} // namespace headless
-} // namespace apptk
+} // namespace apptk::headless

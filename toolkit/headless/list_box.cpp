@@ -4,8 +4,7 @@
 #include "internal.h"
 #include "list_area.h"
 
-namespace apptk {
-namespace headless {
+namespace apptk::headless {
 namespace {
 
 bool attach_states(Control *list) {
@@ -21,9 +20,8 @@ bool attach_states(Control *list) {
 
 } // namespace
 
-Control *app_new_list_box(Control *window, Rect r, char **items, MenuAction action) {
+Control *new_list_box(Control *window, Rect r, char **items, MenuAction action) {
   return new_list_box_records(window, r, items, action, attach_states);
 }
 
-} // namespace headless
-} // namespace apptk
+} // namespace apptk::headless

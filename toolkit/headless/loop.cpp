@@ -3,24 +3,22 @@
 // as after an event.
 #include "internal.h"
 
-namespace apptk {
-namespace headless {
+namespace apptk::headless {
 
 void backend_show_changes() {}
 
-void app_main_loop(App *app) {
+void main_loop(App *app) {
   release_closed_windows(app);
 }
 
-int app_wait_event(App *app) {
-  release_closed_windows(app);
-  return 0;
-}
-
-int app_check_event(App *app) {
+int wait_event(App *app) {
   release_closed_windows(app);
   return 0;
 }
 
-} // namespace headless
-} // namespace apptk
+int check_event(App *app) {
+  release_closed_windows(app);
+  return 0;
+}
+
+} // namespace apptk::headless

@@ -3,10 +3,9 @@
 #include "internal.h"
 #include "keys.h"
 
-namespace apptk {
-namespace headless {
+namespace apptk::headless {
 
-Menu *app_new_menu_bar(Control *window) {
+Menu *new_menu_bar(Control *window) {
   bool made;
   Control *c = menu_bar_record(window, made);
   if (!made)
@@ -17,21 +16,20 @@ Menu *app_new_menu_bar(Control *window) {
   return c;
 }
 
-Menu *app_new_menu(Menu *bar, const char *name) {
+Menu *new_menu(Menu *bar, const char *name) {
   return new_record(bar, KIND_MENU_BAR, KIND_MENU, name);
 }
 
-Menu *app_new_menu_item(Menu *menu, const char *name, int key, MenuAction action) {
+Menu *new_menu_item(Menu *menu, const char *name, int key, MenuAction action) {
   Control *c = new_record(menu, KIND_MENU, KIND_MENU_ITEM, name, Rect{0, 0, 0, 0}, action);
   if (c)
     c->key = unique_shortcut(c, key);
   return c;
 }
 
-void app_add_menu_separator(Menu *menu) {
+void add_menu_separator(Menu *menu) {
   if (live_control(menu, KIND_MENU))
     new_control(menu->app, menu, KIND_SEPARATOR, "");
 }
 
-} // namespace headless
-} // namespace apptk
+} // namespace apptk::headless

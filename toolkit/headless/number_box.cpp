@@ -3,15 +3,14 @@
 #include "number_box.h"
 #include "internal.h"
 
-namespace apptk {
-namespace headless {
+namespace apptk::headless {
 
 void show_number(Control *box) {
   widgetless(box)->field = format_number(number_state(box)->value);
 }
 
-Control *app_new_number_box(Control *window, Rect r, float value, float min, float max,
-                            MenuAction action) {
+Control *new_number_box(Control *window, Rect r, float value, float min, float max,
+                        MenuAction action) {
   Control *c = new_window_control(window, KIND_NUMBER_BOX, r, "", action);
   if (!c)
     return nullptr;
@@ -22,5 +21,4 @@ Control *app_new_number_box(Control *window, Rect r, float value, float min, flo
   return c;
 }
 
-} // namespace headless
-} // namespace apptk
+} // namespace apptk::headless

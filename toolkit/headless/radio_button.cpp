@@ -3,8 +3,7 @@
 #include "internal.h"
 #include "radio_groups.h"
 
-namespace apptk {
-namespace headless {
+namespace apptk::headless {
 
 bool radio_shows_on(Control *radio) {
   return widgetless(radio)->value != 0;
@@ -14,8 +13,8 @@ void show_radio(Control *radio, bool on) {
   widgetless(radio)->value = on ? 1 : 0;
 }
 
-Control *app_new_radio_button(Control *window, Rect r, const char *label, Control *group,
-                              MenuAction action) {
+Control *new_radio_button(Control *window, Rect r, const char *label, Control *group,
+                          MenuAction action) {
   bool ok = false;
   Control *first = group_to_join(window, group, ok);
   if (!ok)
@@ -31,5 +30,4 @@ Control *app_new_radio_button(Control *window, Rect r, const char *label, Contro
   return c;
 }
 
-} // namespace headless
-} // namespace apptk
+} // namespace apptk::headless

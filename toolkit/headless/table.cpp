@@ -2,17 +2,15 @@
 #include "internal.h"
 #include "tables.h"
 
-namespace apptk {
-namespace headless {
+namespace apptk::headless {
 
 void backend_redraw_table(Control *table) {
   (void)table;
 }
 
-Control *app_new_table(Control *parent, Rect r, int rows, int columns, MenuAction action) {
+Control *new_table(Control *parent, Rect r, int rows, int columns, MenuAction action) {
   Control *c = new_table_record(parent, r, rows, columns, action);
   return c && add_to_window(parent, c) ? c : nullptr;
 }
 
-} // namespace headless
-} // namespace apptk
+} // namespace apptk::headless

@@ -4,8 +4,7 @@
 
 #include <algorithm>
 
-namespace apptk {
-namespace headless {
+namespace apptk::headless {
 namespace {
 
 int page_count(Control *tabs) {
@@ -27,12 +26,12 @@ void backend_set_tabs_value(Control *tabs, int index) {
     widgetless(tabs)->value = std::clamp(index, 0, n - 1);
 }
 
-Control *app_new_tabs(Control *parent, Rect r) {
+Control *new_tabs(Control *parent, Rect r) {
   Control *c = new_window_control(parent, KIND_TABS, r, "", nullptr);
   return c && add_to_window(parent, c) ? c : nullptr;
 }
 
-Control *app_new_tab(Control *tabs, const char *label) {
+Control *new_tab(Control *tabs, const char *label) {
   Control *page = new_record(tabs, KIND_TABS, KIND_TAB_PAGE, label);
   if (!page)
     return nullptr;
@@ -40,5 +39,4 @@ Control *app_new_tab(Control *tabs, const char *label) {
   return add_to_window(tabs, page) ? page : nullptr;
 }
 
-} // namespace headless
-} // namespace apptk
+} // namespace apptk::headless

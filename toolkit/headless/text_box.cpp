@@ -2,10 +2,9 @@
 // program's changes replace it (changes.cpp).
 #include "internal.h"
 
-namespace apptk {
-namespace headless {
+namespace apptk::headless {
 
-Control *app_new_text_box(Control *window, Rect r, const char *text) {
+Control *new_text_box(Control *window, Rect r, const char *text) {
   Control *c = new_window_control(window, KIND_TEXT_BOX, r, text, nullptr);
   if (!c)
     return nullptr;
@@ -16,5 +15,4 @@ Control *app_new_text_box(Control *window, Rect r, const char *text) {
   return c;
 }
 
-} // namespace headless
-} // namespace apptk
+} // namespace apptk::headless

@@ -4,8 +4,7 @@
 
 #include <cstring>
 
-namespace apptk {
-namespace headless {
+namespace apptk::headless {
 
 const char *text_view_text(Control *view) {
   Widgetless *w = widgetless(view);
@@ -21,12 +20,12 @@ void set_text_view_text(Control *view, const char *text) {
   w->empty = w->text.empty();
 }
 
-Control *app_new_text_view(Control *window, Rect r) {
+Control *new_text_view(Control *window, Rect r) {
   Control *c = new_window_control(window, KIND_TEXT_VIEW, r, "", nullptr);
   return c && add_to_window(window, c) ? c : nullptr;
 }
 
-void app_append_text(Control *view, const char *line) {
+void append_text(Control *view, const char *line) {
   if (!live_control(view, KIND_TEXT_VIEW))
     return;
   Widgetless *w = widgetless(view);
@@ -36,5 +35,4 @@ void app_append_text(Control *view, const char *line) {
   w->empty = false;
 }
 
-} // namespace headless
-} // namespace apptk
+} // namespace apptk::headless

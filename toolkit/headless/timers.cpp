@@ -2,8 +2,7 @@
 // wake-up is ever armed, so no tick falls due.
 #include "internal.h"
 
-namespace apptk {
-namespace headless {
+namespace apptk::headless {
 
 void backend_arm_timer(Control *timer, int delay_ms) {
   (void)timer;
@@ -14,5 +13,4 @@ void backend_disarm_timer(Control *timer) {
   (void)timer;
 }
 
-} // namespace headless
-} // namespace apptk
+} // namespace apptk::headless

@@ -9,15 +9,14 @@
 
 #include <algorithm>
 
-namespace apptk {
-namespace headless {
+namespace apptk::headless {
 
-Control *app_new_check_box(Control *window, Rect r, const char *label, MenuAction action) {
+Control *new_check_box(Control *window, Rect r, const char *label, MenuAction action) {
   Control *c = new_window_control(window, KIND_CHECK_BOX, r, label, action);
   return c && add_to_window(window, c) ? c : nullptr;
 }
 
-Control *app_new_slider(Control *window, Rect r, int min, int max, MenuAction action) {
+Control *new_slider(Control *window, Rect r, int min, int max, MenuAction action) {
   Control *c = new_window_control(window, KIND_SLIDER, r, "", action);
   Widgetless *w = c ? add_to_window(window, c) : nullptr;
   if (!w)
@@ -28,12 +27,12 @@ Control *app_new_slider(Control *window, Rect r, int min, int max, MenuAction ac
   return c;
 }
 
-Control *app_new_progress_bar(Control *window, Rect r) {
+Control *new_progress_bar(Control *window, Rect r) {
   Control *c = new_window_control(window, KIND_PROGRESS_BAR, r, "", nullptr);
   return c && add_to_window(window, c) ? c : nullptr;
 }
 
-int app_get_control_value(Control *c) {
+int get_control_value(Control *c) {
   if (is_timer(c))
     return c->value;
   if (live_control(c, KIND_TABS))
@@ -50,7 +49,7 @@ int app_get_control_value(Control *c) {
   }
 }
 
-void app_set_control_value(Control *c, int value) {
+void set_control_value(Control *c, int value) {
   if (is_timer(c))
     return set_timer_interval(c, value);
   if (live_control(c, KIND_TABS))
@@ -76,10 +75,9 @@ void app_set_control_value(Control *c, int value) {
   }
 }
 
-void app_set_slider_live(Control *slider, int live) {
+void set_slider_live(Control *slider, int live) {
   if (live_control(slider, KIND_SLIDER))
     widgetless(slider)->live = live != 0;
 }
 
-} // namespace headless
-} // namespace apptk
+} // namespace apptk::headless

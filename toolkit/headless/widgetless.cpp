@@ -2,8 +2,7 @@
 
 #include <new>
 
-namespace apptk {
-namespace headless {
+namespace apptk::headless {
 namespace {
 
 void free_under(Control *c, void *window_state) {
@@ -34,5 +33,4 @@ void free_widgetless(Control *window) {
   window->widget = nullptr;
 }
 
-} // namespace headless
-} // namespace apptk
+} // namespace apptk::headless

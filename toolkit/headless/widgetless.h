@@ -17,8 +17,10 @@
 #include <string>
 #include <vector>
 
-namespace apptk {
-namespace headless {
+namespace apptk::headless {
+
+// Pictures are the native renderer's (its folder is on the include path).
+using fltk::Picture;
 
 struct Widgetless {
   // A window: app_show_window has shown it, and no hide since.
@@ -53,7 +55,6 @@ Widgetless *attach_widgetless(Control *c);
 // Frees the Widgetless of window and of every record under it.
 void free_widgetless(Control *window);
 
-} // namespace headless
-} // namespace apptk
+} // namespace apptk::headless
 
 #endif

@@ -9,8 +9,7 @@
 
 #include <algorithm>
 
-namespace apptk {
-namespace headless {
+namespace apptk::headless {
 
 void hide_window(Control *window) {
   if (Widgetless *w = widgetless(window))
@@ -56,7 +55,7 @@ void layout_window(Control *window) {
   window->client = containers_client_area(window, top, least);
 }
 
-Control *app_new_window(App *app, Rect r, const char *title, long flags) {
+Control *new_window(App *app, Rect r, const char *title, long flags) {
   Control *c = new_window_record(app, r, title, flags);
   if (!c || !attach_widgetless(c))
     return nullptr;
@@ -65,11 +64,10 @@ Control *app_new_window(App *app, Rect r, const char *title, long flags) {
 }
 
 // Shown for the loops' guard and app_has_ended; nothing appears.
-void app_show_window(Control *window) {
+void show_window(Control *window) {
   if (!live_control(window, KIND_WINDOW) || window->app->ended)
     return;
   widgetless(window)->shown = true;
 }
 
-} // namespace headless
-} // namespace apptk
+} // namespace apptk::headless

@@ -1,0 +1,77 @@
+// The application: the server starts with it (its address on standard
+// error) and stops with it, after telling the page that the program ended.
+#include "internal.h"
+#include "page_sync.h"
+#include "report.h"
+#include "server.h"
+#include "widgetless.h"
+
+#include "backend_choice.h"
+
+#include <memory>
+
+namespace apptk {
+namespace web {
+namespace {
+
+std::unique_ptr<Server> running; // from the first application to the end of the last
+App *shown_app = nullptr;        // the application the page shows
+
+} // namespace
+
+Server *server() {
+  return running.get();
+}
+
+App *page_app() {
+  return live_app(shown_app) ? shown_app : nullptr;
+}
+
+Rect placed_area(Control *c) {
+  if (headless::Widgetless *w = headless::widgetless(c))
+    return w->placed;
+  return c->area;
+}
+
+bool enabled_on_page(Control *c) {
+  Control *window = window_of(c);
+  headless::Widgetless *w = window ? headless::widgetless(window) : nullptr;
+  if (!w || !w->shown)
+    return false;
+  for (Control *p = c; p && p != window; p = p->parent)
+    if (p->disabled)
+      return false;
+  return true;
+}
+
+App *new_app(int argc, char **argv) {
+  if (!running) {
+    std::string why;
+    running = Server::start(web_port(), why);
+    if (!running) {
+      report("app_new_app", "the page's server could not start: %s", why.c_str());
+      return nullptr;
+    }
+  }
+  App *app = headless::new_app(argc, argv);
+  if (app) {
+    shown_app = app;
+  }
+  return app;
+}
+
+// Sizes on the page are the program's pixels.
+double backend_screen_scale() {
+  return 1;
+}
+
+void backend_end_app() {
+  headless::backend_end_app();
+  page_forget();
+  page_send(nlohmann::json{{"t", "end"}});
+  shown_app = nullptr;
+  running.reset(); // the page's socket closes after the end was sent
+}
+
+} // namespace web
+} // namespace apptk

@@ -1,0 +1,167 @@
+// The records' descriptions for the page, and the marks that send a run of
+// changes to one record as one message.
+#include "page_sync.h"
+#include "internal.h"
+#include "server.h"
+
+#include <unordered_map>
+#include <vector>
+
+namespace apptk {
+namespace web {
+namespace {
+
+using nlohmann::json;
+
+const char *const KIND_NAMES[] = {
+    "NONE",
+#define APPTK_WEB_KIND_NAME(name, words) #name,
+    APP_KINDS(APPTK_WEB_KIND_NAME)
+#undef APPTK_WEB_KIND_NAME
+};
+
+// Records the page has an element for: windows and the kinds of kinds.cpp.
+bool shown_as_element(const Control *c) {
+  return c->kind == KIND_WINDOW || kind_entry(c->kind) != nullptr;
+}
+
+// The record whose element shows c: menus show in their window, a list
+// box's bars and area in the list box; rows and columns in nothing.
+Control *element_of(Control *c) {
+  switch (c->kind) {
+  case KIND_MENU_BAR:
+  case KIND_MENU:
+  case KIND_MENU_ITEM:
+  case KIND_SEPARATOR:
+    return window_of(c);
+  case KIND_SCROLL_BAR:
+  case KIND_LIST_AREA:
+    return c->parent;
+  default:
+    return shown_as_element(c) ? c : nullptr;
+  }
+}
+
+// The element c's element is put in: its window's, or a control's that
+// holds others (tab pages); rows and columns are passed through.
+Control *page_parent(Control *c) {
+  Control *p = c->parent;
+  while (p && (p->kind == KIND_ROW || p->kind == KIND_COLUMN))
+    p = p->parent;
+  return p;
+}
+
+// The children's elements of c, rows and columns passed through.
+void add_children(Control *c, json &list) {
+  for (Control *child = c->first_child; child; child = child->next) {
+    if (child->kind == KIND_ROW || child->kind == KIND_COLUMN)
+      add_children(child, list);
+    else if (kind_entry(child->kind))
+      list.push_back(control_json(child, true));
+  }
+}
+
+// Records marked since the last flush, in the order of their first mark;
+// added: the page has no element for it yet.
+std::vector<Control *> marked;
+std::unordered_map<Control *, bool> added;
+
+void mark(Control *c, bool is_new) {
+  auto [at, first] = added.emplace(c, is_new);
+  if (first)
+    marked.push_back(c);
+  else if (is_new)
+    at->second = true;
+}
+
+void send(const json &message) {
+  if (Server *s = server())
+    s->send_text(message.dump(-1, ' ', false, json::error_handler_t::replace));
+}
+
+} // namespace
+
+json control_json(Control *c, bool children) {
+  json out = json::object();
+  out["id"] = handle_of(c);
+  out["kind"] = c->kind > 0 && c->kind < APP_KIND_COUNT ? KIND_NAMES[c->kind] : "NONE";
+  if (c->kind == KIND_WINDOW) {
+    describe_WINDOW(c, out);
+  } else {
+    const Rect r = placed_area(c);
+    out["x"] = r.x;
+    out["y"] = r.y;
+    out["w"] = r.width;
+    out["h"] = r.height;
+    out["text"] = c->text ? c->text : "";
+    out["enabled"] = !c->disabled;
+    if (const KindEntry *entry = kind_entry(c->kind))
+      if (entry->describe)
+        entry->describe(c, out);
+  }
+  if (children) {
+    json list = json::array();
+    add_children(c, list);
+    out["children"] = std::move(list);
+  }
+  return out;
+}
+
+void page_add(Control *c) {
+  if (c && shown_as_element(c))
+    mark(c, true);
+}
+
+void page_update(Control *c) {
+  if (Control *e = c ? element_of(c) : nullptr)
+    mark(e, false);
+}
+
+void page_remove(Control *c) {
+  page_flush(); // what was marked before it left goes first
+  send(json{{"t", "remove"}, {"id", handle_of(c)}});
+}
+
+void page_flush() {
+  if (marked.empty())
+    return;
+  std::vector<Control *> now;
+  now.swap(marked);
+  std::unordered_map<Control *, bool> is_new;
+  is_new.swap(added);
+  for (Control *c : now) {
+    if (!live_control(c))
+      continue;
+    if (is_new[c]) {
+      Control *parent = c->kind == KIND_WINDOW ? nullptr : page_parent(c);
+      send(json{{"t", "add"},
+                {"parent", parent ? handle_of(parent) : 0.0},
+                {"control", control_json(c, true)}});
+    } else {
+      send(json{{"t", "update"}, {"control", control_json(c, false)}});
+    }
+  }
+}
+
+void page_send_state() {
+  page_forget();
+  json windows = json::array();
+  if (App *app = page_app())
+    for (Control *w = app->first_window; w; w = w->next)
+      if (live_control(w, KIND_WINDOW))
+        windows.push_back(control_json(w, true));
+  send(json{{"t", "state"}, {"windows", std::move(windows)}});
+}
+
+void page_forget() {
+  marked.clear();
+  added.clear();
+}
+
+void page_send(const json &message) {
+  page_flush();
+  send(message);
+}
+
+} // namespace web
+} // namespace apptk
