@@ -168,7 +168,7 @@ async function main() {
     await canvasIsSaved('after a reload');
     await page.shot(path.join(shots, 'web_zoom_reloaded.png'));
 
-    await page.click('WINDOW:Zoom test >> css:[data-close]');
+    await page.click('css:[data-kind=WINDOW] .aw-close');
     await until('the program ended', async () =>
       run.child.exitCode !== null || `still running, output: ${lines.slice(-1)}`);
     if (run.child.exitCode !== 0) fail(`exit status ${run.child.exitCode}`);

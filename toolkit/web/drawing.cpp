@@ -4,14 +4,11 @@
 // run the common view input, as the native areas do.
 #include "drawing_backend.h"
 #include "drawing_records.h"
-#include "drawing_render.h"
 #include "internal.h"
 #include "page_sync.h"
 #include "pictures.h"
 #include "show_changes.h"
 #include "view_input.h"
-
-#include "headless/internal.h"
 
 #include <algorithm>
 #include <string>
@@ -47,10 +44,6 @@ void backend_show_readout(Control *drawing) {
   page_update(drawing);
 }
 
-bool backend_render_rgb(Control *drawing, const DrawingState &s, std::vector<unsigned char> &rgb) {
-  return headless::backend_render_rgb(drawing, s, rgb);
-}
-
 Control *new_drawing(Control *window, Rect r, MenuAction action) {
   Control *c = headless::new_drawing(window, r, action);
   if (!c)
@@ -69,18 +62,22 @@ void describe_DRAWING(Control *c, nlohmann::json &out) {
 
 // {"t":"mouse","id":H,"type":T,"x":n,"y":n} with T down, double (the
 // second press of a double click), up, move or leave (no x, y), and wheel
-// with "steps" (above 0: away from the user); {"t":"home","id":H}.
+// with "steps" (above 0: away from the user); {"t":"key","id":H,"key":"Home"}.
 void on_DRAWING_message(Control *c, const nlohmann::json &m) {
   if (!enabled_on_page(c))
     return ignored(m, "the drawing area is disabled");
   std::string t, type;
   string_field(m, "t", t);
-  if (t == "home") {
-    drawing_home(c);
+  if (t == "key") {
+    std::string key;
+    if (!string_field(m, "key", key))
+      return;
+    if (key != "Home" || !drawing_home(c))
+      ignored(m, "a drawing area takes Home only, with zoom on");
     return;
   }
   if (t != "mouse")
-    return ignored(m, "a drawing area takes mouse and home only");
+    return ignored(m, "a drawing area takes the mouse and Home only");
   if (!string_field(m, "type", type))
     return;
   if (type == "leave")

@@ -7,8 +7,7 @@
 #include "picture_frame.h"
 #include "pictures.h"
 #include "server.h"
-
-#include "headless/widgetless.h"
+#include "widgetless.h"
 
 #include <chrono>
 #include <cstdio>

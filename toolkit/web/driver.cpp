@@ -52,6 +52,10 @@ Backend web_table() {
   APPTK_WEB_ROW(set_control_value)
   APPTK_WEB_ROW(set_slider_live)
   APPTK_WEB_ROW(new_list_box)
+  // drawing areas (their pixels for a save are headless's)
+  APPTK_WEB_ROW(new_drawing)
+  APPTK_WEB_ROW(backend_redraw_drawing)
+  APPTK_WEB_ROW(backend_show_readout)
 #undef APPTK_WEB_ROW
   return b;
 }

@@ -77,6 +77,9 @@ void on_SLIDER_message(Control *c, const nlohmann::json &m);
 void describe_PROGRESS_BAR(Control *c, nlohmann::json &out);
 void describe_LIST_BOX(Control *c, nlohmann::json &out);
 void on_LIST_BOX_message(Control *c, const nlohmann::json &m);
+// drawing.cpp
+void describe_DRAWING(Control *c, nlohmann::json &out);
+void on_DRAWING_message(Control *c, const nlohmann::json &m);
 
 // menu.cpp: the window's menus as the page shows them, and Ctrl plus key
 // (a shortcut key code, keys.h) from the page run as natively.

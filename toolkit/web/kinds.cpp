@@ -21,6 +21,8 @@ const Row ROWS[] = {
     {KIND_SLIDER, {describe_SLIDER, on_SLIDER_message}},
     {KIND_PROGRESS_BAR, {describe_PROGRESS_BAR, nullptr}},
     {KIND_LIST_BOX, {describe_LIST_BOX, on_LIST_BOX_message}},
+    // drawing areas
+    {KIND_DRAWING, {describe_DRAWING, on_DRAWING_message}},
 };
 
 } // namespace

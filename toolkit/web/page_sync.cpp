@@ -2,6 +2,7 @@
 // changes to one record as one message.
 #include "page_sync.h"
 #include "internal.h"
+#include "pictures.h"
 #include "server.h"
 
 #include <unordered_map>
@@ -124,7 +125,7 @@ void page_remove(Control *c) {
 
 void page_flush() {
   if (marked.empty())
-    return;
+    return send_pictures(false);
   std::vector<Control *> now;
   now.swap(marked);
   std::unordered_map<Control *, bool> is_new;
@@ -141,6 +142,7 @@ void page_flush() {
       send(json{{"t", "update"}, {"control", control_json(c, false)}});
     }
   }
+  send_pictures(false);
 }
 
 void page_send_state() {
@@ -151,6 +153,8 @@ void page_send_state() {
       if (live_control(w, KIND_WINDOW))
         windows.push_back(control_json(w, true));
   send(json{{"t", "state"}, {"windows", std::move(windows)}});
+  pictures_to_new_page();
+  send_pictures(true);
 }
 
 void page_forget() {

@@ -4,8 +4,6 @@
 // corner, so that the canvas always holds the picture the program saves.
 'use strict';
 (function () {
-  // The picture message whose PNG is the next binary frame.
-  let expecting = null;
   // Pictures are decoded in the order they came: each builds on the last.
   let decoding = Promise.resolve();
   // Counted for the benches and the tests: pictures painted and the frames
@@ -88,7 +86,7 @@
       if (e.key !== 'Home' || !el.awZoom || e.ctrlKey || e.altKey || e.metaKey) return;
       e.preventDefault();
       e.stopPropagation();
-      send(el, { t: 'home' });
+      send(el, { t: 'key', key: 'Home' });
     });
   }
 
@@ -135,7 +133,7 @@
     ready = [];
     let painted = false;
     for (const { m, bitmap, came, bytes } of now) {
-      const el = AW.element(m.id);
+      const el = AW.elements.get(m.id);
       const canvas = el && el.firstChild;
       // A picture of another size is an old one: the whole new one follows.
       if (canvas && canvas.width === m.w && canvas.height === m.h) {
@@ -157,13 +155,10 @@
   // {"t":"picture","id","w","h","x","y","rw","rh",...}: the PNG of the
   // rectangle comes as the next binary frame; paint_ms and encode_ms: the
   // program's time for it, at: when it was sent (ms since 1970).
-  AW.messages.picture = (m) => {
-    expecting = m;
+  AW.handlers.picture = (m) => {
+    AW.binaryHandler = (data) => picture(m, data);
   };
-  AW.binary = (data) => {
-    const m = expecting;
-    expecting = null;
-    if (!m) return;
+  function picture(m, data) {
     const came = performance.timeOrigin + performance.now();
     const blob = new Blob([data], { type: 'image/png' });
     decoding = decoding
@@ -173,5 +168,5 @@
         ready.push({ m, bitmap, came, bytes: data.byteLength });
       })
       .catch((e) => console.error('a picture could not be decoded:', e));
-  };
+  }
 })();
