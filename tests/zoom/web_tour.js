@@ -152,11 +152,13 @@ async function main() {
     await page.key('Home');
     await showing(170, 140, '255 255 255');
     await click(225, 140, 'point  1500  1200 view     0  3000     0  2400 0');
-    // Out twice, then a double click (its first click is a click) returns.
-    await wheel(225, 140, 100);
-    await wheel(225, 140, 100);
+    // Out twice at once: the second picture, within a frame of the first,
+    // still reaches the page once the program waits. Then a double click
+    // (its first click is a click) returns.
+    await Promise.all([wheel(225, 140, 100), wheel(225, 140, 100)]);
     await showing(185, 140, '255 255 255');
     await click(225, 140, 'point  1500  1200 view  -844  3844  -675  3075 0');
+    await canvasIsSaved('zoomed out twice at once');
     await page.clickAt(where(225, 140).x, where(225, 140).y, 2);
     await clicked('point  1500  1200 view  -844  3844  -675  3075 0');
     await showing(185, 140, '255 0 0');
