@@ -34,20 +34,26 @@ async function main() {
     await sleep(COUNT_S * 1000);
     const b = await stats();
     const n = b.pictures - a.pictures;
-    const per = (k) => (n ? (b[k] - a[k]) / n : 0);
-    console.log(`web picture bench: ${((b.frames - a.frames) / COUNT_S).toFixed(1)} frames a ` +
-      `second painted with a new picture, ${(n / COUNT_S).toFixed(1)} pictures a second ` +
-      `(over ${COUNT_S} s)`);
-    console.log(`web picture bench: a picture ${(per('bytes') / 1024).toFixed(1)} KiB, ` +
-      `${per('programMs').toFixed(2)} ms painted and encoded by the program, ` +
-      `${per('transitMs').toFixed(2)} ms from sent to arrived, ` +
-      `${per('paintMs').toFixed(2)} ms from arrived to painted`);
+    const frames = b.frames - a.frames;
+    const per = (k, count) => (count ? (b[k] - a[k]) / count : 0);
+    console.log(`web picture bench: ${(frames / COUNT_S).toFixed(1)} frames a second shown ` +
+      `with a new picture, of ${(n / COUNT_S).toFixed(1)} pictures a second sent (each ` +
+      `redraw's clearing and its image), over ${COUNT_S} s`);
+    console.log(`web picture bench: a frame shown ${(per('bytes', frames) / 1024).toFixed(1)} ` +
+      `KiB, ${per('programMs', frames).toFixed(2)} ms painted and encoded by the program; ` +
+      `a picture ${per('transitMs', n).toFixed(2)} ms from sent to arrived, ` +
+      `${per('paintMs', n).toFixed(2)} ms from arrived to painted`);
     await page.disconnect();
     await new Promise((resolve) => run.child.on('exit', resolve));
   } finally {
     if (run && run.child.exitCode === null) run.child.kill();
-    if (browser) stopBrowser(browser.child);
-    fs.rmSync(profile, { recursive: true, force: true });
+    if (browser) {
+      const gone = new Promise((resolve) => browser.child.on('exit', resolve));
+      stopBrowser(browser.child);
+      await Promise.race([gone, sleep(5000)]);
+    }
+    // The browser may still write its profile while it stops.
+    fs.rmSync(profile, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 });
   }
 }
 

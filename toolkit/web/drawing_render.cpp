@@ -28,14 +28,26 @@ struct PageCopy {
   int width = 0, height = 0;
   std::size_t words = 0; // a row
   bool changed = true;
+  // The last picture sent was sent while the program ran on: the page
+  // shows it only once the program waits, or a moment later.
+  bool unsettled = false;
   Clock::time_point sent{};
 };
 
 std::unordered_map<Control *, PageCopy> copies;
 std::vector<unsigned char> png; // kept: its room serves the next picture
 
-// Sends the part of the area's picture that differs from the page's copy.
-void send_picture(Server &server, Control *c, const DrawingState &s, PageCopy &copy) {
+// The program waits: the page may show the picture it was sent last.
+void settle(Server &server, Control *c, PageCopy &copy, bool settled) {
+  if (!settled || !copy.unsettled)
+    return;
+  server.send_text(nlohmann::json{{"t", "settled"}, {"id", handle_of(c)}}.dump());
+  copy.unsettled = false;
+}
+
+// Sends the part of the area's picture that differs from the page's copy;
+// settled: the program waits now (the page shows it at once).
+void send_picture(Server &server, Control *c, const DrawingState &s, PageCopy &copy, bool settled) {
   const Clock::time_point start = Clock::now();
   headless::Widgetless *w = headless::widgetless(c);
   const std::uint32_t *pixels = w ? w->picture.pixels(s, c->font->size) : nullptr;
@@ -49,7 +61,7 @@ void send_picture(Server &server, Control *c, const DrawingState &s, PageCopy &c
     r = changed_rect(pixels, copy.pixels.data(), s.width, s.height, words);
   copy.changed = false;
   if (r.empty())
-    return;
+    return settle(server, c, copy, settled);
   const Clock::time_point painted = Clock::now();
   std::string why;
   if (!encode_png(pixels, words, r, png, why)) {
@@ -76,7 +88,8 @@ void send_picture(Server &server, Control *c, const DrawingState &s, PageCopy &c
                                   {"rh", r.h},
                                   {"paint_ms", ms(painted - start)},
                                   {"encode_ms", ms(Clock::now() - painted)},
-                                  {"at", at}};
+                                  {"at", at},
+                                  {"settled", settled}};
   server.send_text(message.dump());
   server.send_binary(png.data(), png.size());
   copy.pixels.assign(pixels, pixels + words * s.height);
@@ -84,6 +97,7 @@ void send_picture(Server &server, Control *c, const DrawingState &s, PageCopy &c
   copy.height = s.height;
   copy.words = words;
   copy.sent = Clock::now();
+  copy.unsettled = !settled;
 }
 
 } // namespace
@@ -112,10 +126,9 @@ void send_pictures(bool at_rest) {
     ++at;
     const bool resized = copy.width != state->width || copy.height != state->height;
     if (!copy.changed && !resized)
-      continue;
-    if (!at_rest && !resized && now - copy.sent < FRAME)
-      continue;
-    send_picture(*s, c, *state, copy);
+      settle(*s, c, copy, at_rest);
+    else if (at_rest || resized || now - copy.sent >= FRAME)
+      send_picture(*s, c, *state, copy, at_rest);
   }
 }
 
@@ -123,6 +136,7 @@ void pictures_to_new_page() {
   for (auto &[c, copy] : copies) {
     copy.pixels.clear();
     copy.changed = true;
+    copy.unsettled = false;
   }
 }
 

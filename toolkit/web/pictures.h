@@ -16,7 +16,9 @@ void picture_new(Control *drawing);
 void picture_changed(Control *drawing);
 // Sends each changed picture (the part that changed), an area's at most
 // once a frame while the program runs on; at_rest (the program waits for
-// the page): every changed one now.
+// the page): every changed one now, and the page may show them: a picture
+// sent while the program ran on may be a step of a redraw (a clearing),
+// which the page shows only when the program waits or a moment later.
 void send_pictures(bool at_rest);
 // A page connected: every area's whole picture goes with the next send.
 void pictures_to_new_page();

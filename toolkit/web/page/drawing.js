@@ -6,9 +6,9 @@
 (function () {
   // Pictures are decoded in the order they came: each builds on the last.
   let decoding = Promise.resolve();
-  // Counted for the benches and the tests: pictures painted and the frames
-  // they were painted in, their bytes; the milliseconds from their arrival
-  // until painted, of the program's painting and encoding, and from sent to
+  // Counted for the benches: pictures painted and the animation frames that
+  // showed new ones, their bytes; the milliseconds from their arrival until
+  // painted, of the program's painting and encoding, and from sent to
   // arrived (all summed).
   const stats = { pictures: 0, frames: 0, bytes: 0, paintMs: 0, programMs: 0, transitMs: 0 };
   AW.pictureStats = stats;
@@ -90,14 +90,13 @@
     });
   }
 
+  // A canvas of w by h, white until the picture comes.
   function size(canvas, w, h) {
     if (canvas.width === w && canvas.height === h) return;
     canvas.width = w;
     canvas.height = h;
-    canvas.style.width = `${w}px`;
-    canvas.style.height = `${h}px`;
     const ctx = canvas.getContext('2d', { alpha: false });
-    ctx.fillStyle = '#fff'; // white until the picture comes
+    ctx.fillStyle = '#fff';
     ctx.fillRect(0, 0, w, h);
   }
 
@@ -110,6 +109,9 @@
       const readout = document.createElement('div');
       readout.className = 'aw-readout';
       el.append(canvas, readout);
+      // The pictures as they come, shown in the canvas when settled.
+      el.awBuffer = document.createElement('canvas');
+      el.awLate = null; // the timer that shows an unsettled picture
       listen(el, canvas);
       return el;
     },
@@ -117,56 +119,79 @@
       el.awId = c.id;
       el.awZoom = !!c.zoom;
       el.classList.toggle('aw-zoom', el.awZoom);
-      size(el.firstChild, c.w, c.h);
+      const canvas = el.firstChild;
+      canvas.style.width = `${c.w}px`;
+      canvas.style.height = `${c.h}px`;
+      size(canvas, c.w, c.h);
+      size(el.awBuffer, c.w, c.h);
       const readout = el.lastChild;
       readout.textContent = c.readout || '';
       readout.hidden = !c.readout;
     },
   };
 
-  // Decoded pictures wait for the next animation frame, which paints all
-  // that are ready, in order: a change and the next one made at once (a
-  // clearing, then the new image) show as one.
+  // A picture sent while the program ran on may be a step of a redraw (the
+  // area cleared, its image not yet drawn): it is shown when the program
+  // waits ("settled"), or this long after it came.
+  const LATE_MS = 100;
+
+  // Decoded pictures and settlings, in the order they came; the next
+  // animation frame draws the pictures into their areas' buffers and shows
+  // the buffers that settled.
   let ready = [];
+  function later(item) {
+    if (!ready.length) requestAnimationFrame(paintReady);
+    ready.push(item);
+  }
   function paintReady() {
     const now = ready;
     ready = [];
-    let painted = false;
-    for (const { m, bitmap, came, bytes } of now) {
-      const el = AW.elements.get(m.id);
-      const canvas = el && el.firstChild;
-      // A picture of another size is an old one: the whole new one follows.
-      if (canvas && canvas.width === m.w && canvas.height === m.h) {
-        const ctx = canvas.getContext('2d', { alpha: false });
-        ctx.imageSmoothingEnabled = false;
-        ctx.drawImage(bitmap, m.x, m.y);
-        stats.pictures += 1;
-        stats.bytes += bytes;
-        stats.paintMs += performance.timeOrigin + performance.now() - came;
-        stats.programMs += (m.paint_ms || 0) + (m.encode_ms || 0);
-        if (m.at) stats.transitMs += came - m.at;
-        painted = true;
+    const show = new Set();
+    for (const item of now) {
+      const el = AW.elements.get(item.m.id);
+      const buffer = el && el.awBuffer;
+      const m = item.m;
+      if (item.bitmap) {
+        // A picture of another size is an old one: the whole new one follows.
+        if (buffer && buffer.width === m.w && buffer.height === m.h) {
+          buffer.getContext('2d', { alpha: false }).drawImage(item.bitmap, m.x, m.y);
+          stats.pictures += 1;
+          stats.bytes += item.bytes;
+          stats.paintMs += performance.timeOrigin + performance.now() - item.came;
+          stats.programMs += (m.paint_ms || 0) + (m.encode_ms || 0);
+          if (m.at) stats.transitMs += item.came - m.at;
+          if (m.settled) show.add(el);
+          else if (!el.awLate) el.awLate = setTimeout(() => later({ m, late: true }), LATE_MS);
+        }
+        item.bitmap.close();
+      } else if (buffer) {
+        show.add(el); // settled, or shown late
       }
-      bitmap.close();
     }
-    if (painted) stats.frames += 1;
+    for (const el of show) {
+      clearTimeout(el.awLate);
+      el.awLate = null;
+      el.firstChild.getContext('2d', { alpha: false }).drawImage(el.awBuffer, 0, 0);
+    }
+    if (show.size) stats.frames += 1;
   }
 
-  // {"t":"picture","id","w","h","x","y","rw","rh",...}: the PNG of the
-  // rectangle comes as the next binary frame; paint_ms and encode_ms: the
-  // program's time for it, at: when it was sent (ms since 1970).
+  // {"t":"picture","id","w","h","x","y","rw","rh","settled",...}: the PNG
+  // of the rectangle comes as the next binary frame; paint_ms and
+  // encode_ms: the program's time for it, at: when it was sent (ms since
+  // 1970). {"t":"settled","id"}: the program waits, its last picture stands.
   AW.handlers.picture = (m) => {
     AW.binaryHandler = (data) => picture(m, data);
+  };
+  AW.handlers.settled = (m) => {
+    decoding = decoding.then(() => later({ m }));
   };
   function picture(m, data) {
     const came = performance.timeOrigin + performance.now();
     const blob = new Blob([data], { type: 'image/png' });
     decoding = decoding
       .then(() => createImageBitmap(blob, { premultiplyAlpha: 'none', colorSpaceConversion: 'none' }))
-      .then((bitmap) => {
-        if (!ready.length) requestAnimationFrame(paintReady);
-        ready.push({ m, bitmap, came, bytes: data.byteLength });
-      })
+      .then((bitmap) => later({ m, bitmap, came, bytes: data.byteLength }))
       .catch((e) => console.error('a picture could not be decoded:', e));
   }
 })();
