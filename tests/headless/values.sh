@@ -25,9 +25,8 @@ run() {
   tr -d '\r' <"$scratch/$name.rawerr" >"$scratch/$name.err"
   [ "$status" -eq 0 ] || { cat "$scratch/$name.err" >&2; fail "$name: exit status $status"; }
 }
-run 0 none -u DISPLAY APPWRAP_DISPLAY=none
-diff -u "$expected_out" "$scratch/none.out" || fail "standard output differs (- expected, + actual)"
-diff -u "$expected_err" "$scratch/none.err" || fail "standard error differs (- expected, + actual)"
+# With windows first: under Wine a run without a display leaves Wine's
+# desktop without one for the runs after it.
 if [ -n "$display" ]; then
   run 1 windows DISPLAY="$display"
   run 1 values -u DISPLAY APPWRAP_DISPLAY=none
@@ -39,5 +38,8 @@ if [ -n "$display" ]; then
       fail "$png saved without a display differs from the one saved with windows"
   done
 fi
+run 0 none -u DISPLAY APPWRAP_DISPLAY=none
+diff -u "$expected_out" "$scratch/none.out" || fail "standard output differs (- expected, + actual)"
+diff -u "$expected_err" "$scratch/none.err" || fail "standard error differs (- expected, + actual)"
 cat "$scratch/none.err"
 echo "values kept and dialogs answered without a display"

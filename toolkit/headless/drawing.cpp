@@ -18,7 +18,15 @@ void backend_show_readout(Control *drawing) {
 }
 
 bool backend_render_rgb(Control *drawing, const DrawingState &s, std::vector<unsigned char> &rgb) {
+#ifdef _WIN32
+  Picture &picture = widgetless(drawing)->picture;
+  if (!picture.update(s, drawing->font))
+    return false;
+  picture.rgb(rgb);
+  return true;
+#else
   return fltk::picture_rgb(widgetless(drawing)->picture, s, drawing->font->size, rgb);
+#endif
 }
 
 Control *new_drawing(Control *window, Rect r, MenuAction action) {

@@ -20,7 +20,11 @@
 namespace apptk::headless {
 
 // Pictures are the native renderer's (its folder is on the include path).
+#ifdef _WIN32
+using win32::Picture;
+#else
 using fltk::Picture;
+#endif
 
 struct Widgetless {
   // A window: app_show_window has shown it, and no hide since.
