@@ -45,6 +45,10 @@ browse choose '#103' 3
 expect "choose 103 row 3"
 browse choose '#104' 3
 expect "choose 104 gamma"
+# Offsets from the corner, and from the far edges.
+browse click '#104' 5 3
+browse click '#104' -5 -3
+expect "choose 104 alpha" "choose 104 gamma"
 
 # An element that shows only later is waited for; its click changes a label.
 browse click BUTTON:later

@@ -79,8 +79,27 @@ function(demos_montecarlo_tests runner)
   endforeach()
 endfunction()
 
+# The same tours in the browser (APPWRAP_DISPLAY=web), with the same trace;
+# one also reloads the page and opens a new one. Linux only.
+function(demos_web_tour_tests runner)
+  set(demo_tours menus:menus,quit-key listbox:listbox,close button:button,reload,quit-menu)
+  foreach(demo hookdemo polldemo)
+    runner_program(${runner} program ${demo})
+    foreach(entry ${demo_tours})
+      string(REPLACE ":" ";" parts "${entry}")
+      list(POP_FRONT parts tour_name)
+      string(REPLACE "," ";" parts "${parts}")
+      runner_test(${runner} NAME demos_${demo}_web_${tour_name} BROWSER TIMEOUT 180
+        ENVIRONMENT "LINE_BUFFERED=$<TARGET_FILE:line_buffered>"
+        COMMAND bash ${demos_tests_dir}/web_tour.sh --shots ${CMAKE_BINARY_DIR}/screenshots
+                ${program} ${parts})
+    endforeach()
+  endforeach()
+endfunction()
+
 function(demos_tests_for runner)
   demos_tour_tests(${runner})
+  demos_web_tour_tests(${runner})
   demos_heat_test(${runner})
   demos_montecarlo_tests(${runner})
 endfunction()

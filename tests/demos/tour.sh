@@ -51,6 +51,8 @@ case $name in
 hookdemo | polldemo) ;;
 *) fail "unknown program '$name'" ;;
 esac
+# shellcheck source=trace.sh
+source "$here/trace.sh"
 use_scratch
 trace=$scratch/trace.txt
 errors=$scratch/stderr.txt
@@ -78,59 +80,11 @@ list_x=$((client_x + 5)) list_y=30
 text_box_x=$((client_x + 5 + 150)) text_box_y=$((client_y + 110 + 12))
 button_x=$((client_x + 215 + 45)) button_y=$((client_y + 110 + 10))
 
-# An INTEGER item of a list-directed WRITE: libf2c writes a blank and the
-# digits, gfortran the digits right-aligned in 12 columns and, when a text
-# item follows, a blank after them (then_text).
-num() { if [ "$wine" -eq 1 ]; then printf '%12d' "$1"; else printf ' %d' "$1"; fi; }
-then_text=""
-[ "$wine" -eq 0 ] || then_text=" "
-
 # --- the trace --------------------------------------------------------------
 
 expect_print=$print
 expect_output "$trace" "$wait" trace
 
-# say TEXT: notes what the user does next, above the trace lines it gives.
-say() { echo "-- $name: $*"; }
-
-# The lines that tell an activation of handle $1 in this program: polldemo's
-# loop traces each identifier it receives before dispatching.
-activation() {
-  if [ "$name" = polldemo ]; then
-    expect "  callback = $(num "$1")"
-  fi
-}
-
-# Checks the construction trace and sets the handles it shows. A handle is
-# a positive number; ten objects give ten distinct numbers.
-check_construction() {
-  local h=' [1-9][0-9]*' # a handle as num writes it
-  [ "$wine" -eq 0 ] || h=' {3}[1-9][0-9]{8}'
-  expect_like \
-    '^ Get start Call-Back system$' \
-    '^ Is started$' \
-    "^ Has window$h\$" \
-    "^ Has bar$h\$" \
-    "^ Has file$h\$" \
-    "^ Has help$h\$" \
-    "^ Has menu quit$h\$" \
-    "^ Has menu about$h\$" \
-    "^ Has menu help$h\$" \
-    '^listbox text 1e regel$' \
-    "^ Has list box$h\$" \
-    "^ Has text box$h\$" \
-    "^ Has buttom$h\$" \
-    '^ Show window$'
-  handle() { sed -n "$1p" "$trace" | awk '{print $NF}'; }
-  H_WINDOW=$(handle 3) H_BAR=$(handle 4) H_FILE=$(handle 5) H_HELP_MENU=$(handle 6)
-  H_QUIT=$(handle 7) H_ABOUT=$(handle 8) H_HELP=$(handle 9)
-  H_LIST=$(handle 11) H_TEXT=$(handle 12) H_BUTTON=$(handle 13)
-  local all="$H_WINDOW $H_BAR $H_FILE $H_HELP_MENU $H_QUIT $H_ABOUT $H_HELP $H_LIST $H_TEXT $H_BUTTON"
-  [ "$(echo "$all" | tr ' ' '\n' | sort -u | wc -l)" -eq 10 ] || fail "handles not distinct: $all"
-  for h in $all; do
-    [ "$h" -lt 2147483648 ] || fail "handle $h does not fit a signed 32-bit integer"
-  done
-}
 
 # --- the screen -------------------------------------------------------------
 
@@ -197,14 +151,6 @@ click_list_row() {
 
 # --- the steps --------------------------------------------------------------
 
-about_text=$'Wrap voor apptoolkit in Fortran\nPoging 1 24-03-2006 door Vlommerdijkstraten'
-help_text="List box toepassing"
-about_lines() { activation "$H_ABOUT"; expect "$(num "$H_ABOUT")"; }
-help_lines() { activation "$H_HELP"; expect "$(num "$H_HELP")"; }
-button_lines() { # the 25-character field as the trace shows it
-  activation "$H_BUTTON"
-  expect " text = $(printf '%-25.25s' "$1")"
-}
 
 # About and Help by their menus, then by their shortcuts, first with no
 # widget focused and then with the text box focused; the text box's text
@@ -290,10 +236,6 @@ finish() {
   expect_end
 }
 
-quit_lines() {
-  activation "$H_QUIT"
-  expect "$(num "$H_QUIT")" " end mainloop" " Stopped"
-}
 end_quit_key() { say "Ctrl+Q (Quit)"; xdo_key "$window" ctrl+q; quit_lines; finish; }
 end_quit_menu() { say "File > Quit, by the menu"; choose_item "$file_title_x" 1 1; quit_lines; finish; }
 end_close() {
@@ -304,7 +246,7 @@ end_close() {
     say "the window closed as by the window manager's close button"
     "$wm_close" "$window" || fail "wm_close failed"
   fi
-  expect " end mainloop" " Stopped main program"
+  close_lines
   finish
 }
 

@@ -9,7 +9,9 @@
 //   browser.js open URL              shows URL in the page (a new page if none)
 //   browser.js wait QUERY            waits until QUERY shows
 //   browser.js gone QUERY            waits until nothing shows for QUERY
-//   browser.js click QUERY [DX DY]   a left click at its centre (or DX,DY from its corner)
+//   browser.js click QUERY [DX DY]   a left click at its centre (or DX,DY from its
+//                                    top-left corner, -DX,-DY from the far edges
+//                                    of its client area, inside its scroll bars)
 //   browser.js double QUERY          a double click at its centre
 //   browser.js choose QUERY ROW      a click on the ROW-th line (from 1) of a list
 //   browser.js type TEXT             types TEXT, one key a character
@@ -116,8 +118,9 @@ function pageFind(query) {
 }
 
 // Runs in the page: where QUERY's first element (its ROW-th line) is, and
-// at (DX, DY) from its corner (its centre when not given) what a click
-// would land on if not on it (a dialog over it, say).
+// at (DX, DY) from its top-left corner (from the far edges of its client
+// area for offsets below 0; its centre when not given) what a click would land on if not on
+// it (a dialog over it, say).
 function pageLocate(find, query, row, dx, dy) {
   const found = find(query);
   if (!found.length) return { count: 0 };
@@ -125,14 +128,17 @@ function pageLocate(find, query, row, dx, dy) {
   let target = el;
   if (row !== null) {
     let rows = el.tagName === 'SELECT' ? [...el.options] : [...el.querySelectorAll('[data-row]')];
-    if (!rows.length) rows = [...el.querySelectorAll('li, option, [role=option]')];
+    if (!rows.length) rows = [...el.querySelectorAll('.aw-item, li, option, [role=option]')];
     if (row < 1 || row > rows.length) return { count: found.length, rows: rows.length };
     target = rows[row - 1];
   }
   target.scrollIntoView({ block: 'nearest', inline: 'nearest' });
   const r = target.getBoundingClientRect();
-  const x = r.left + (dx === null ? r.width / 2 : dx);
-  const y = r.top + (dy === null ? r.height / 2 : dy);
+  // An offset below 0 counts from the far edge of what it shows, inside
+  // its borders and scroll bars.
+  const at = (d, size, inner) => (d === null ? size / 2 : d < 0 ? inner + d : d);
+  const x = r.left + at(dx, r.width, target.clientLeft + (target.clientWidth || r.width));
+  const y = r.top + at(dy, r.height, target.clientTop + (target.clientHeight || r.height));
   const hit = document.elementFromPoint(x, y);
   let covered = '';
   // A list's line may hit the list itself (a select's options do).
@@ -145,7 +151,7 @@ function pageLocate(find, query, row, dx, dy) {
   return {
     count: found.length, text, x, y, w: r.width, h: r.height, covered,
     box: { x: r.left, y: r.top, w: r.width, h: r.height },
-    disabled: !!(el.disabled || el.closest('[disabled], [aria-disabled=true]')),
+    disabled: !!(el.disabled || el.closest('[disabled], [aria-disabled=true], .aw-disabled')),
   };
 }
 
@@ -457,7 +463,7 @@ function startBrowser(profile, seconds = waitSeconds()) {
         // not written yet
       }
       if (child.exitCode !== null || Date.now() > end) {
-        stopBrowser(child);
+        await stopBrowser(child);
         throw new Error(`the browser did not start within ${seconds}s`);
       }
       await sleep(POLL_MS);
@@ -465,12 +471,25 @@ function startBrowser(profile, seconds = waitSeconds()) {
   })();
 }
 
+// Stops the browser's process group; resolves once its first process has
+// ended (killed after 5 s of holding out).
 function stopBrowser(child) {
-  try {
-    process.kill(-child.pid, 'SIGTERM');
-  } catch (e) {
-    // already gone
-  }
+  const signal = (name) => {
+    try {
+      process.kill(-child.pid, name);
+    } catch (e) {
+      // already gone
+    }
+  };
+  if (child.exitCode !== null || child.signalCode !== null) return Promise.resolve();
+  return new Promise((resolve) => {
+    const late = setTimeout(() => signal('SIGKILL'), 5000);
+    child.on('exit', () => {
+      clearTimeout(late);
+      resolve();
+    });
+    signal('SIGTERM');
+  });
 }
 
 const COMMANDS = {

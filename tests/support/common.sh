@@ -17,12 +17,26 @@ use_scratch() {
   trap _clean_up EXIT
 }
 _clean_up() {
-  local pid
+  local pid i
   for pid in "${watched[@]}"; do
     kill -- "$pid" 2>/dev/null
+    # One that holds out against SIGTERM for 5 s is killed.
+    for ((i = 0; i < 100; i++)); do
+      _running "${pid#-}" || break
+      sleep 0.05
+    done
+    [ "$i" -lt 100 ] || kill -KILL -- "$pid" 2>/dev/null
     wait "${pid#-}" 2>/dev/null
   done
   rm -rf "$scratch"
+}
+
+# _running PID: the process PID has not ended (an ended child not yet
+# waited for has).
+_running() {
+  local state
+  state=$(sed 's/.*) //' "/proc/$1/stat" 2>/dev/null) || return 1
+  [ -n "$state" ] && [ "${state:0:1}" != Z ]
 }
 
 # watch_process PID: a process this shell started, stopped at exit unless
