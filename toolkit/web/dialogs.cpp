@@ -19,11 +19,11 @@ using nlohmann::json;
 
 struct OpenDialog {
   long long id;
-  json shown;              // the message that shows it
+  json shown;                 // the message that shows it
   const char *const *buttons; // the answers it takes, null-terminated
   bool answered = false;
-  std::string button;       // the answer
-  std::string text;         // a text dialog's field
+  std::string button; // the answer
+  std::string text;   // a text dialog's field
 };
 
 std::vector<OpenDialog *> open_dialogs; // innermost last

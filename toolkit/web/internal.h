@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
 #include <string>
 
 namespace apptk {
@@ -32,7 +33,7 @@ App *page_app();
 
 // The number the page knows record c by (its address), and back: the live
 // record of that kind (0: any kind) the number names, or null.
-double handle_of(const Control *c);
+uint64_t handle_of(const Control *c);
 Control *record_named(const nlohmann::json &id, int kind = 0);
 
 // The window's client area of c as the page lays it out (where the layout
@@ -55,7 +56,7 @@ void ignored(const nlohmann::json &m, const char *why);
 using Describe = void (*)(Control *c, nlohmann::json &out);
 using OnMessage = void (*)(Control *c, const nlohmann::json &m);
 struct KindEntry {
-  Describe describe;   // the kind's own fields of its page description
+  Describe describe;    // the kind's own fields of its page description
   OnMessage on_message; // null: the page sends nothing for it
 };
 // kinds.cpp: the entry of a kind, or null for one the page does not show

@@ -15,8 +15,8 @@ namespace {
 using nlohmann::json;
 
 // The types that name a record by "id" and go to its kind's handler.
-const char *const CONTROL_MESSAGES[] = {"click", "menu",  "text", "value", "close", "key",
-                                        "mouse", "scroll", "cell", "tab"};
+const char *const CONTROL_MESSAGES[] = {"click", "menu",  "text",   "value", "close",
+                                        "key",   "mouse", "scroll", "cell",  "tab"};
 
 bool control_message(const std::string &type) {
   for (const char *t : CONTROL_MESSAGES)
@@ -103,8 +103,8 @@ bool bool_field(const json &m, const char *name, bool &value) {
   return true;
 }
 
-double handle_of(const Control *c) {
-  return static_cast<double>(reinterpret_cast<uintptr_t>(c));
+uint64_t handle_of(const Control *c) {
+  return reinterpret_cast<uintptr_t>(c);
 }
 
 Control *record_named(const json &id, int kind) {
@@ -128,7 +128,9 @@ Control *record_named(const json &id, int kind) {
 }
 
 void handle_message(const std::string &text, bool modal) {
-  json m = json::parse(text, nullptr, false);
+  // The parser stops at a NUL byte, which no JSON text holds: such a text
+  // is refused whole rather than taken up to it.
+  json m = text.find('\0') == std::string::npos ? json::parse(text, nullptr, false) : json();
   if (m.is_discarded() || !m.is_object()) {
     report(nullptr, "web page: a message that is no JSON object (\"%s\"): ignored",
            excerpt(text).c_str());

@@ -14,10 +14,9 @@ namespace {
 
 using nlohmann::json;
 
-const char *const KIND_NAMES[] = {
-    "NONE",
+const char *const KIND_NAMES[] = {"NONE",
 #define APPTK_WEB_KIND_NAME(name, words) #name,
-    APP_KINDS(APPTK_WEB_KIND_NAME)
+                                  APP_KINDS(APPTK_WEB_KIND_NAME)
 #undef APPTK_WEB_KIND_NAME
 };
 
@@ -136,7 +135,7 @@ void page_flush() {
     if (is_new[c]) {
       Control *parent = c->kind == KIND_WINDOW ? nullptr : page_parent(c);
       send(json{{"t", "add"},
-                {"parent", parent ? handle_of(parent) : 0.0},
+                {"parent", parent ? handle_of(parent) : 0},
                 {"control", control_json(c, true)}});
     } else {
       send(json{{"t", "update"}, {"control", control_json(c, false)}});

@@ -1,6 +1,6 @@
 // Timers' wake-ups: a deadline each, which the loops wait for and run.
-#include "internal.h"
 #include "timers.h"
+#include "internal.h"
 
 #include <algorithm>
 #include <map>

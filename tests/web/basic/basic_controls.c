@@ -8,8 +8,8 @@
 #include <string.h>
 
 static App *app;
-static Control *main_window, *second, *text_box, *label, *check, *slider, *progress, *list,
-    *button, *about_item, *timer;
+static Control *main_window, *second, *text_box, *label, *check, *slider, *progress, *list, *button,
+    *about_item, *timer;
 static int presses, ticks;
 
 /* One line of the trace, written at once. */
@@ -35,9 +35,15 @@ static void pressed(Control *c) {
   app_set_control_value(progress, presses * 25);
   say("button %s", text);
 }
-static void entered(Control *c) { say("enter %s", app_get_control_text(c)); }
-static void checked(Control *c) { say("check %d", app_get_control_value(c)); }
-static void slid(Control *c) { say("slider %d", app_get_control_value(c)); }
+static void entered(Control *c) {
+  say("enter %s", app_get_control_text(c));
+}
+static void checked(Control *c) {
+  say("check %d", app_get_control_value(c));
+}
+static void slid(Control *c) {
+  say("slider %d", app_get_control_value(c));
+}
 static void chosen(Control *c) {
   const int line = app_get_list_box_item(c);
   const char *text = app_get_list_box_text(c, line);
@@ -106,8 +112,8 @@ int main(int argc, char **argv) {
   app = app_new_app(argc, argv);
   if (!app)
     return 1;
-  main_window = app_new_window(app, app_new_rect(0, 0, 420, 300), "Basic controls",
-                               APP_STANDARD_WINDOW);
+  main_window =
+      app_new_window(app, app_new_rect(0, 0, 420, 300), "Basic controls", APP_STANDARD_WINDOW);
   Menu *bar = app_new_menu_bar(main_window);
   Menu *file = app_new_menu(bar, "File");
   app_new_menu_item(file, "Question", 'k', question);
