@@ -16,8 +16,7 @@ if(NOT WIN32)
   target_link_libraries(apptoolkit PRIVATE nlohmann_json::nlohmann_json)
   target_compile_definitions(apptoolkit PRIVATE APPTK_WITH_WEB)
   # drawing areas: their pictures painted by the native renderer and sent
-  # as PNG (libpng, found by the drawing library above)
+  # as PNG (the drawing library's encoder)
   target_sources(apptoolkit PRIVATE ${CMAKE_CURRENT_LIST_DIR}/drawing.cpp
     ${CMAKE_CURRENT_LIST_DIR}/drawing_render.cpp ${CMAKE_CURRENT_LIST_DIR}/drawing_image.cpp)
-  target_link_libraries(apptoolkit PRIVATE PNG::PNG)
 endif()
