@@ -164,6 +164,27 @@ async function main() {
     await showing(185, 140, '255 0 0');
     await click(225, 140, 'point  1500  1200 view     0  3000     0  2400 0');
 
+    // Messages for the area the page never sends: each ignored with one line
+    // on standard error; the view stays, and the next click is answered.
+    const id = await page.eval(`Number(document.querySelector('[data-kind=DRAWING]').dataset.id)`);
+    const bad = [
+      { t: 'mouse', id }, // no type
+      { t: 'mouse', id, type: 'warp', x: 1, y: 1 },
+      { t: 'mouse', id, type: 'down', x: 'left', y: 1 },
+      { t: 'mouse', id, type: 'down', x: 1.5, y: 1 },
+      { t: 'mouse', id, type: 'wheel', x: 1, y: 1 }, // no steps
+      { t: 'mouse', id, type: 'wheel', x: 1, y: 1, steps: 1e300 },
+      { t: 'key', id, key: 'End' },
+      { t: 'key', id, key: 36 },
+    ];
+    await page.eval(`${JSON.stringify(bad)}.forEach((m) => AW.send(m))`);
+    const ignored = () => run.errors().split('\n').filter((l) => /^apptoolkit: web page: /.test(l));
+    await until('the odd messages reported', async () =>
+      ignored().length >= bad.length || `${ignored().length} lines so far`);
+    await click(225, 140, 'point  1500  1200 view     0  3000     0  2400 0');
+    if (ignored().length !== bad.length)
+      fail(`${ignored().length} lines for ${bad.length} odd messages: ${ignored().join(' | ')}`);
+
     // A reload: the page is sent the whole picture again.
     await page.reload();
     canvasAt = (await page.wait('DRAWING')).box;
@@ -175,7 +196,8 @@ async function main() {
       run.child.exitCode !== null || `still running, output: ${lines.slice(-1)}`);
     if (run.child.exitCode !== 0) fail(`exit status ${run.child.exitCode}`);
     if (lines[lines.length - 1] !== 'ended') fail(`the last line is '${lines[lines.length - 1]}'`);
-    const others = run.errors().split('\n').filter((l) => l && !/^appwrap: open http/.test(l));
+    const others = run.errors().split('\n')
+      .filter((l) => l && !/^(appwrap: open http|apptoolkit: web page: )/.test(l));
     if (others.length) fail(`standard error: ${others.join(' | ')}`);
   } finally {
     if (run.child.exitCode === null) run.child.kill();

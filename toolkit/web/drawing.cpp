@@ -64,8 +64,6 @@ void describe_DRAWING(Control *c, nlohmann::json &out) {
 // second press of a double click), up, move or leave (no x, y), and wheel
 // with "steps" (above 0: away from the user); {"t":"key","id":H,"key":"Home"}.
 void on_DRAWING_message(Control *c, const nlohmann::json &m) {
-  if (!enabled_on_page(c))
-    return ignored(m, "the drawing area is disabled");
   std::string t, type;
   string_field(m, "t", t);
   if (t == "key") {
