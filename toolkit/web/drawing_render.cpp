@@ -35,6 +35,9 @@ struct PageCopy {
 };
 
 std::unordered_map<Control *, PageCopy> copies;
+// Until a page first connects nobody sees a picture: none is made (the page
+// that connects is sent each one whole).
+bool page_seen = false;
 std::vector<unsigned char> png; // kept: its room serves the next picture
 
 // The program waits: the page may show the picture it was sent last.
@@ -112,7 +115,7 @@ void picture_changed(Control *drawing) {
 
 void send_pictures(bool at_rest) {
   Server *s = server();
-  if (!s)
+  if (!s || !page_seen)
     return;
   const Clock::time_point now = Clock::now();
   for (auto at = copies.begin(); at != copies.end();) {
@@ -133,6 +136,7 @@ void send_pictures(bool at_rest) {
 }
 
 void pictures_to_new_page() {
+  page_seen = true;
   for (auto &[c, copy] : copies) {
     copy.pixels.clear();
     copy.changed = true;
@@ -142,6 +146,7 @@ void pictures_to_new_page() {
 
 void forget_pictures() {
   copies.clear();
+  page_seen = false;
   std::vector<unsigned char>().swap(png);
 }
 
