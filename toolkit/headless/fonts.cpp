@@ -3,12 +3,14 @@
 // Helvetica asks for it), at the font's size in pixels, advances rounded to
 // whole pixels as the screen's text drawing rounds them.
 #include "internal.h"
+#include "utf8.h"
 
 #include <cairo-ft.h>
 #include <fontconfig/fontconfig.h>
 
 #include <cmath>
 #include <map>
+#include <string>
 
 namespace apptk::headless {
 namespace {
@@ -54,7 +56,10 @@ int backend_text_width(const AppFont *f, const char *text, int len) {
   cairo_glyph_t *glyphs = nullptr;
   int count = 0;
   cairo_scaled_font_t *font = scaled_font(f->size);
-  if (cairo_scaled_font_text_to_glyphs(font, 0, 0, text, len, &glyphs, &count, nullptr, nullptr,
+  // Bytes that are no UTF-8 count as the characters FLTK takes them for.
+  const std::string utf8 = utf8_text(std::string(text, static_cast<std::size_t>(len)).c_str());
+  if (cairo_scaled_font_text_to_glyphs(font, 0, 0, utf8.data(), static_cast<int>(utf8.size()),
+                                       &glyphs, &count, nullptr, nullptr,
                                        nullptr) != CAIRO_STATUS_SUCCESS)
     return 0;
   cairo_text_extents_t e;
