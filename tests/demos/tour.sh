@@ -53,6 +53,8 @@ hookdemo | polldemo) ;;
 esac
 # shellcheck source=trace.sh
 source "$here/trace.sh"
+# shellcheck source=steps.sh
+source "$here/steps.sh"
 use_scratch
 trace=$scratch/trace.txt
 errors=$scratch/stderr.txt
@@ -138,6 +140,19 @@ choose_item() {
   xdo_click_row "$popup" "$2" "$3"
 }
 
+# menu_item MENU ITEM [STEM]: File > Quit, Help > About or Help > Help.
+menu_item() {
+  case $1:$2 in
+  file:quit) choose_item "$file_title_x" 1 1 "${3:-}" ;;
+  help:about) choose_item "$help_title_x" 1 2 "${3:-}" ;;
+  help:help) choose_item "$help_title_x" 2 2 "${3:-}" ;;
+  *) fail "no menu item $1:$2" ;;
+  esac
+}
+shortcut() { xdo_key "$window" "$@"; }
+# Keys and text to the focused text box, under the pointer.
+edit_keys() { xdotool key "$@"; }
+type_text() { xdotool type "$1"; }
 click_text_box() { xdo_click "$window" "$text_box_x" "$text_box_y"; }
 click_button() { xdo_click "$window" "$button_x" "$button_y"; }
 # Below the last of the three lines, inside the list area.
@@ -152,78 +167,6 @@ click_list_row() {
 # --- the steps --------------------------------------------------------------
 
 
-# About and Help by their menus, then by their shortcuts, first with no
-# widget focused and then with the text box focused; the text box's text
-# must come through the shortcuts unchanged.
-step_menus() {
-  window_shot window
-  say "Help > About, by the menu"
-  choose_item "$help_title_x" 1 2 help-menu-open
-  about_lines
-  dialog About "$about_text" about Return
-  say "Help > Help, by the menu"
-  choose_item "$help_title_x" 2 2
-  help_lines
-  dialog help "$help_text" help Escape
-  local focus
-  for focus in none text-box; do
-    [ "$focus" = text-box ] && say "a click into the text box, which takes the focus" && click_text_box
-    say "Ctrl+A (About), focus: $focus"
-    xdo_key "$window" ctrl+a
-    about_lines
-    dialog About "$about_text" "about-ctrl-a-focus-$focus" Escape
-    say "Ctrl+H (Help), focus: $focus"
-    xdo_key "$window" ctrl+h
-    help_lines
-    dialog help "$help_text" "help-ctrl-h-focus-$focus" Return
-  done
-  say "the button 'show text': the text box kept its text through the shortcuts"
-  click_button
-  button_lines "edit regel"
-  dialog "Text box" "edit regel" text-after-shortcuts Return
-}
-
-# The list box with nothing selected, then with each item selected.
-step_listbox() {
-  say "a click into the list box below its items: nothing selected"
-  click_list_empty
-  activation "$H_LIST"
-  expect " Control = $(num "$H_LIST")$then_text selected item = $(num -1)"
-  dialog "List Box" "Niets geselecteerd" list-none Return
-  local row
-  for row in 1 2 3; do
-    say "a click on item $row of the list box"
-    click_list_row "$row"
-    activation "$H_LIST"
-    expect " Control = $(num "$H_LIST")$then_text selected item = $(num $((row - 1)))"
-    dialog "List Box" "Item $row" "list-item$row" Escape
-  done
-  window_shot window-item3-selected
-}
-
-# The button with the text as built, with 30 characters typed (the field
-# keeps 25) and with the text box emptied.
-step_button() {
-  say "the button 'show text', the text as built"
-  click_button
-  button_lines "edit regel"
-  dialog "Text box" "edit regel" text-unchanged Return
-  local thirty=abcdefghijklmnopqrstuvwxyz0123
-  say "30 characters typed into the text box, then the button"
-  click_text_box
-  xdotool key End shift+Home
-  xdotool type "$thirty"
-  click_button
-  button_lines "${thirty:0:25}"
-  dialog "Text box" "${thirty:0:25}" text-cut Escape
-  say "the text box emptied, then the button"
-  click_text_box
-  xdotool key End shift+Home BackSpace
-  click_button
-  button_lines ""
-  dialog "Text box" "" text-empty Return
-}
-
 # The program's end: waits for the process (bounded) and checks status 0.
 finish() {
   wait_exit "$pid" "$wait" "$name after its end"
@@ -236,8 +179,6 @@ finish() {
   expect_end
 }
 
-end_quit_key() { say "Ctrl+Q (Quit)"; xdo_key "$window" ctrl+q; quit_lines; finish; }
-end_quit_menu() { say "File > Quit, by the menu"; choose_item "$file_title_x" 1 1; quit_lines; finish; }
 end_close() {
   if [ "$wine" -eq 1 ]; then
     say "a click on the window's close box"

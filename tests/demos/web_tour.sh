@@ -42,6 +42,8 @@ hookdemo | polldemo) ;;
 esac
 # shellcheck source=trace.sh
 source "$here/trace.sh"
+# shellcheck source=steps.sh
+source "$here/steps.sh"
 [ -f "${LINE_BUFFERED:-}" ] || fail "set LINE_BUFFERED to libline_buffered.so"
 export APPWRAP_BROWSER_WAIT=$wait
 use_scratch
@@ -68,101 +70,40 @@ dialog() {
   browse gone "$dialog_query"
 }
 
-# choose_item MENU ITEM [STEM]: opens the menu by its title, then clicks the
+# menu_item MENU ITEM [STEM]: opens the menu by its title, then clicks the
 # item (both by their handles); with STEM, saves the page with the menu open.
-choose_item() {
-  browse click "#$1"
-  browse wait "#$2"
+menu_item() {
+  local menu item
+  case $1:$2 in
+  file:quit) menu=$H_FILE item=$H_QUIT ;;
+  help:about) menu=$H_HELP_MENU item=$H_ABOUT ;;
+  help:help) menu=$H_HELP_MENU item=$H_HELP ;;
+  *) fail "no menu item $1:$2" ;;
+  esac
+  browse click "#$menu"
+  browse wait "#$item"
   [ -z "${3:-}" ] || [ -z "$shots" ] || browse shot "$shots/$name-web-$3.png"
-  browse click "#$2"
+  browse click "#$item"
 }
 
+shortcut() { browse key "$@"; }
+edit_keys() { browse key "$@"; }
+type_text() { browse type "$1"; }
 click_text_box() { browse click "#$H_TEXT"; }
 click_button() { browse click "#$H_BUTTON"; }
+# 6 px below the third line (16 px each), above the bar along its bottom.
+click_list_empty() { browse click "#$H_LIST" 30 54; }
+click_list_row() { browse choose "#$H_LIST" "$1"; }
 
 # --- the steps --------------------------------------------------------------
-
-# About and Help by their menus, then by their shortcuts, first with the
-# page's body focused and then with the text box focused; the text box's
-# text must come through the shortcuts unchanged.
-step_menus() {
-  window_shot window
-  say "Help > About, by the menu"
-  choose_item "$H_HELP_MENU" "$H_ABOUT" help-menu-open
-  about_lines
-  dialog About "$about_text" about Return
-  say "Help > Help, by the menu"
-  choose_item "$H_HELP_MENU" "$H_HELP"
-  help_lines
-  dialog help "$help_text" help Escape
-  local focus
-  for focus in none text-box; do
-    [ "$focus" = text-box ] && say "a click into the text box, which takes the focus" && click_text_box
-    say "Ctrl+A (About), focus: $focus"
-    browse key ctrl+a
-    about_lines
-    dialog About "$about_text" "about-ctrl-a-focus-$focus" Escape
-    say "Ctrl+H (Help), focus: $focus"
-    browse key ctrl+h
-    help_lines
-    dialog help "$help_text" "help-ctrl-h-focus-$focus" Return
-  done
-  say "the button 'show text': the text box kept its text through the shortcuts"
-  [ "$(browse text "#$H_TEXT")" = "edit regel" ] || fail "the shortcuts changed the text box"
-  click_button
-  button_lines "edit regel"
-  dialog "Text box" "edit regel" text-after-shortcuts Return
-}
-
-# The list box with nothing selected (a click below its lines), then with
-# each line selected.
-step_listbox() {
-  say "a click into the list box below its items: nothing selected"
-  browse click "#$H_LIST" 30 -3
-  activation "$H_LIST"
-  expect " Control = $(num "$H_LIST")$then_text selected item = $(num -1)"
-  dialog "List Box" "Niets geselecteerd" list-none Return
-  local row
-  for row in 1 2 3; do
-    say "a click on item $row of the list box"
-    browse choose "#$H_LIST" "$row"
-    activation "$H_LIST"
-    expect " Control = $(num "$H_LIST")$then_text selected item = $(num $((row - 1)))"
-    dialog "List Box" "Item $row" "list-item$row" Escape
-  done
-  window_shot window-item3-selected
-}
-
-# The button with the text as built, with 30 characters typed (the field
-# keeps 25) and with the text box emptied.
-step_button() {
-  say "the button 'show text', the text as built"
-  click_button
-  button_lines "edit regel"
-  dialog "Text box" "edit regel" text-unchanged Return
-  local thirty=abcdefghijklmnopqrstuvwxyz0123
-  say "30 characters typed into the text box, then the button"
-  click_text_box
-  browse key End shift+Home
-  browse type "$thirty"
-  click_button
-  button_lines "${thirty:0:25}"
-  dialog "Text box" "${thirty:0:25}" text-cut Escape
-  say "the text box emptied, then the button"
-  click_text_box
-  browse key End shift+Home BackSpace
-  click_button
-  button_lines ""
-  dialog "Text box" "" text-empty Return
-}
 
 # The page reloaded, then closed and opened anew: the program runs on and
 # each new page shows the present state, the text typed before.
 step_reload() {
   say "a text typed, then the page reloaded"
   click_text_box
-  browse key End shift+Home
-  browse type "weer terug"
+  edit_keys End shift+Home
+  type_text "weer terug"
   browse reload
   browse wait "#$H_WINDOW"
   [ "$(browse text "#$H_TEXT")" = "weer terug" ] || fail "the reloaded page lost the text"
@@ -194,8 +135,6 @@ finish() {
   [ -z "$shots" ] || browse shot "$shots/$name-web-ended.png"
 }
 
-end_quit_key() { say "Ctrl+Q (Quit)"; browse key ctrl+q; quit_lines; finish; }
-end_quit_menu() { say "File > Quit, by the menu"; choose_item "$H_FILE" "$H_QUIT"; quit_lines; finish; }
 end_close() {
   say "a click on the window's close box in the page"
   browse click "#$H_WINDOW >> css:.aw-close"

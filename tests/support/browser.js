@@ -9,23 +9,27 @@
 //   browser.js open URL              shows URL in the page (a new page if none)
 //   browser.js wait QUERY            waits until QUERY shows
 //   browser.js gone QUERY            waits until nothing shows for QUERY
+//   browser.js wait-text QUERY TEXT  waits until QUERY's text is TEXT
 //   browser.js click QUERY [DX DY]   a left click at its centre (or DX,DY from its
 //                                    top-left corner, -DX,-DY from the far edges
 //                                    of its client area, inside its scroll bars)
 //   browser.js double QUERY          a double click at its centre
-//   browser.js choose QUERY ROW      a click on the ROW-th line (from 1) of a list
+//   browser.js choose QUERY ROW      a click on the ROW-th line (from 1) of a list:
+//                                    a select's options, else its [data-row] parts
 //   browser.js type TEXT             types TEXT, one key a character
 //   browser.js key COMBO...          presses keys: Return, Escape, ctrl+a, shift+Home...
 //   browser.js text QUERY            prints its text (a text box's: its value)
 //   browser.js count QUERY           prints how many elements show for QUERY
-//   browser.js shot FILE [QUERY]     saves a PNG of the page (or of the element)
+//   browser.js shot FILE [QUERY [MARGIN]]  saves a PNG of the page (or of the
+//                                    element, with MARGIN pixels of the page around it)
 //   browser.js reload                reloads the page, waits until it has loaded
 //   browser.js close                 closes the page
 //   browser.js eval EXPRESSION       prints the JSON of its value in the page
-// A QUERY is KIND or KIND:TEXT (a control by the page's data-kind, with that
-// text), #H (the control whose data-id is H), css:SELECTOR, or any other
-// TEXT (the innermost element showing exactly that text); "A >> B" looks for
-// B inside A. Texts are compared with runs of blanks made one space.
+// A QUERY is KIND or KIND:TEXT (a control by the page's data-kind, showing
+// that text as a whole or as one of its parts), #H (the control whose
+// data-id is H), css:SELECTOR, or any other TEXT (the innermost element
+// showing it); "A >> B" looks for B inside A. Texts are compared with runs
+// of blanks made one space.
 // The browser's DevTools port is APPWRAP_BROWSER_PORT; every wait is bounded
 // by APPWRAP_BROWSER_WAIT seconds (default 10).
 'use strict';
@@ -89,6 +93,11 @@ function pageFind(query) {
   };
   const label = (el) =>
     el.tagName === 'INPUT' || el.tagName === 'TEXTAREA' ? el.value : el.innerText;
+  // Its text is TEXT, or the text of one of its shown parts is (a menu
+  // item's name beside its shortcut).
+  const shows = (el, text) =>
+    norm(label(el)) === text ||
+    [...el.querySelectorAll('*')].some((p) => norm(label(p)) === text && shown(p));
   let found = [document];
   for (const part of query.split(' >> ')) {
     let m;
@@ -109,7 +118,7 @@ function pageFind(query) {
     const out = [];
     for (const scope of found)
       for (const el of scope.querySelectorAll(sel))
-        if (shown(el) && !out.includes(el) && (text === null || norm(label(el)) === norm(text)))
+        if (shown(el) && !out.includes(el) && (text === null || shows(el, norm(text))))
           out.push(el);
     // Text alone: the innermost of nested matches (a button, not its row).
     found = innermost ? out.filter((el) => !out.some((o) => o !== el && el.contains(o))) : out;
@@ -128,7 +137,7 @@ function pageLocate(find, query, row, dx, dy) {
   let target = el;
   if (row !== null) {
     let rows = el.tagName === 'SELECT' ? [...el.options] : [...el.querySelectorAll('[data-row]')];
-    if (!rows.length) rows = [...el.querySelectorAll('.aw-item, li, option, [role=option]')];
+    if (!rows.length) rows = [...el.querySelectorAll('li, option, [role=option]')];
     if (row < 1 || row > rows.length) return { count: found.length, rows: rows.length };
     target = rows[row - 1];
   }
@@ -357,12 +366,15 @@ class Page {
     return (await this.locate(query)).count || 0;
   }
 
-  // Saves a PNG of the page, or of QUERY's element.
-  async shot(file, query) {
+  // Saves a PNG of the page, or of QUERY's element with MARGIN pixels of
+  // the page around it.
+  async shot(file, query, margin = 0) {
     const opts = { format: 'png' };
     if (query) {
       const { box } = await this.wait(query);
-      opts.clip = { x: box.x, y: box.y, width: box.w, height: box.h, scale: 1 };
+      const m = Number(margin);
+      const x = Math.max(0, box.x - m), y = Math.max(0, box.y - m);
+      opts.clip = { x, y, width: box.x + box.w + m - x, height: box.y + box.h + m - y, scale: 1 };
     }
     const { data } = await this.client.Page.captureScreenshot(opts);
     fs.writeFileSync(file, Buffer.from(data, 'base64'));
@@ -507,7 +519,7 @@ const COMMANDS = {
   },
   text: (p, q) => p.text(q),
   count: (p, q) => p.count(q).then(String),
-  shot: (p, file, q) => p.shot(file, q),
+  shot: (p, file, q, margin) => p.shot(file, q, margin),
   reload: (p) => p.reload(),
   close: (p) => p.close(),
   eval: (p, expression) => p.eval(expression).then((v) => JSON.stringify(v)),

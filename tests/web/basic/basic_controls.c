@@ -117,7 +117,7 @@ int main(int argc, char **argv) {
   Menu *bar = app_new_menu_bar(main_window);
   Menu *file = app_new_menu(bar, "File");
   app_new_menu_item(file, "Question", 'k', question);
-  app_new_menu_item(file, "Name", 'n', ask_name);
+  app_new_menu_item(file, "Name", 'g', ask_name);
   app_add_menu_separator(file);
   app_new_menu_item(file, "Quit", 'q', quit);
   Menu *help = app_new_menu(bar, "Help");

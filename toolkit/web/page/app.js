@@ -233,14 +233,10 @@ AW.menus = {
         entry.dataset.id = String(item.id);
         entry.dataset.kind = 'MENU_ITEM';
         entry.classList.toggle('aw-disabled', !item.enabled || !m.enabled);
-        const text = document.createElement('span');
-        text.textContent = item.text;
-        entry.appendChild(text);
+        entry.textContent = item.text;
+        // The shortcut is drawn by the style sheet, so the item's text is its own.
         if (item.key) {
-          const key = document.createElement('span');
-          key.className = 'aw-shortcut';
-          key.textContent = 'Ctrl+' + AW.menus.keyName(item.key);
-          entry.appendChild(key);
+          entry.dataset.shortcut = 'Ctrl+' + AW.menus.keyName(item.key);
           bar._shortcuts.set(item.key, item.id);
         }
         entry.addEventListener('click', (event) => {

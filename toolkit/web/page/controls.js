@@ -138,7 +138,7 @@ AW.kinds.LIST_BOX = {
         AW.send({t: 'scroll', id: c.id, v_pos: line});
       }
     });
-    lines.addEventListener('click', (event) => {
+    el.addEventListener('click', (event) => {
       const c = el._aw.c;
       const row = event.target.closest('.aw-item');
       AW.send({t: 'value', id: c.id, value: row ? Number(row.dataset.index) : -1});
@@ -179,6 +179,7 @@ AW.kinds.LIST_BOX = {
       row.className = 'aw-item';
       row.classList.toggle('aw-selected', i === c.selected);
       row.dataset.index = String(i);
+      row.dataset.row = String(i + 1);
       row.style.top = i * c.line + 'px';
       row.style.height = c.line + 'px';
       row.style.lineHeight = c.line + 'px';
