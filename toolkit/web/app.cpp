@@ -69,6 +69,7 @@ double backend_screen_scale() {
 void backend_end_app() {
   headless::backend_end_app();
   page_forget();
+  forget_list_boxes();
   forget_pictures();
   page_send(nlohmann::json{{"t", "end"}});
   shown_app = nullptr;

@@ -78,6 +78,8 @@ void on_SLIDER_message(Control *c, const nlohmann::json &m);
 void describe_PROGRESS_BAR(Control *c, nlohmann::json &out);
 void describe_LIST_BOX(Control *c, nlohmann::json &out);
 void on_LIST_BOX_message(Control *c, const nlohmann::json &m);
+// Forgets the lines sent for every list box (the application ends).
+void forget_list_boxes();
 // drawing.cpp
 void describe_DRAWING(Control *c, nlohmann::json &out);
 void on_DRAWING_message(Control *c, const nlohmann::json &m);

@@ -65,6 +65,7 @@ void add_children(Control *c, json &list) {
 // added: the page has no element for it yet.
 std::vector<Control *> marked;
 std::unordered_map<Control *, bool> added;
+bool updating = false; // control_json is describing an update
 
 void mark(Control *c, bool is_new) {
   auto [at, first] = added.emplace(c, is_new);
@@ -74,9 +75,19 @@ void mark(Control *c, bool is_new) {
     at->second = true;
 }
 
-void send(const json &message) {
-  if (Server *s = server())
+std::vector<std::string> frames; // attached to the message being described
+
+// The message, and the binary frames attached while it was described.
+void send(json message) {
+  Server *s = server();
+  if (!frames.empty())
+    message["frames"] = frames.size();
+  if (s)
     s->send_text(message.dump(-1, ' ', false, json::error_handler_t::replace));
+  for (const std::string &frame : frames)
+    if (s)
+      s->send_binary(reinterpret_cast<const unsigned char *>(frame.data()), frame.size());
+  frames.clear();
 }
 
 } // namespace
@@ -105,6 +116,15 @@ json control_json(Control *c, bool children) {
     out["children"] = std::move(list);
   }
   return out;
+}
+
+int attach_frame(std::string bytes) {
+  frames.push_back(std::move(bytes));
+  return static_cast<int>(frames.size()) - 1;
+}
+
+bool describing_update() {
+  return updating;
 }
 
 void page_add(Control *c) {
@@ -138,7 +158,10 @@ void page_flush() {
                 {"parent", parent ? handle_of(parent) : 0},
                 {"control", control_json(c, true)}});
     } else {
-      send(json{{"t", "update"}, {"control", control_json(c, false)}});
+      updating = true;
+      json control = control_json(c, false);
+      updating = false;
+      send(json{{"t", "update"}, {"control", std::move(control)}});
     }
   }
   send_pictures(false);

@@ -9,6 +9,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <string>
+
 namespace apptk {
 namespace web {
 
@@ -17,6 +19,17 @@ namespace web {
 // under it. Rows and columns have no element of their own: their controls
 // are listed in their place.
 nlohmann::json control_json(Control *c, bool children = true);
+
+// True while control_json describes a record for an update: the page then
+// holds the record's element as last described, so a kind may send only
+// what was added since (a list box's new lines).
+bool describing_update();
+
+// Bytes that go to the page as a binary frame after the message being
+// described, rather than inside its JSON (which is costly to write and to
+// read for hundreds of kilobytes); the number of the frame among the
+// message's. The message then carries "frames": how many follow it.
+int attach_frame(std::string bytes);
 
 // c is new (its parent shows it), has changed, or is gone; menus change
 // their window.

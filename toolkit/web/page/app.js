@@ -68,12 +68,27 @@ const AW = {
     AW.notice('The program has ended.', true);
   },
 
-  // Binary frames follow the message that announces them.
+  // Binary frames follow the message that announces them: a message with
+  // "frames": n is handled once its n frames have come, with AW.frames
+  // holding them (ArrayBuffers) meanwhile; else a frame goes to
+  // binaryHandler, once.
   binaryHandler: null,
   handlers: {},
+  frames: [],
+  decoder: new TextDecoder(),
+  waiting: null, // {message, frames}: a message whose frames are coming
 
   receive(data) {
     if (typeof data !== 'string') {
+      if (AW.waiting) {
+        AW.waiting.frames.push(data);
+        if (AW.waiting.frames.length === AW.waiting.message.frames) {
+          const {message, frames} = AW.waiting;
+          AW.waiting = null;
+          AW.dispatch(message, frames);
+        }
+        return;
+      }
       const take = AW.binaryHandler;
       AW.binaryHandler = null;
       if (take) take(data);
@@ -81,8 +96,18 @@ const AW = {
     }
     let message;
     try { message = JSON.parse(data); } catch (e) { return; }
+    if (message.frames > 0) AW.waiting = {message: message, frames: []};
+    else AW.dispatch(message, []);
+  },
+
+  dispatch(message, frames) {
     const handler = AW.handlers[message.t];
-    if (handler) handler(message);
+    AW.frames = frames;
+    try {
+      if (handler) handler(message);
+    } finally {
+      AW.frames = [];
+    }
   },
 
   // The element of a control c (a description from the program), with its

@@ -152,6 +152,16 @@ AW.kinds.LIST_BOX = {
     return el;
   },
   update(el, c) {
+    // The lines come as one binary frame, NUL between lines; an update may
+    // hold only those after the first "from", which the page has.
+    const items = c.from > 0 ? el._awItems : [];
+    items.length = c.from;
+    if (c.count > c.from) {
+      const text = AW.decoder.decode(AW.frames[c.lines_frame]);
+      for (const line of text.split('\0')) items.push(line);
+    }
+    c.items = items;
+    el._awItems = items;
     el.dataset.count = String(c.items.length);
     el.dataset.selected = String(c.selected);
     el.querySelector('.aw-list-lines').style.height = c.items.length * c.line + 'px';
