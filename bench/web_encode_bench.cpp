@@ -99,7 +99,8 @@ int main() {
   const double stored = median_ms([&] { stored_bytes = png_at_level(field, 0); });
   const double deflt = median_ms([&] { default_bytes = png_at_level(field, 6); });
   std::printf("web encode bench: 512 x 512 field, a picture: PNG level 1 Up (sent) %.2f ms "
-              "%.1f KiB; raw RGBA %.2f ms %.1f KiB; PNG level 0 %.2f ms %.1f KiB; PNG level 6 "
+              "%.1f KiB; raw RGBA %.2f ms %.1f KiB; PNG level 0 (libpng's filter choice) %.2f ms "
+              "%.1f KiB; PNG level 6 "
               "%.2f ms %.1f KiB\n",
               chosen, chosen_bytes / 1024.0, raw, rgba.size() / 1024.0, stored,
               stored_bytes / 1024.0, deflt, default_bytes / 1024.0);
