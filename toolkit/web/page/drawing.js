@@ -31,8 +31,18 @@
     return { x: Math.floor((e.clientX - r.left) * sx), y: Math.floor((e.clientY - r.top) * sy) };
   }
 
+  // The area whose left button is down: a drag goes on outside the area,
+  // as natively, so the window's moves and the release go to it.
+  let dragged = null;
+  window.addEventListener('mousemove', (e) => { if (dragged) dragged.moved(e); });
+  window.addEventListener('mouseup', (e) => {
+    if (!dragged || e.button !== 0) return;
+    const d = dragged;
+    dragged = null;
+    d.released(e);
+  });
+
   function listen(el, canvas) {
-    let pressed = false;
     let move = null; // the last move not yet sent: one a frame
     let wheel = 0; // pixels turned short of a notch
     const sendMove = () => {
@@ -47,24 +57,20 @@
       if (e.button !== 0) return;
       e.preventDefault();
       if (el.awZoom) canvas.focus({ preventScroll: true }); // for Home
-      pressed = true;
+      dragged = { moved, released };
       sendMove();
       const p = place(canvas, e);
       send(el, { t: 'mouse', type: e.detail >= 2 ? 'double' : 'down', x: p.x, y: p.y });
     });
-    canvas.addEventListener('mousemove', (e) => { if (!pressed) moved(e); });
-    // A drag goes on outside the area, as natively.
-    window.addEventListener('mousemove', (e) => { if (pressed) moved(e); });
-    window.addEventListener('mouseup', (e) => {
-      if (!pressed || e.button !== 0) return;
-      pressed = false;
+    const released = (e) => {
       sendMove();
       const p = place(canvas, e);
       send(el, { t: 'mouse', type: 'up', x: p.x, y: p.y });
       if (e.target !== canvas) send(el, { t: 'mouse', type: 'leave' });
-    });
+    };
+    canvas.addEventListener('mousemove', (e) => { if (!dragged) moved(e); });
     canvas.addEventListener('mouseleave', () => {
-      if (pressed) return;
+      if (dragged) return;
       move = null;
       send(el, { t: 'mouse', type: 'leave' });
     });
