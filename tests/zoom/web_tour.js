@@ -5,7 +5,8 @@
 // a click gives its point in the view (points and views in hundredths, the
 // same lines as natively); the page's canvas holds exactly the picture the
 // program saves, with the readout shown over it only while the pointer is
-// inside; a reload shows the picture again; closing the window ends it.
+// inside; a reload shows the picture again (the pointer outside until it
+// moves); odd messages are ignored; closing the window ends it.
 // Usage: web_tour.js PROGRAM PNG_PROBE SCREENSHOT_DIR (inside with-browser.sh)
 'use strict';
 const fs = require('fs');
@@ -189,6 +190,13 @@ async function main() {
     await page.reload();
     canvasAt = (await page.wait('DRAWING')).box;
     await canvasIsSaved('after a reload');
+    // On the new page the pointer is outside until it moves in.
+    if ((await readout()) !== '') fail(`a readout on the new page: '${await readout()}'`);
+    await move(225, 140);
+    await until('the readout on the new page', async () => {
+      const r = await readout();
+      return r === 'x = 15  y = 12' || `shows '${r}'`;
+    });
     await page.shot(path.join(shots, 'web_zoom_reloaded.png'));
 
     await page.click('css:[data-kind=WINDOW] .aw-close');

@@ -7,6 +7,7 @@
 #include "picture_frame.h"
 #include "pictures.h"
 #include "server.h"
+#include "view_input.h"
 #include "widgetless.h"
 
 #include <chrono>
@@ -141,6 +142,11 @@ void pictures_to_new_page() {
     copy.pixels.clear();
     copy.changed = true;
     copy.unsettled = false;
+    // No button is down and no pointer inside on a page just opened.
+    if (DrawingState *s = drawing_state_of(c)) {
+      s->view.pressed = s->view.panning = false;
+      drawing_pointer_left(c);
+    }
   }
 }
 

@@ -169,13 +169,13 @@ void page_flush() {
 
 void page_send_state() {
   page_forget();
+  pictures_to_new_page();
   json windows = json::array();
   if (App *app = page_app())
     for (Control *w = app->first_window; w; w = w->next)
       if (live_control(w, KIND_WINDOW))
         windows.push_back(control_json(w, true));
   send(json{{"t", "state"}, {"windows", std::move(windows)}});
-  pictures_to_new_page();
   send_pictures(true);
 }
 

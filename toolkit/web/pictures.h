@@ -20,7 +20,8 @@ void picture_changed(Control *drawing);
 // sent while the program ran on may be a step of a redraw (a clearing),
 // which the page shows only when the program waits or a moment later.
 void send_pictures(bool at_rest);
-// A page connected: every area's whole picture goes with the next send.
+// A page connects: every area's whole picture goes with the next send, and
+// no button is down or pointer inside any area.
 void pictures_to_new_page();
 // The application ends: every area forgotten.
 void forget_pictures();
