@@ -1,10 +1,13 @@
 // 10,000 lines appended to a list box through the binding's add_list_box_item
 // until they show: on the native display (the appends, then check_event,
-// which draws them) or on a page in a browser (APPWRAP_DISPLAY=web: the
-// page reports back, by a click on the Done button, once its list shows
-// 10,000 lines; web_list_bench.sh makes the page do so). Five rounds, the
-// best and the median printed; web_list_bench.sh runs both ways side by side.
+// which draws them, until the X server has done so) or on a page in a browser (APPWRAP_DISPLAY=web:
+// the page reports back, by a click on the Done button, once its list shows 10,000 lines;
+// web_list_bench.sh makes the page do so). Five rounds, the best and the median printed;
+// web_list_bench.sh runs both ways side by side.
 #include "appwrap.h"
+
+#include <FL/Fl.H>
+#include <FL/x.H>
 
 #include <algorithm>
 #include <chrono>
@@ -84,7 +87,8 @@ int main() {
     check_event__();
     for (int round = 0; round < ROUNDS; ++round) {
       appends();
-      check_event__(); // draws what changed
+      check_event__();          // draws what changed
+      XSync(fl_display, False); // and the X server has drawn it
       times.push_back(std::chrono::duration<double>(Clock::now() - round_start).count());
     }
     report("native");

@@ -11,6 +11,8 @@ packages=(cmake make g++ gfortran f2c libf2c2-dev libfltk1.3-dev libx11-dev libg
   libpng-dev xvfb xdotool x11-utils imagemagick)
 # Drawing areas are painted with cairo (found by pkg-config), text in DejaVu.
 packages+=(libcairo2-dev pkg-config fonts-dejavu-core)
+# The web backend's server (civetweb) and its messages (nlohmann's JSON).
+packages+=(libcivetweb-dev nlohmann-json3-dev)
 if [ "${1:-}" != demo ]; then
   packages+=(g++-multilib gfortran-multilib valgrind pkg-config libblas-dev libxml2-utils strace
     libf2c2-dev:i386 libfltk1.3-dev:i386 libx11-dev:i386 libgtest-dev:i386 libc6-dbg:i386
@@ -34,6 +36,9 @@ if [ "${1:-}" != demo ]; then
   # by a client from npm, kept in tests/support by its package-lock.json.
   packages+=(chromium nodejs)
   command -v npm >/dev/null || packages+=(npm)
+  # The web server's i386 build, and its security tests' clients: curl, and
+  # node with npm's ws (installed below from the tests' package-lock.json).
+  packages+=(libcivetweb-dev:i386 curl)
 fi
 # browser_client: the tours' DevTools client, as its lock names it.
 browser_client() {
@@ -42,11 +47,21 @@ browser_client() {
   [ "${1:-}" = demo ] || [ -d "$dir/node_modules/chrome-remote-interface" ] ||
     (cd "$dir" && npm ci --no-audit --no-fund --loglevel=error >/dev/null)
 }
+# npm's packages the tests use, each folder from its package-lock.json.
+npm_folders() {
+  [ "${1:-}" != demo ] || return 0
+  local here dir
+  here=$(cd "$(dirname "$0")/.." && pwd)
+  for dir in tests/web/security/node; do
+    [ -d "$here/$dir/node_modules/ws" ] ||
+      npm ci --prefix "$here/$dir" --no-audit --no-fund --loglevel=error >/dev/null
+  done
+}
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
-[ ${#missing[@]} -eq 0 ] && { browser_client "${1:-}"; exit 0; }
+[ ${#missing[@]} -eq 0 ] && { browser_client "${1:-}"; npm_folders "${1:-}"; exit 0; }
 # The :i386 packages (and wine32) need the architecture known to dpkg.
 add_i386=""
 if [[ " ${missing[*]}" == *:i386* || " ${missing[*]} " == *" wine32 "* ]]; then
@@ -63,4 +78,4 @@ export DEBIAN_FRONTEND=noninteractive
 [ -z "$add_i386" ] || $add_i386
 apt-get update -qq
 apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
-browser_client "${1:-}"
+browser_client "${1:-}"; npm_folders "${1:-}"

@@ -4,9 +4,9 @@ set(demos_tests_dir ${CMAKE_CURRENT_LIST_DIR})
 
 # hookdemo and polldemo each worked by three tours, each ending one of the
 # three ways (Ctrl+Q, File/Quit, closing the window), the trace checked line
-# by line. On Linux each dialog is compared with the one show_message draws
-# for the same text; tour.sh finds wm_close, the probe and line_buffered in
-# the environment.
+# by line, under Xvfb and in the browser. On Linux each dialog is compared
+# with the one show_message draws for the same text; tour.sh finds wm_close,
+# the probe and line_buffered in the environment.
 function(demos_tour_tests runner)
   # test name:the steps of its tour
   set(demo_tours menus:menus,quit-key listbox:listbox,close button:button,quit-menu)
@@ -28,6 +28,13 @@ function(demos_tour_tests runner)
       runner_test(${runner} NAME demos_${demo}_${tour_name} DISPLAY TIMEOUT 180
         ENVIRONMENT ${env}
         COMMAND bash ${demos_tests_dir}/tour.sh ${options} ${program} ${parts})
+      # The same tour in the browser (Linux only), the button's with a reload
+      # and a new page.
+      string(REPLACE "button;" "button;reload;" web_parts "${parts}")
+      runner_test(${runner} NAME demos_${demo}_web_${tour_name} BROWSER TIMEOUT 180
+        ENVIRONMENT "LINE_BUFFERED=$<TARGET_FILE:line_buffered>"
+        COMMAND bash ${demos_tests_dir}/web_tour.sh --shots ${CMAKE_BINARY_DIR}/screenshots
+                ${program} ${web_parts})
     endforeach()
   endforeach()
 endfunction()
@@ -79,27 +86,8 @@ function(demos_montecarlo_tests runner)
   endforeach()
 endfunction()
 
-# The same tours in the browser (APPWRAP_DISPLAY=web), with the same trace;
-# one also reloads the page and opens a new one. Linux only.
-function(demos_web_tour_tests runner)
-  set(demo_tours menus:menus,quit-key listbox:listbox,close button:button,reload,quit-menu)
-  foreach(demo hookdemo polldemo)
-    runner_program(${runner} program ${demo})
-    foreach(entry ${demo_tours})
-      string(REPLACE ":" ";" parts "${entry}")
-      list(POP_FRONT parts tour_name)
-      string(REPLACE "," ";" parts "${parts}")
-      runner_test(${runner} NAME demos_${demo}_web_${tour_name} BROWSER TIMEOUT 180
-        ENVIRONMENT "LINE_BUFFERED=$<TARGET_FILE:line_buffered>"
-        COMMAND bash ${demos_tests_dir}/web_tour.sh --shots ${CMAKE_BINARY_DIR}/screenshots
-                ${program} ${parts})
-    endforeach()
-  endforeach()
-endfunction()
-
 function(demos_tests_for runner)
   demos_tour_tests(${runner})
-  demos_web_tour_tests(${runner})
   demos_heat_test(${runner})
   demos_montecarlo_tests(${runner})
 endfunction()

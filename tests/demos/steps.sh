@@ -10,7 +10,8 @@
 #   type_text TEXT                   typed into the focused text box
 #   click_text_box, click_button, click_list_empty, click_list_row ROW
 #   dialog TITLE MESSAGE STEM KEY    the dialog shows MESSAGE; KEY dismisses it
-#   finish                           the program's end, checked
+#   shown_ended                      what shows the user that the program ended
+# and sets pid (the program's) and errors (its standard error's file).
 
 # About and Help by their menus, then by their shortcuts, first with no
 # control focused and then with the text box focused; the text box's text
@@ -82,6 +83,20 @@ step_button() {
   click_button
   button_lines ""
   dialog "Text box" "" text-empty Return
+}
+
+# The program's end: waits for the process (bounded), checks status 0 and
+# that no trace line is left over.
+finish() {
+  wait_exit "$pid" "$wait" "$name after its end"
+  local status=$?
+  pid=""
+  [ "$status" -eq 0 ] || {
+    cat "$errors" >&2
+    fail "$name exited with status $status"
+  }
+  expect_end
+  shown_ended
 }
 
 end_quit_key() { say "Ctrl+Q (Quit)"; shortcut ctrl+q; quit_lines; finish; }

@@ -167,17 +167,8 @@ click_list_row() {
 # --- the steps --------------------------------------------------------------
 
 
-# The program's end: waits for the process (bounded) and checks status 0.
-finish() {
-  wait_exit "$pid" "$wait" "$name after its end"
-  local status=$?
-  pid=""
-  [ "$status" -eq 0 ] || {
-    cat "$errors" >&2
-    fail "$name exited with status $status"
-  }
-  expect_end
-}
+# Its window has gone with the program.
+shown_ended() { :; }
 
 end_close() {
   if [ "$wine" -eq 1 ]; then

@@ -120,17 +120,8 @@ step_reload() {
   dialog "Text box" "weer terug" text-after-reload Return
 }
 
-# The program's end: waits for the process (bounded), checks status 0, and
-# that the page says the program has ended.
-finish() {
-  wait_exit "$pid" "$wait" "$name after its end"
-  local status=$?
-  pid=""
-  [ "$status" -eq 0 ] || {
-    cat "$errors" >&2
-    fail "$name exited with status $status"
-  }
-  expect_end
+# The page says the program has ended.
+shown_ended() {
   browse wait 'The program has ended.'
   [ -z "$shots" ] || browse shot "$shots/$name-web-ended.png"
 }

@@ -15,9 +15,7 @@ void on_BUTTON_message(Control *c, const nlohmann::json &m) {
 }
 
 Control *new_button(Control *window, Rect r, const char *label, MenuAction action) {
-  Control *c = headless::new_button(window, r, label, action);
-  page_add(c);
-  return c;
+  return page_added(headless::new_button(window, r, label, action));
 }
 
 } // namespace web

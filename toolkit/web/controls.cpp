@@ -23,6 +23,10 @@ void change_scroll_bar(Control *bar, int pos, int max, int page) {
 
 void redraw_control(Control *c) {
   headless::redraw_control(c);
+  if (live_control(c, KIND_LIST_BOX))
+    list_lines_redrawn(c);
+  else if (live_control(c, KIND_LIST_AREA))
+    list_lines_redrawn(c->parent);
   if (live_control(c)) {
     page_update(c);
     show_change();

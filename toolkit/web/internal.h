@@ -78,7 +78,9 @@ void on_SLIDER_message(Control *c, const nlohmann::json &m);
 void describe_PROGRESS_BAR(Control *c, nlohmann::json &out);
 void describe_LIST_BOX(Control *c, nlohmann::json &out);
 void on_LIST_BOX_message(Control *c, const nlohmann::json &m);
-// Forgets the lines sent for every list box (the application ends).
+// The list box's lines may have been edited in place (it is redrawn), and
+// the lines sent for every list box forgotten (the application ends).
+void list_lines_redrawn(Control *list);
 void forget_list_boxes();
 // drawing.cpp
 void describe_DRAWING(Control *c, nlohmann::json &out);

@@ -9,9 +9,7 @@ namespace web {
 void describe_LABEL(Control *, nlohmann::json &) {}
 
 Control *new_label(Control *window, Rect r, const char *text) {
-  Control *c = headless::new_label(window, r, text);
-  page_add(c);
-  return c;
+  return page_added(headless::new_label(window, r, text));
 }
 
 } // namespace web

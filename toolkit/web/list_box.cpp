@@ -19,16 +19,27 @@ namespace web {
 namespace {
 
 // The lines each list box's element on the page holds, as last sent: each
-// ended by a NUL, and where each ends.
+// ended by a NUL, where each ends, and the record's texts they came from.
+// Appends leave the texts before them where they are; an edit in place is
+// followed by a redraw (app.h), after which the texts are compared.
 struct SentLines {
   std::string text;
   std::vector<size_t> ends;
+  std::vector<const char *> from;
+  bool redrawn = false;
 };
 std::unordered_map<Control *, SentLines> sent_lines;
 
 // How many of the list's first lines are those sent (all of the sent ones,
 // or 0 when one of them changed or went).
-size_t lines_kept(const SentLines &had, char *const *items, size_t count) {
+size_t lines_kept(SentLines &had, char *const *items, size_t count) {
+  const size_t n = had.ends.size();
+  if (n > count)
+    return 0;
+  const bool redrawn = had.redrawn;
+  had.redrawn = false;
+  if (!redrawn && std::memcmp(had.from.data(), items, n * sizeof(char *)) == 0)
+    return n;
   size_t same = 0, start = 0;
   while (same < had.ends.size() && same < count) {
     const size_t length = had.ends[same] - start - 1;
@@ -44,9 +55,9 @@ size_t lines_kept(const SentLines &had, char *const *items, size_t count) {
 
 // Its "count" lines go as one binary frame (number "lines_frame" of the
 // message's), each line ended by a NUL but the last (lines never hold
-// one): far cheaper to send and read than thousands of JSON texts. In an update whose first lines are those the page
-// holds already, only the lines after them go, from line "from" on: a run
-// of appends is sent once, not the whole list at every change shown.
+// one): far cheaper to send and read than thousands of JSON texts. In an update whose first lines
+// are those the page holds already, only the lines after them go, from line "from" on: a run of
+// appends is sent once, not the whole list at every change shown.
 void describe_LIST_BOX(Control *c, nlohmann::json &out) {
   ListBoxState *s = state_of(c);
   const size_t count = s && s->items ? static_cast<size_t>(line_count(s)) : 0;
@@ -55,9 +66,11 @@ void describe_LIST_BOX(Control *c, nlohmann::json &out) {
   const size_t kept = same > 0 ? had.ends[same - 1] : 0;
   had.text.resize(kept);
   had.ends.resize(same);
+  had.from.resize(same);
   for (size_t i = same; i < count; ++i) {
     had.text.append(s->items[i], std::strlen(s->items[i]) + 1);
     had.ends.push_back(had.text.size());
+    had.from.push_back(s->items[i]);
   }
   out["from"] = same;
   out["count"] = count;
@@ -106,14 +119,18 @@ void on_LIST_BOX_message(Control *c, const nlohmann::json &m) {
   }
 }
 
+void list_lines_redrawn(Control *list) {
+  auto had = sent_lines.find(list);
+  if (had != sent_lines.end())
+    had->second.redrawn = true;
+}
+
 void forget_list_boxes() {
   sent_lines.clear();
 }
 
 Control *new_list_box(Control *window, Rect r, char **items, MenuAction action) {
-  Control *c = headless::new_list_box(window, r, items, action);
-  page_add(c);
-  return c;
+  return page_added(headless::new_list_box(window, r, items, action));
 }
 
 } // namespace web

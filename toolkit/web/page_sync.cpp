@@ -132,6 +132,11 @@ void page_add(Control *c) {
     mark(c, true);
 }
 
+Control *page_added(Control *c) {
+  page_add(c);
+  return c;
+}
+
 void page_update(Control *c) {
   if (Control *e = c ? element_of(c) : nullptr)
     mark(e, false);

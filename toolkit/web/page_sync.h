@@ -34,6 +34,8 @@ int attach_frame(std::string bytes);
 // c is new (its parent shows it), has changed, or is gone; menus change
 // their window.
 void page_add(Control *c);
+// page_add(c), then c: for the rows that make a record.
+Control *page_added(Control *c);
 void page_update(Control *c);
 void page_remove(Control *c);
 

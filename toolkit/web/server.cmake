@@ -3,7 +3,7 @@
 # into the server's security tests.
 find_path(APPTK_CIVETWEB_INCLUDE civetweb.h REQUIRED)
 find_library(APPTK_CIVETWEB_LIBRARY NAMES civetweb REQUIRED)
-file(GLOB apptk_page_files CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/page/*)
+file(GLOB apptk_page_files LIST_DIRECTORIES false CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/page/*)
 list(SORT apptk_page_files)
 set(apptk_page_cpp ${CMAKE_CURRENT_BINARY_DIR}/web/page_files.cpp)
 add_custom_command(OUTPUT ${apptk_page_cpp}

@@ -9,6 +9,8 @@
 
 #include <civetweb.h>
 
+#include <arpa/inet.h>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
@@ -16,6 +18,10 @@
 #include <deque>
 #include <map>
 #include <mutex>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <thread>
+#include <unistd.h>
 
 namespace apptk::web {
 
@@ -50,6 +56,8 @@ struct Server::State {
   std::string token;
   std::string address;
   std::string origin_ip, origin_name; // the two Origins the upgrade may carry
+  // Set once the fields above are written: a request before is refused.
+  std::atomic<bool> ready{false};
 
   std::mutex mutex; // guards everything below
   std::condition_variable arrived;
@@ -57,8 +65,9 @@ struct Server::State {
   bool woken = false;
   unsigned long long next_socket = 1;
   std::map<unsigned long long, mg_connection *> open; // sockets not yet closed
-  unsigned long long current = 0; // the page's socket, 0: none
-  bool starting = true;           // civetweb's start-up messages go to why
+  unsigned long long current = 0;                     // the page's socket, 0: none
+  unsigned long long latest_page = 0; // the last made current: older sockets are replaced
+  bool starting = true;               // civetweb's start-up messages go to why
   std::string start_log;
 };
 
@@ -70,6 +79,19 @@ void send_close(mg_connection *conn, unsigned code, const char *reason) {
   payload += static_cast<char>(code & 0xff);
   payload += reason;
   mg_websocket_write(conn, MG_WEBSOCKET_OPCODE_CONNECTION_CLOSE, payload.data(), payload.size());
+}
+
+// Connects to the listening port and leaves at once.
+void poke_listener(int port) {
+  int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (fd < 0)
+    return;
+  sockaddr_in to{};
+  to.sin_family = AF_INET;
+  to.sin_port = htons(static_cast<uint16_t>(port));
+  to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  connect(fd, reinterpret_cast<sockaddr *>(&to), sizeof to);
+  close(fd);
 }
 
 // A complete response with a fixed short body and no other content.
@@ -99,6 +121,10 @@ bool is_upgrade(const mg_connection *conn) {
 int on_request(mg_connection *conn) {
   const mg_request_info *request = mg_get_request_info(conn);
   auto *state = static_cast<Server::State *>(request->user_data);
+  if (!state->ready.load(std::memory_order_acquire)) {
+    respond_plain(conn, 503, "Service Unavailable", "error\n");
+    return 503;
+  }
   if (!same_token(query_token(request), state->token)) {
     respond_plain(conn, 403, "Forbidden", "forbidden\n");
     return 403;
@@ -130,13 +156,20 @@ int on_request(mg_connection *conn) {
   return 200;
 }
 
+// civetweb's own errors (a malformed request, say) get the same fixed body:
+// nothing about the server or the request goes back.
+int on_error(mg_connection *conn, int status, const char *) {
+  respond_plain(conn, status, mg_get_response_code_text(conn, status), "error\n");
+  return 0;
+}
+
 int on_log(const mg_connection *conn, const char *message) {
   const mg_context *context = mg_get_context(conn);
   auto *state = context ? static_cast<Server::State *>(mg_get_user_data(context)) : nullptr;
   if (state) {
     std::lock_guard<std::mutex> lock(state->mutex);
     if (state->starting) {
-      state->start_log = message;
+      state->start_log += (state->start_log.empty() ? "" : "; ") + std::string(message);
       return 1;
     }
   }
@@ -164,6 +197,14 @@ int on_data(mg_connection *conn, int bits, char *data, size_t size, void *cbdata
     return 1; // civetweb answers these itself
   if (!socket)
     return 1;
+  {
+    // A replaced page that goes on sending has ignored its close: cut it off.
+    std::lock_guard<std::mutex> lock(state->mutex);
+    if (socket->id < state->latest_page) {
+      std::fprintf(stderr, "appwrap: a replaced web page went on sending: closed\n");
+      return 0;
+    }
+  }
   const char *refused = nullptr;
   if (bits & 0x70)
     refused = "a frame with reserved bits set"; // no extension is agreed
@@ -223,6 +264,7 @@ std::unique_ptr<Server> Server::start(int port, std::string &why) {
   mg_callbacks callbacks{};
   callbacks.begin_request = on_request;
   callbacks.log_message = on_log;
+  callbacks.http_error = on_error;
   State *raw = state.get();
   state->context = mg_start(&callbacks, raw, options);
   if (!state->context) {
@@ -242,6 +284,7 @@ std::unique_ptr<Server> Server::start(int port, std::string &why) {
   state->address = "http://" + host + "/?token=" + state->token;
   state->origin_ip = "http://" + host;
   state->origin_name = "http://localhost:" + std::to_string(state->port);
+  state->ready.store(true, std::memory_order_release);
   std::fprintf(stderr, "appwrap: open %s\n", state->address.c_str());
   std::fflush(stderr);
   return std::unique_ptr<Server>(new Server(std::move(state)));
@@ -253,12 +296,28 @@ Server::~Server() {
     for (auto &[id, conn] : state_->open)
       send_close(conn, CLOSE_ENDED, REASON_ENDED);
   }
+  // civetweb's listening thread looks at its stop flag only between polls
+  // of two seconds, or when a connection arrives: connections make the end
+  // prompt.
+  std::atomic<bool> stopped{false};
+  std::thread poke([this, &stopped] {
+    while (!stopped) {
+      poke_listener(state_->port);
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+  });
   mg_stop(state_->context);
+  stopped = true;
+  poke.join();
   mg_exit_library();
 }
 
-std::string Server::address() const { return state_->address; }
-int Server::port() const { return state_->port; }
+std::string Server::address() const {
+  return state_->address;
+}
+int Server::port() const {
+  return state_->port;
+}
 
 void Server::send_text(const std::string &json) {
   std::lock_guard<std::mutex> lock(state_->mutex);
@@ -290,7 +349,7 @@ bool Server::next(std::string &message, bool &connected, int timeout_ms) {
         auto old = state_->open.find(state_->current);
         if (old != state_->open.end())
           send_close(old->second, CLOSE_REPLACED, REASON_REPLACED);
-        state_->current = event.socket;
+        state_->current = state_->latest_page = event.socket;
         message.clear();
         connected = true;
         return true;

@@ -29,9 +29,7 @@ void on_TEXT_BOX_message(Control *c, const nlohmann::json &m) {
 }
 
 Control *new_text_box(Control *window, Rect r, const char *text) {
-  Control *c = headless::new_text_box(window, r, text);
-  page_add(c);
-  return c;
+  return page_added(headless::new_text_box(window, r, text));
 }
 
 } // namespace web

@@ -65,21 +65,15 @@ void describe_PROGRESS_BAR(Control *c, nlohmann::json &out) {
 }
 
 Control *new_check_box(Control *window, Rect r, const char *label, MenuAction action) {
-  Control *c = headless::new_check_box(window, r, label, action);
-  page_add(c);
-  return c;
+  return page_added(headless::new_check_box(window, r, label, action));
 }
 
 Control *new_slider(Control *window, Rect r, int min, int max, MenuAction action) {
-  Control *c = headless::new_slider(window, r, min, max, action);
-  page_add(c);
-  return c;
+  return page_added(headless::new_slider(window, r, min, max, action));
 }
 
 Control *new_progress_bar(Control *window, Rect r) {
-  Control *c = headless::new_progress_bar(window, r);
-  page_add(c);
-  return c;
+  return page_added(headless::new_progress_bar(window, r));
 }
 
 // Every kind with a value (choices, radio buttons, tab pages too) shows it

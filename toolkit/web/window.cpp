@@ -60,9 +60,7 @@ void on_WINDOW_message(Control *c, const nlohmann::json &m) {
 }
 
 Control *new_window(App *app, Rect r, const char *title, long flags) {
-  Control *c = headless::new_window(app, r, title, flags);
-  page_add(c);
-  return c;
+  return page_added(headless::new_window(app, r, title, flags));
 }
 
 void show_window(Control *window) {

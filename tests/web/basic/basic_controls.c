@@ -83,6 +83,29 @@ static void append(Control *c) {
   app_redraw_control(s->list_area);
   say("appended %d", s->count);
 }
+/* The lines cleared and new ones put in their place (their texts may take
+ * the addresses the old ones had). */
+static void replace(Control *c) {
+  ListBoxState *s = (ListBoxState *)list->data;
+  (void)c;
+  app_clear_list_box(list);
+  s->items = malloc(3 * sizeof *s->items);
+  s->items[0] = strdup("first");
+  s->items[1] = strdup("second");
+  s->items[2] = NULL;
+  s->count = 2;
+  app_redraw_control(s->list_area);
+  say("replaced");
+}
+/* The first line's text edited in place, then the list redrawn: the
+ * record's own contract for edits. */
+static void edit(Control *c) {
+  ListBoxState *s = (ListBoxState *)list->data;
+  (void)c;
+  s->items[0][0] = 'F';
+  app_redraw_control(s->list_area);
+  say("edited");
+}
 static void tick(Control *c) {
   say("tick %d", ++ticks);
   if (ticks == 3)
@@ -125,6 +148,8 @@ int main(int argc, char **argv) {
   app_new_menu_item(help, "Disable", 0, disable);
   app_new_menu_item(help, "Second window", 0, open_second);
   app_new_menu_item(help, "Append", 0, append);
+  app_new_menu_item(help, "Replace", 0, replace);
+  app_new_menu_item(help, "Edit", 0, edit);
   app_new_menu_item(help, "Timer", 0, start_timer);
 
   text_box = app_new_text_box(main_window, app_new_rect(10, 10, 200, 24), "hello");

@@ -93,12 +93,23 @@ browse key Escape
 expect "name (cancelled)"
 browse gone "css:[data-dialog]"
 
-# A line appended to the list box's record shows; the timer ticks three
+# A line appended to the list box's record shows, and so do new lines in
+# place of the old ones, and a line edited in place; the timer ticks three
 # times from inside the loop, then stops itself.
 menu Help Append
 expect "appended 5"
-[ "$(browse eval 'document.querySelector("[data-kind=LIST_BOX]").dataset.count')" = '"5"' ] ||
-  fail "the page does not show the appended line"
+list_rows() {
+  browse eval '[...document.querySelectorAll("[data-kind=LIST_BOX] [data-row]")].map(r => r.textContent).join(",")'
+}
+[ "$(list_rows)" = '"alpha,beta,gamma,delta,appended"' ] ||
+  fail "the list box shows $(list_rows) after an append"
+menu Help Replace
+expect "replaced"
+browse wait "css:[data-kind=LIST_BOX][data-count='2']"
+[ "$(list_rows)" = '"first,second"' ] || fail "the list box shows $(list_rows) after its lines were replaced"
+menu Help Edit
+expect "edited"
+browse wait "LIST_BOX >> First"
 menu Help Timer
 expect "tick 1" "tick 2" "tick 3"
 

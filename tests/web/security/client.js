@@ -142,39 +142,82 @@ async function storm(page, count) {
       case 5: messages.push(''); break;
     }
   }
+  // The program is busy while the storm arrives: it all waits in the queue.
+  page.ws.send('busy');
   for (const m of messages) page.ws.send(m, { binary: false });
-  let n = count;
+  let n = count + 1;
+  await page.expect((m) => m.t === 'got' && m.n === n && m.head === 'busy', 'the reply to busy');
   for (let i = 0; i < messages.length; i++) {
     const reply = await page.expect((m) => m.t === 'got', 'a got during the storm');
     if (reply.n !== ++n || reply.size !== messages[i].length)
       fail(`storm message ${i}: reply ${JSON.stringify(reply)}, expected n ${n} size ${messages[i].length}`);
   }
   n = await roundTrip(page, '{"t":"click","id":3}');
-  if (n !== count + messages.length + 1) fail(`after the storm the count is ${n}`);
+  if (n !== count + messages.length + 2) fail(`after the storm the count is ${n}`);
   console.log(`ok: ${messages.length} malformed messages all taken in order, the next one arrives`);
   return n;
 }
 
-// A raw socket: the upgrade by hand, then the bytes given, unmasked or not.
-function rawFrames(bytes) {
-  return new Promise((resolve) => {
-    const socket = net.connect(port, '127.0.0.1', () => {
-      socket.write(`GET /ws?token=${token} HTTP/1.1\r\nHost: 127.0.0.1:${port}\r\n` +
-        `Upgrade: websocket\r\nConnection: Upgrade\r\nOrigin: ${origin}\r\n` +
-        `Sec-WebSocket-Key: ${crypto.randomBytes(16).toString('base64')}\r\n` +
-        'Sec-WebSocket-Version: 13\r\n\r\n');
+// A raw socket: the upgrade by hand, then frames written as given; the
+// server's frames are read whole (text and close), nothing is answered.
+class RawPage {
+  constructor() { this.frames = []; this.waiters = []; this.buffer = Buffer.alloc(0); }
+  open() {
+    return new Promise((resolve) => {
+      this.socket = net.connect(port, '127.0.0.1', () => {
+        this.socket.write(`GET /ws?token=${token} HTTP/1.1\r\nHost: 127.0.0.1:${port}\r\n` +
+          `Upgrade: websocket\r\nConnection: Upgrade\r\nOrigin: ${origin}\r\n` +
+          `Sec-WebSocket-Key: ${crypto.randomBytes(16).toString('base64')}\r\n` +
+          'Sec-WebSocket-Version: 13\r\n\r\n');
+      });
+      this.upgraded = false;
+      this.ended = new Promise((ended) => this.socket.on('close', () => { resolve(false); ended(); }));
+      this.socket.on('error', () => {});
+      this.socket.on('data', (data) => {
+        this.buffer = Buffer.concat([this.buffer, data]);
+        if (!this.upgraded) {
+          const head = this.buffer.indexOf('\r\n\r\n');
+          if (head < 0) return;
+          this.upgraded = this.buffer.toString('latin1', 0, 12) === 'HTTP/1.1 101';
+          this.buffer = this.buffer.subarray(head + 4);
+          resolve(this.upgraded);
+        }
+        this.readFrames();
+      });
     });
-    let upgraded = false;
-    socket.on('data', (data) => {
-      if (!upgraded && data.toString().startsWith('HTTP/1.1 101')) {
-        upgraded = true;
-        socket.write(bytes);
-        setTimeout(() => socket.destroy(), 300);
-      }
+  }
+  readFrames() {
+    for (;;) {
+      if (this.buffer.length < 2) return;
+      let length = this.buffer[1] & 0x7f, at = 2;
+      if (length === 126) { length = this.buffer.readUInt16BE(2); at = 4; }
+      else if (length === 127) { length = Number(this.buffer.readBigUInt64BE(2)); at = 10; }
+      if (this.buffer.length < at + length) return;
+      const frame = { opcode: this.buffer[0] & 0x0f, payload: this.buffer.subarray(at, at + length) };
+      this.buffer = this.buffer.subarray(at + length);
+      const waiter = this.waiters.shift();
+      if (waiter) waiter(frame); else this.frames.push(frame);
+    }
+  }
+  next(ms = 5000) {
+    if (this.frames.length) return Promise.resolve(this.frames.shift());
+    return new Promise((resolve) => {
+      const timer = setTimeout(() => fail(`raw page: no frame in ${ms} ms`), ms);
+      this.waiters.push((frame) => { clearTimeout(timer); resolve(frame); });
     });
-    socket.on('error', () => {});
-    socket.on('close', () => resolve(upgraded));
-  });
+  }
+  write(bytes) { this.socket.write(bytes); }
+  destroy() { this.socket.destroy(); }
+}
+
+// Opens a raw page, writes the bytes, and leaves it after a moment.
+async function rawFrames(bytes) {
+  const raw = new RawPage();
+  if (!(await raw.open())) return false;
+  raw.write(bytes);
+  await new Promise((resolve) => setTimeout(resolve, 300));
+  raw.destroy();
+  return true;
 }
 
 function maskedFrame(first, payload, lengthBytes) {
@@ -201,6 +244,30 @@ async function rawCases() {
   console.log(`ok: ${cases.length} raw malformed frames sent`);
 }
 
+// A replaced page that ignores its close and goes on sending is cut off,
+// and what it sends never reaches the program.
+async function stubbornPage() {
+  const raw = new RawPage();
+  if (!(await raw.open())) fail('stubborn page: no upgrade');
+  const hello = await raw.next();
+  if (hello.opcode !== 1 || !/hello/.test(hello.payload)) fail('stubborn page: no hello');
+  const page = await new Page('page after the stubborn one').open();
+  await page.expect((m) => m.t === 'hello', 'hello after the stubborn page');
+  const close = await raw.next();
+  if (close.opcode !== 8 || close.payload.readUInt16BE(0) !== 4001) fail('stubborn page: no close 4001');
+  const before = await roundTrip(page, '{"t":"click","id":5}');
+  raw.write(maskedFrame(0x81, Buffer.from('{"t":"click","id":6}'), Buffer.from([0x80 | 20])));
+  let timer;
+  const cut = await Promise.race([raw.ended.then(() => true),
+    new Promise((resolve) => { timer = setTimeout(() => resolve(false), 5000); })]);
+  clearTimeout(timer);
+  if (!cut) fail('stubborn page: still connected 5 s after sending past its close');
+  const after = await roundTrip(page, '{"t":"click","id":7}');
+  if (after !== before + 1) fail(`stubborn page: its message reached the program (${before} then ${after})`);
+  console.log('ok: a replaced page that goes on sending is cut off, its message dropped');
+  return page;
+}
+
 async function main() {
   await refusedUpgrades();
   let { page, count } = await onePageAtATime();
@@ -208,8 +275,7 @@ async function main() {
   count = await storm(page, count);
   await rawCases();
   // The raw sockets took over and closed: a page again, still answered.
-  page = await new Page('page after the raw frames').open();
-  await page.expect((m) => m.t === 'hello', 'hello after the raw frames');
+  page = await stubbornPage();
   const after = await roundTrip(page, '{"t":"click","id":4}');
   page.ws.send('wake me');
   const woken = await page.expect((m) => m.t === 'woken', 'woken');

@@ -3,7 +3,8 @@
 // every text message with {"t":"got","n":SEQ,"size":BYTES,"head":FIRST_40}
 // (SEQ counts the messages that reached it). The message "stop" ends it;
 // "wake me" makes it call wake() from another thread and report what
-// next() returned.
+// next() returned; "busy" keeps it away from next() for 300 ms first, as a
+// long computation would, so that what the page sends meanwhile queues up.
 #include "server.h"
 
 #include <chrono>
@@ -49,13 +50,13 @@ int main(int argc, char **argv) {
       server->send_text(nlohmann::json{{"t", "woken"}, {"got", got}, {"quick", quick}}.dump());
       continue;
     }
+    if (message == "busy")
+      std::this_thread::sleep_for(std::chrono::milliseconds(300));
     // The head as text that survives any bytes: the page may send invalid UTF-8.
     std::string head = message.substr(0, 40);
-    server->send_text(nlohmann::json{{"t", "got"},
-                                     {"n", messages},
-                                     {"size", message.size()},
-                                     {"head", head}}
-                          .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+    server->send_text(
+        nlohmann::json{{"t", "got"}, {"n", messages}, {"size", message.size()}, {"head", head}}
+            .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
   }
   std::fprintf(stderr, "echo_server: %ld pages, %ld messages\n", pages, messages);
   return 0;

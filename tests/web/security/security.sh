@@ -26,6 +26,12 @@ port=${BASH_REMATCH[1]} token=${BASH_REMATCH[2]}
 base=http://127.0.0.1:$port
 [ "$(grep -c . "$scratch/stderr")" = 1 ] || fail "more than the address line: $(cat "$scratch/stderr")"
 
+# A second server on the same port says why it cannot start.
+"$server" "$port" 2>"$scratch/second"
+status=$?
+[ "$status" = 2 ] && grep -q "cannot listen on 127.0.0.1:$port: .*in use" "$scratch/second" ||
+  fail "a second server on port $port: status $status, $(cat "$scratch/second")"
+
 # Bound to the loopback address only: nothing listens on the others.
 for ip in $(hostname -I 2>/dev/null); do
   [[ "$ip" == 127.* ]] && continue
@@ -83,6 +89,20 @@ done
 # A method other than GET, with the token.
 got=$(request -X POST --data x "$base/app.js?token=$token")
 [[ "$got" == 404* ]] || fail "POST: $got"
+# Requests the server's library refuses itself: the same fixed short body,
+# nothing naming the server.
+raw_request() {
+  exec 3<>"/dev/tcp/127.0.0.1/$port" || fail "no connection for a raw request"
+  printf '%b' "$1" >&3
+  timeout 5 cat <&3 >"$scratch/raw"
+  exec 3<&-
+}
+for bytes in 'GARBAGE\r\n\r\n' 'GET / HTTP/1.1\r\nHost: x\r\nContent-Length: abc\r\n\r\n' \
+  'GET / HTTP/9.9\r\n\r\n'; do
+  raw_request "$bytes"
+  [ "$(sed -n '$p' "$scratch/raw")" = error ] || fail "raw request $bytes: $(cat "$scratch/raw")"
+  grep -qi civetweb "$scratch/raw" && fail "raw request $bytes names the server: $(cat "$scratch/raw")"
+done
 echo "ok: HTTP requests: 403 without the token, the page's files by name, 404 otherwise"
 
 "$node" "$here/client.js" "$address" || fail "the socket's cases"
@@ -97,6 +117,7 @@ expect_lines() {
 expect_lines 2 'sent a binary or unknown frame' # a binary frame, a reserved opcode
 expect_lines 1 'sent a frame with reserved bits set'
 expect_lines 1 'sent a continuation without a start'
+expect_lines 1 'a replaced web page went on sending: closed'
 expect_lines 1 'sent a fragmented message'
 expect_lines 1 'sent a message over 1 MiB'
 grep -E 'runtime error|AddressSanitizer' "$scratch/stderr" && fail "sanitizer report"

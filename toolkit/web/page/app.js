@@ -14,6 +14,13 @@ const AW = {
   retries: 0,
   activeWindow: null,  // the window the keyboard talks to
 
+  // A new element of the tag and class.
+  element(tag, className) {
+    const el = document.createElement(tag);
+    el.className = className;
+    return el;
+  },
+
   // Sends a message to the program; dropped while the socket is not open.
   send(message) {
     if (AW.socket && AW.socket.readyState === WebSocket.OPEN)
@@ -174,23 +181,17 @@ const AW = {
 // Windows: title bar with the close box, menu bar, client area.
 AW.kinds.WINDOW = {
   create(c) {
-    const el = document.createElement('div');
-    el.className = 'aw-window';
-    const bar = document.createElement('div');
-    bar.className = 'aw-titlebar';
-    const title = document.createElement('span');
-    title.className = 'aw-title';
-    const close = document.createElement('button');
+    const el = AW.element('div', 'aw-window');
+    const bar = AW.element('div', 'aw-titlebar');
+    const title = AW.element('span', 'aw-title');
+    const close = AW.element('button', 'aw-close');
     close.type = 'button';
-    close.className = 'aw-close';
     close.textContent = '\u00d7';
     close.title = 'Close';
     close.addEventListener('click', () => AW.send({t: 'close', id: c.id}));
     bar.append(title, close);
-    const menubar = document.createElement('div');
-    menubar.className = 'aw-menubar';
-    const client = document.createElement('div');
-    client.className = 'aw-client';
+    const menubar = AW.element('div', 'aw-menubar');
+    const client = AW.element('div', 'aw-client');
     el.append(bar, menubar, client);
     el.addEventListener('mousedown', () => { AW.activeWindow = el; }, true);
     el.addEventListener('focusin', () => { AW.activeWindow = el; });
@@ -237,24 +238,20 @@ AW.menus = {
     bar.textContent = '';
     bar._shortcuts = new Map();
     for (const m of menus) {
-      const menu = document.createElement('div');
-      menu.className = 'aw-menu';
+      const menu = AW.element('div', 'aw-menu');
       menu.dataset.id = String(m.id);
       menu.dataset.kind = 'MENU';
       menu.classList.toggle('aw-disabled', !m.enabled);
       const name = document.createElement('span');
       name.textContent = m.text;
-      const list = document.createElement('div');
-      list.className = 'aw-menu-items';
+      const list = AW.element('div', 'aw-menu-items');
       for (const item of m.items) {
         if (item.kind === 'SEPARATOR') {
-          const line = document.createElement('div');
-          line.className = 'aw-menu-separator';
+          const line = AW.element('div', 'aw-menu-separator');
           list.appendChild(line);
           continue;
         }
-        const entry = document.createElement('div');
-        entry.className = 'aw-menu-item';
+        const entry = AW.element('div', 'aw-menu-item');
         entry.dataset.id = String(item.id);
         entry.dataset.kind = 'MENU_ITEM';
         entry.classList.toggle('aw-disabled', !item.enabled || !m.enabled);
@@ -342,17 +339,13 @@ AW.dialog = {
   show(d) {
     if (AW.dialogs.some((open) => open.number === d.dialog)) return;
     AW.menus.closeAll();
-    const modal = document.createElement('div');
-    modal.className = 'aw-modal';
-    const box = document.createElement('div');
-    box.className = 'aw-dialog';
+    const modal = AW.element('div', 'aw-modal');
+    const box = AW.element('div', 'aw-dialog');
     box.dataset.kind = 'DIALOG';
     box.dataset.dialog = String(d.dialog);
     box.dataset.type = d.type;
-    const title = document.createElement('div');
-    title.className = 'aw-titlebar';
-    const titleText = document.createElement('span');
-    titleText.className = 'aw-title';
+    const title = AW.element('div', 'aw-titlebar');
+    const titleText = AW.element('span', 'aw-title');
     titleText.textContent = d.title;
     title.appendChild(titleText);
     box.appendChild(title);
@@ -363,10 +356,8 @@ AW.dialog = {
     if (special) {
       box.appendChild(special(d, answer));
     } else {
-      const body = document.createElement('div');
-      body.className = 'aw-dialog-body';
-      const text = document.createElement('div');
-      text.className = 'aw-message';
+      const body = AW.element('div', 'aw-dialog-body');
+      const text = AW.element('div', 'aw-message');
       text.textContent = d.message;
       body.appendChild(text);
       let input = null;
@@ -381,8 +372,7 @@ AW.dialog = {
         if (input && button === 'ok') fields.text = input.value;
         answer(fields);
       };
-      const buttons = document.createElement('div');
-      buttons.className = 'aw-dialog-buttons';
+      const buttons = AW.element('div', 'aw-dialog-buttons');
       for (const [value, label] of AW.dialog.BUTTONS[d.type] || AW.dialog.BUTTONS.ok) {
         const b = document.createElement('button');
         b.type = 'button';

@@ -4,9 +4,8 @@
 
 AW.kinds.BUTTON = {
   create(c) {
-    const el = document.createElement('button');
+    const el = AW.element('button', 'aw-button');
     el.type = 'button';
-    el.className = 'aw-button';
     el.addEventListener('click', () => AW.send({t: 'click', id: c.id}));
     return el;
   },
@@ -18,8 +17,7 @@ AW.kinds.BUTTON = {
 
 AW.kinds.LABEL = {
   create() {
-    const el = document.createElement('div');
-    el.className = 'aw-label';
+    const el = AW.element('div', 'aw-label');
     return el;
   },
   update(el, c) { el.textContent = c.text; },
@@ -29,9 +27,8 @@ AW.kinds.LABEL = {
 // any action runs; Return sends it with "enter".
 AW.kinds.TEXT_BOX = {
   create(c) {
-    const el = document.createElement('input');
+    const el = AW.element('input', 'aw-text-box');
     el.type = 'text';
-    el.className = 'aw-text-box';
     el.spellcheck = false;
     el._awSent = [];
     const send = (enter) => {
@@ -60,8 +57,7 @@ AW.kinds.TEXT_BOX = {
 
 AW.kinds.CHECK_BOX = {
   create(c) {
-    const el = document.createElement('label');
-    el.className = 'aw-check-box';
+    const el = AW.element('label', 'aw-check-box');
     const box = document.createElement('input');
     box.type = 'checkbox';
     const text = document.createElement('span');
@@ -80,9 +76,8 @@ AW.kinds.CHECK_BOX = {
 // A slider reports once released, or while dragged when it is live.
 AW.kinds.SLIDER = {
   create(c) {
-    const el = document.createElement('input');
+    const el = AW.element('input', 'aw-slider');
     el.type = 'range';
-    el.className = 'aw-slider';
     el.step = '1';
     const send = () => AW.send({t: 'value', id: c.id, value: Number(el.value)});
     el.addEventListener('input', () => { if (el._awLive) send(); });
@@ -100,12 +95,9 @@ AW.kinds.SLIDER = {
 
 AW.kinds.PROGRESS_BAR = {
   create() {
-    const el = document.createElement('div');
-    el.className = 'aw-progress';
-    const fill = document.createElement('div');
-    fill.className = 'aw-progress-fill';
-    const text = document.createElement('div');
-    text.className = 'aw-progress-text';
+    const el = AW.element('div', 'aw-progress');
+    const fill = AW.element('div', 'aw-progress-fill');
+    const text = AW.element('div', 'aw-progress-text');
     el.append(fill, text);
     return el;
   },
@@ -121,11 +113,9 @@ AW.kinds.PROGRESS_BAR = {
 // sent back. A click selects a line; Up and Down move the selection.
 AW.kinds.LIST_BOX = {
   create(c) {
-    const el = document.createElement('div');
-    el.className = 'aw-list';
+    const el = AW.element('div', 'aw-list');
     el.tabIndex = 0;
-    const lines = document.createElement('div');
-    lines.className = 'aw-list-lines';
+    const lines = AW.element('div', 'aw-list-lines');
     el.appendChild(lines);
     el._awScrolling = false;
     el.addEventListener('scroll', () => {
@@ -154,11 +144,11 @@ AW.kinds.LIST_BOX = {
   update(el, c) {
     // The lines come as one binary frame, NUL between lines; an update may
     // hold only those after the first "from", which the page has.
-    const items = c.from > 0 ? el._awItems : [];
+    let items = c.from > 0 ? el._awItems : [];
     items.length = c.from;
     if (c.count > c.from) {
-      const text = AW.decoder.decode(AW.frames[c.lines_frame]);
-      for (const line of text.split('\0')) items.push(line);
+      const lines = AW.decoder.decode(AW.frames[c.lines_frame]).split('\0');
+      items = c.from > 0 ? items.concat(lines) : lines;
     }
     c.items = items;
     el._awItems = items;
@@ -185,8 +175,7 @@ AW.kinds.LIST_BOX = {
     const lines = el.querySelector('.aw-list-lines');
     lines.textContent = '';
     for (let i = first; i < last; i++) {
-      const row = document.createElement('div');
-      row.className = 'aw-item';
+      const row = AW.element('div', 'aw-item');
       row.classList.toggle('aw-selected', i === c.selected);
       row.dataset.index = String(i);
       row.dataset.row = String(i + 1);
