@@ -113,10 +113,15 @@ C     pixels the area would show at the time.
       CALL DRAW_BOX(IDRAW, 0.1, 0.1, 0.6, 0.9, 1)
       CALL DRAW_TEXT(IDRAW, 0.2, 0.5, 'second')
       WRITE(6, 101) 'saved', SAVE_DRAWING(IDRAW, 'second.png')
-      IF (MODE .EQ. 1) GO TO 30
+      IF (MODE .NE. 1) GO TO 25
+C     SVG and PDF as natively (a backend without a PDF writer refuses
+C     it, with windows or without).
+      WRITE(6, 101) 'saved svg', SAVE_DRAWING(IDRAW, 'second.svg')
+      WRITE(6, 101) 'saved pdf', SAVE_DRAWING(IDRAW, 'second.pdf')
+      GO TO 30
 C     The loops: nothing can happen, so each returns at once; the
 C     timer's hook never runs however long the program polls.
-      ITIM = NEW_TIMER(10, TICK)
+   25 ITIM = NEW_TIMER(10, TICK)
       CALL SHOW_WINDOW(IWIN)
       CALL MAIN_LOOP
       WRITE(6, 101) 'wait_event', WAIT_EVENT()

@@ -32,10 +32,17 @@ if [ -n "$display" ]; then
   run 1 values -u DISPLAY APPWRAP_DISPLAY=none
   diff -u "$scratch/windows.out" "$scratch/values.out" ||
     fail "values read back without a display differ from those with windows (- windows, + none)"
-  [ ! -s "$scratch/windows.err" ] || fail "with windows, standard error: $(cat "$scratch/windows.err")"
-  for png in first.png second.png; do
-    cmp "$scratch/windows/$png" "$scratch/values/$png" ||
-      fail "$png saved without a display differs from the one saved with windows"
+  # (Where PDF is not written, both refuse it with the same line.)
+  diff -u "$scratch/windows.err" "$scratch/values.err" ||
+    fail "standard error without a display differs from that with windows (- windows, + none)"
+  for file in first.png second.png second.svg; do
+    cmp "$scratch/windows/$file" "$scratch/values/$file" ||
+      fail "$file saved without a display differs from the one saved with windows"
+  done
+  # A PDF carries the time it was made: the same kind of file, where written.
+  for run in windows values; do
+    [ ! -e "$scratch/$run/second.pdf" ] || [ "$(head -c 5 "$scratch/$run/second.pdf")" = "%PDF-" ] ||
+      fail "$run: second.pdf is no PDF"
   done
 fi
 run 0 none -u DISPLAY APPWRAP_DISPLAY=none
