@@ -45,11 +45,9 @@ void backend_show_readout(Control *drawing) {
 }
 
 Control *new_drawing(Control *window, Rect r, MenuAction action) {
-  Control *c = headless::new_drawing(window, r, action);
-  if (!c)
-    return nullptr;
-  picture_new(c);
-  page_add(c);
+  Control *c = page_added(headless::new_drawing(window, r, action));
+  if (c)
+    picture_new(c);
   return c;
 }
 

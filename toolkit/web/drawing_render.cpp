@@ -1,7 +1,7 @@
 // The areas' pictures painted by the native renderer (the pixels that
 // SAVE_DRAWING writes) and sent to the page as the rectangle that changed
-// since the page's copy: a "picture" message, then the PNG as one binary
-// frame.
+// since the page's copy: a "picture" message, then the PNG as the one
+// binary frame it announces.
 #include "drawing_records.h"
 #include "internal.h"
 #include "picture_frame.h"
@@ -93,7 +93,8 @@ void send_picture(Server &server, Control *c, const DrawingState &s, PageCopy &c
                                   {"paint_ms", ms(painted - start)},
                                   {"encode_ms", ms(Clock::now() - painted)},
                                   {"at", at},
-                                  {"settled", settled}};
+                                  {"settled", settled},
+                                  {"frames", 1}};
   server.send_text(message.dump());
   server.send_binary(png.data(), png.size());
   copy.pixels.assign(pixels, pixels + words * s.height);

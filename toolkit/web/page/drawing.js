@@ -108,12 +108,10 @@
 
   AW.kinds.DRAWING = {
     create(c) {
-      const el = document.createElement('div');
-      el.className = 'aw-drawing';
-      const canvas = document.createElement('canvas');
+      const el = AW.element('div', 'aw-drawing');
+      const canvas = AW.element('canvas', '');
       canvas.tabIndex = -1;
-      const readout = document.createElement('div');
-      readout.className = 'aw-readout';
+      const readout = AW.element('div', 'aw-readout');
       el.append(canvas, readout);
       // The pictures as they come, shown in the canvas when settled.
       el.awBuffer = document.createElement('canvas');
@@ -182,12 +180,12 @@
     if (show.size) stats.frames += 1;
   }
 
-  // {"t":"picture","id","w","h","x","y","rw","rh","settled",...}: the PNG
-  // of the rectangle comes as the next binary frame; paint_ms and
+  // {"t":"picture","id","w","h","x","y","rw","rh","settled","frames":1,...}:
+  // the PNG of the rectangle is the one binary frame after it; paint_ms and
   // encode_ms: the program's time for it, at: when it was sent (ms since
   // 1970). {"t":"settled","id"}: the program waits, its last picture stands.
   AW.handlers.picture = (m) => {
-    AW.binaryHandler = (data) => picture(m, data);
+    if (AW.frames.length === 1) picture(m, AW.frames[0]);
   };
   AW.handlers.settled = (m) => {
     decoding = decoding.then(() => later({ m }));
