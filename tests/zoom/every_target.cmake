@@ -23,5 +23,9 @@ function(zoom_tests_for runner)
       COMMAND bash ${PROJECT_SOURCE_DIR}/tests/binding/fortran/expect_failure.sh 1
               "^appwrap: get_drawing_view: no scale set: call SET_DRAWING_SCALE first"
               ${${runner}_exec} ${zoom} bad)
+    # The same tour in a browser (APPWRAP_DISPLAY=web), where the runner has one.
+    runner_test(${runner} NAME zoom_fortran_${route}_web_tour BROWSER TIMEOUT 180
+      COMMAND node ${zoom_tests_dir}/web_tour.js ${zoom} ${${runner}_png_probe}
+              ${CMAKE_BINARY_DIR}/screenshots/${route})
   endforeach()
 endfunction()

@@ -2,6 +2,7 @@
 // error) and stops with it, after telling the page that the program ended.
 #include "internal.h"
 #include "page_sync.h"
+#include "pictures.h"
 #include "report.h"
 #include "server.h"
 #include "widgetless.h"
@@ -69,6 +70,7 @@ void backend_end_app() {
   headless::backend_end_app();
   page_forget();
   forget_list_boxes();
+  forget_pictures();
   page_send(nlohmann::json{{"t", "end"}});
   shown_app = nullptr;
   running.reset(); // the page's socket closes after the end was sent

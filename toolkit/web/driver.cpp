@@ -72,6 +72,10 @@ Backend web_table() {
   APPTK_WEB_ROW(ask_form)
   APPTK_WEB_ROW(ask_file_open)
   APPTK_WEB_ROW(ask_file_save)
+  // drawing areas (their pixels for a save are headless's)
+  APPTK_WEB_ROW(new_drawing)
+  APPTK_WEB_ROW(backend_redraw_drawing)
+  APPTK_WEB_ROW(backend_show_readout)
 #undef APPTK_WEB_ROW
   return b;
 }

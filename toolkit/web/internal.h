@@ -95,6 +95,9 @@ void on_TABS_message(Control *c, const nlohmann::json &m);
 void describe_TAB_PAGE(Control *c, nlohmann::json &out);
 void describe_TABLE(Control *c, nlohmann::json &out);
 void on_TABLE_message(Control *c, const nlohmann::json &m);
+// drawing.cpp
+void describe_DRAWING(Control *c, nlohmann::json &out);
+void on_DRAWING_message(Control *c, const nlohmann::json &m);
 
 // menu.cpp: the window's menus as the page shows them, and Ctrl plus key
 // (a shortcut key code, keys.h) from the page run as natively.

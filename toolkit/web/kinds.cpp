@@ -29,6 +29,8 @@ const Row ROWS[] = {
     {KIND_TABS, {describe_TABS, on_TABS_message}},
     {KIND_TAB_PAGE, {describe_TAB_PAGE, nullptr}},
     {KIND_TABLE, {describe_TABLE, on_TABLE_message}},
+    // drawing areas
+    {KIND_DRAWING, {describe_DRAWING, on_DRAWING_message}},
 };
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "internal.h"
 #include "messages.h"
 #include "page_sync.h"
+#include "pictures.h"
 #include "server.h"
 
 #include <algorithm>
@@ -15,6 +16,7 @@ namespace web {
 bool handle_next_event(int timeout_ms, bool modal, bool timers) {
   Server *s = server();
   page_flush();
+  send_pictures(true); // the program is at the loop: every changed picture now
   const int until_timer = timers ? until_next_timer() : -1;
   int wait = until_timer;
   if (timeout_ms >= 0)

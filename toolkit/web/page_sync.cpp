@@ -3,6 +3,7 @@
 #include "page_sync.h"
 #include "containers.h"
 #include "internal.h"
+#include "pictures.h"
 #include "server.h"
 
 #include <unordered_map>
@@ -156,7 +157,7 @@ void page_remove(Control *c) {
 
 void page_flush() {
   if (marked.empty())
-    return;
+    return send_pictures(false);
   std::vector<Control *> now;
   now.swap(marked);
   std::unordered_map<Control *, bool> is_new;
@@ -176,16 +177,19 @@ void page_flush() {
       send(json{{"t", "update"}, {"control", std::move(control)}});
     }
   }
+  send_pictures(false);
 }
 
 void page_send_state() {
   page_forget();
+  pictures_to_new_page();
   json windows = json::array();
   if (App *app = page_app())
     for (Control *w = app->first_window; w; w = w->next)
       if (live_control(w, KIND_WINDOW))
         windows.push_back(control_json(w, true));
   send(json{{"t", "state"}, {"windows", std::move(windows)}});
+  send_pictures(true);
 }
 
 void page_forget() {

@@ -19,4 +19,8 @@ if(NOT WIN32)
     ${CMAKE_CURRENT_LIST_DIR}/../headless)
   target_link_libraries(apptoolkit PRIVATE nlohmann_json::nlohmann_json)
   target_compile_definitions(apptoolkit PRIVATE APPTK_WITH_WEB)
+  # drawing areas: their pictures painted by the native renderer and sent
+  # as PNG (the drawing library's encoder)
+  target_sources(apptoolkit PRIVATE ${CMAKE_CURRENT_LIST_DIR}/drawing.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/drawing_render.cpp ${CMAKE_CURRENT_LIST_DIR}/drawing_image.cpp)
 endif()
