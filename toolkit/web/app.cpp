@@ -15,13 +15,16 @@ namespace apptk {
 namespace web {
 namespace {
 
-std::unique_ptr<Server> running; // from the first application to the end of the last
-App *shown_app = nullptr;        // the application the page shows
+// From the first application to the end of the last. Never destroyed at
+// exit: a program ended by a signal (libf2c's handler calls exit) may be
+// waiting in Server::next, whose condition variable cannot go then.
+Server *running = nullptr;
+App *shown_app = nullptr; // the application the page shows
 
 } // namespace
 
 Server *server() {
-  return running.get();
+  return running;
 }
 
 App *page_app() {
@@ -48,7 +51,7 @@ bool enabled_on_page(Control *c) {
 App *new_app(int argc, char **argv) {
   if (!running) {
     std::string why;
-    running = Server::start(web_port(), why);
+    running = Server::start(web_port(), why).release();
     if (!running) {
       report("app_new_app", "the page's server could not start: %s", why.c_str());
       return nullptr;
@@ -73,7 +76,8 @@ void backend_end_app() {
   forget_pictures();
   page_send(nlohmann::json{{"t", "end"}});
   shown_app = nullptr;
-  running.reset(); // the page's socket closes after the end was sent
+  delete running; // the page's socket closes after the end was sent
+  running = nullptr;
 }
 
 } // namespace web
