@@ -37,6 +37,12 @@ function(demos_tour_tests runner)
                 ${program} ${web_parts})
     endforeach()
   endforeach()
+  # The montecarlo example in the browser: Cancel taken by CHECK_EVENT.
+  runner_program(${runner} program montecarlo)
+  runner_test(${runner} NAME demos_montecarlo_web_cancel BROWSER TIMEOUT 180
+    ENVIRONMENT "LINE_BUFFERED=$<TARGET_FILE:line_buffered>"
+    COMMAND bash ${demos_tests_dir}/montecarlo_web_tour.sh ${program}
+            ${CMAKE_BINARY_DIR}/screenshots)
 endfunction()
 
 # The heat example saves both its pictures with --save: the field in the
