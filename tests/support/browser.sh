@@ -23,7 +23,10 @@ web_start() {
   local out=$1 err=$2 i
   shift 2
   # shellcheck disable=SC2031 # the preload is the program's alone
-  APPWRAP_DISPLAY=web LD_PRELOAD=${LINE_BUFFERED:-} "$@" >"$out" 2>"$err" &
+  # Under the sanitizers the preload comes before their run-time library,
+  # which they would refuse.
+  APPWRAP_DISPLAY=web LD_PRELOAD=${LINE_BUFFERED:-} \
+    ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0 "$@" >"$out" 2>"$err" &
   web_pid=$!
   watch_process "$web_pid"
   web_address=""
