@@ -138,7 +138,6 @@ end_close() {
 [ -n "$shots" ] && mkdir -p "$shots"
 # Line-buffered standard output (see tour.sh), and no X display: the
 # program must not need one.
-export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0
 unset DISPLAY
 web_start "$trace" "$errors" "$program"
 pid=$web_pid

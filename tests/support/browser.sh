@@ -12,15 +12,15 @@
 # Each wait is bounded by APPWRAP_BROWSER_WAIT seconds (default 10).
 # shellcheck source=common.sh
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+# shellcheck source=web_address.sh
+source "$(dirname "${BASH_SOURCE[0]}")/web_address.sh"
 
 [ -n "${APPWRAP_BROWSER_PORT:-}" ] || fail "no browser: run the test inside with-browser.sh"
 
 browse() { node "$APPWRAP_BROWSER_JS" "$@" || fail "the browser step '$*' failed"; }
 
-web_address_pattern='http://127\.0\.0\.1:[0-9]+/\?token=[^[:space:]]+'
-
 web_start() {
-  local out=$1 err=$2 i
+  local out=$1 err=$2
   shift 2
   # shellcheck disable=SC2031 # the preload is the program's alone
   # Under the sanitizers the preload comes before their run-time library,
@@ -29,13 +29,8 @@ web_start() {
     ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0 "$@" >"$out" 2>"$err" &
   web_pid=$!
   watch_process "$web_pid"
-  web_address=""
-  for ((i = 0; i < ${APPWRAP_BROWSER_WAIT:-10} * 20; i++)); do
-    web_address=$(grep -Eo "$web_address_pattern" "$err" | head -n 1)
-    [ -n "$web_address" ] && return 0
-    kill -0 "$web_pid" 2>/dev/null || break
-    sleep 0.05
-  done
+  web_address=$(wait_web_address "$err" "$web_pid" "${APPWRAP_BROWSER_WAIT:-10}")
+  [ -n "$web_address" ] && return 0
   cat "$err" >&2
   fail "$(basename "$1") gave no address to open"
 }

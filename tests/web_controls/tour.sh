@@ -8,10 +8,6 @@
 # shellcheck source=../support/browser.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../support/browser.sh"
 
-# A sanitized build's programs start with line_buffered preloaded before
-# the sanitizer's runtime.
-export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0
-
 page() { browse eval "$1"; }
 
 # _until COMMAND...: true once COMMAND succeeds, false when the wait is over.

@@ -5,17 +5,14 @@
 set -u
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../../support/common.sh"
+source "$here/../../support/web_address.sh"
 program=$1 node=$2 ws=$3
 use_scratch
 
 APPWRAP_DISPLAY=web "$program" >"$scratch/out" 2>"$scratch/err" &
 pid=$!
 watch_process "$pid"
-for ((i = 0; i < 200; i++)); do
-  address=$(sed -n 's/^appwrap: open //p' "$scratch/err")
-  [ -n "$address" ] && break
-  sleep 0.05
-done
+address=$(wait_web_address "$scratch/err" "$pid")
 [ -n "$address" ] || fail "no address line: $(cat "$scratch/err")"
 "$node" "$here/messages.js" "$address" "$scratch/err" "$ws" || fail "the messages' checks failed"
 wait_exit "$pid" 10 "the program after Ctrl+Q" || fail "the program failed"

@@ -5,15 +5,12 @@
 #   terminate.sh PROGRAM
 set -u
 source "$(dirname "$0")/../../support/common.sh"
+source "$(dirname "$0")/../../support/web_address.sh"
 use_scratch
 
 APPWRAP_DISPLAY=web "$1" >"$scratch/out" 2>"$scratch/err" &
 pid=$!
-for ((i = 0; i < 200; i++)); do
-  grep -q '^appwrap: open ' "$scratch/err" && break
-  sleep 0.05
-done
-grep -q '^appwrap: open ' "$scratch/err" || fail "no address line: $(cat "$scratch/err")"
+[ -n "$(wait_web_address "$scratch/err" "$pid")" ] || fail "no address line: $(cat "$scratch/err")"
 sleep 0.3 # into the loop, waiting for the page
 kill -TERM "$pid"
 for ((i = 0; i < 100; i++)); do

@@ -12,8 +12,6 @@ source "$here/../../support/lines.sh"
 program=$1 shots=$2
 mkdir -p "$shots"
 use_scratch
-# The preloaded line buffering comes before a sanitized program's run-time.
-export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0
 web_start "$scratch/out" "$scratch/err" "$program"
 expect_output "$scratch/out" 10 trace
 shot() { browse shot "$shots/web-basic-$1.png" "${2:-css:[data-kind=WINDOW]}"; }

@@ -4,6 +4,7 @@
 #   not_loaded.sh NATIVE_PROGRAM SERVER_PROGRAM
 set -u
 source "$(dirname "$0")/../../support/common.sh"
+source "$(dirname "$0")/../../support/web_address.sh"
 use_scratch
 LD_DEBUG=libs "$1" 2>"$scratch/native" || fail "the native program failed: $(tail -5 "$scratch/native")"
 grep -q 'calling init:.*libapptoolkit' "$scratch/native" || fail "no loader trace of the toolkit"
@@ -12,9 +13,6 @@ grep -q libcivetweb "$scratch/native" && fail "the native program loaded civetwe
 LD_DEBUG=libs "$2" 0 2>"$scratch/server" &
 pid=$!
 watch_process "$pid"
-for ((i = 0; i < 100; i++)); do
-  grep -q '^appwrap: open ' "$scratch/server" && break
-  sleep 0.05
-done
+wait_web_address "$scratch/server" "$pid" 5 >/dev/null
 grep -q 'calling init:.*libcivetweb' "$scratch/server" || fail "the server did not load civetweb"
 echo "ok: civetweb loaded by the server only"

@@ -7,6 +7,7 @@
 set -u
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../../support/common.sh"
+source "$here/../../support/web_address.sh"
 server=$1 curl=$2 node=$3
 [ -d "$here/node/node_modules/ws" ] ||
   fail "npm's ws is not installed in $here/node (run scripts/setup.sh)"
@@ -15,11 +16,7 @@ use_scratch
 "$server" 0 2>"$scratch/stderr" &
 pid=$!
 watch_process "$pid"
-for ((i = 0; i < 100; i++)); do
-  address=$(sed -n 's/^appwrap: open //p' "$scratch/stderr")
-  [ -n "$address" ] && break
-  sleep 0.05
-done
+address=$(wait_web_address "$scratch/stderr" "$pid" 5)
 [[ "$address" =~ ^http://127\.0\.0\.1:([0-9]+)/\?token=([0-9a-f]{64})$ ]] ||
   fail "no address line: $(cat "$scratch/stderr")"
 port=${BASH_REMATCH[1]} token=${BASH_REMATCH[2]}
